@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/FileSystem.h"
+
+namespace wenlo::engine {
+
+// The data folder on a real disk. Writes go to a temporary file in the same folder, are
+// flushed to disk, then renamed over the target, so a crash leaves the old file or the new one.
+class LocalFileSystem final : public FileSystem {
+public:
+    explicit LocalFileSystem(std::string folder);
+
+    std::string DataPath() const override { return folder_; }
+    std::string FullPath(const std::string& name) const override;
+    std::optional<std::string> ReadAllText(const std::string& name) override;
+    bool WriteAllText(const std::string& name, std::string_view text) override;
+    bool Copy(const std::string& from, const std::string& to) override;
+    bool Delete(const std::string& name) override;
+    bool Exists(const std::string& name) override;
+
+private:
+    bool Check(const std::string& name) const;
+    std::string folder_;
+};
+
+}  // namespace wenlo::engine

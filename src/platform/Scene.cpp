@@ -1,0 +1,123 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+namespace wenlo::engine {
+
+namespace {
+Scene* g_current = nullptr;
+// Shared by all scenes, so a new scene never repeats an old scene's generation.
+uint64_t g_generation = 1;
+}  // namespace
+
+Scene::Scene() : root_(std::make_unique<SceneObject>("Root")), generation_(++g_generation) {
+    previous_ = g_current;
+    g_current = this;
+    RectTransform& t = root_->Transform();
+    t.anchorMin = t.anchorMax = {0, 0};
+    t.pivot = {0, 0};
+    t.anchoredPosition = {0, 0};
+    t.sizeDelta = {CANVAS_WIDTH, CANVAS_HEIGHT};
+    root_->SetSceneRecursive(this);
+}
+
+Scene::~Scene() {
+    // Components see OnDisable and OnDestroy, as when an application closes.
+    root_->DestroyNow();
+    sequences_.StopAll(nullptr);
+    root_.reset();
+    g_generation++;
+    if (g_current == this) g_current = previous_;
+}
+
+Scene* Scene::Current() { return g_current; }
+
+SceneObject* Scene::Add(std::unique_ptr<SceneObject> tree, SceneObject* parent) {
+    return (parent ? parent : root_.get())->AddChild(std::move(tree));
+}
+
+void Scene::ForEachLive(SceneObject* o, const std::function<void(Component*)>& fn) {
+    std::vector<Component*> list;
+    std::function<void(SceneObject*)> collect = [&](SceneObject* n) {
+        if (!n->ActiveSelf()) return;
+        for (auto& c : n->components_)
+            if (c->live_) list.push_back(c.get());
+        for (auto& ch : n->children_) collect(ch.get());
+    };
+    collect(o);
+    for (Component* c : list)
+        if (c->live_ && !c->destroyed_) fn(c);
+}
+
+void Scene::Step(float deltaTime, float realDeltaTime, const std::function<void()>& draw) {
+    Scene* outer = g_current;
+    g_current = this;
+    time_.deltaTime = deltaTime;
+    time_.time += deltaTime;
+    time_.realDeltaTime = realDeltaTime < 0 ? deltaTime : realDeltaTime;
+    time_.realtimeSinceStartup += time_.realDeltaTime;
+    time_.frameCount++;
+    input_.BeginFrame();
+
+    ForEachLive(root_.get(), [](Component* c) {
+        if (!c->started_) {
+            c->started_ = true;
+            c->Start();
+        }
+    });
+    ForEachLive(root_.get(), [deltaTime](Component* c) {
+        if (c->started_) c->Update(deltaTime);
+    });
+    sequences_.Tick(SequenceScheduler::Phase::Normal);
+    ForEachLive(root_.get(), [deltaTime](Component* c) {
+        if (c->started_) c->LateUpdate(deltaTime);
+    });
+    onLateFrame.Raise();
+    if (draw) draw();
+    sequences_.Tick(SequenceScheduler::Phase::EndOfFrame);
+    ProcessDestroyQueue();
+    g_current = outer;
+}
+
+void Scene::SetApplicationPaused(bool paused) {
+    paused_ = paused;
+    ForEachLive(root_.get(), [paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+SceneObject* Scene::FindObject(std::string_view name, bool includeInactive) {
+    std::function<SceneObject*(SceneObject*)> find = [&](SceneObject* o) -> SceneObject* {
+        if (!includeInactive && !o->ActiveSelf()) return nullptr;
+        if (o->Name() == name) return o;
+        for (auto& c : o->children_)
+            if (auto* f = find(c.get())) return f;
+        return nullptr;
+    };
+    return find(root_.get());
+}
+
+void Scene::ProcessDestroyQueue() {
+    while (!destroyQueue_.empty()) {
+        std::vector<SceneObject*> batch;
+        batch.swap(destroyQueue_);
+        for (SceneObject* o : batch) {
+            // A child whose parent is also going is destroyed with it.
+            bool ancestorGoing = false;
+            for (SceneObject* p = o->parent_; p; p = p->parent_)
+                if (p->destroyRequested_) ancestorGoing = true;
+            if (ancestorGoing && std::find(batch.begin(), batch.end(), o->parent_) != batch.end()) continue;
+            o->DestroyNow();
+        }
+        for (SceneObject* o : batch) {
+            SceneObject* parent = o->parent_;
+            if (!parent) continue;
+            bool ancestorGoing = false;
+            for (SceneObject* p = parent; p; p = p->parent_)
+                if (p->destroyRequested_) ancestorGoing = true;
+            if (ancestorGoing) continue;
+            auto& kids = parent->children_;
+            std::erase_if(kids, [o](auto& c) { return c.get() == o; });
+        }
+    }
+}
+
+}  // namespace wenlo::engine

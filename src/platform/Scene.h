@@ -1,0 +1,95 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/Event.h"
+#include "platform/Input.h"
+#include "platform/SceneObject.h"
+#include "platform/SequenceScheduler.h"
+#include "platform/Time.h"
+
+namespace wenlo::engine {
+
+// The live scene: the root of the tree, the frame loop, the clocks, input and sequences.
+// One scene is current at a time; tests build a fresh one each.
+class Scene {
+public:
+    static constexpr float CANVAS_WIDTH = 750;
+    static constexpr float CANVAS_HEIGHT = 1334;
+
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    static Scene* Current();
+
+    // The root spans the reference canvas; its lower-left corner is the canvas origin.
+    SceneObject& Root() { return *root_; }
+    // Attaches a built tree (under the root by default) and brings it to life.
+    SceneObject* Add(std::unique_ptr<SceneObject> tree, SceneObject* parent = nullptr);
+
+    // One frame: input, Start, Update, sequences, LateUpdate, `draw`, end-of-frame sequences,
+    // destruction. realDeltaTime < 0 means the same as deltaTime.
+    void Step(float deltaTime, float realDeltaTime = -1, const std::function<void()>& draw = {});
+    void SetApplicationPaused(bool paused);
+    bool ApplicationPaused() const { return paused_; }
+
+    const FrameTime& Time() const { return time_; }
+    engine::Input& Input() { return input_; }
+    SequenceScheduler& Sequences() { return sequences_; }
+
+    // Changes whenever a component is destroyed or the scene is torn down, so caches of
+    // found components know to look again.
+    uint64_t Generation() const { return generation_; }
+
+    template <class T>
+    T* FindComponent(bool includeInactive = false) {
+        return root_->GetComponentInChildren<T>(includeInactive);
+    }
+    template <class T>
+    std::vector<T*> FindComponents(bool includeInactive = false) {
+        return root_->GetComponentsInChildren<T>(includeInactive);
+    }
+    // The first object with this name anywhere in the tree.
+    SceneObject* FindObject(std::string_view name, bool includeInactive = true);
+
+    // Raised once per frame after LateUpdate, before drawing.
+    Event<> onLateFrame;
+
+private:
+    friend class SceneObject;
+    void QueueDestroy(SceneObject* o) { destroyQueue_.push_back(o); }
+    void ComponentDestroyed() { ++generation_; }
+    void ForEachLive(SceneObject* o, const std::function<void(Component*)>& fn);
+    void ProcessDestroyQueue();
+
+    std::unique_ptr<SceneObject> root_;
+    FrameTime time_;
+    engine::Input input_;
+    SequenceScheduler sequences_;
+    std::vector<SceneObject*> destroyQueue_;
+    uint64_t generation_;
+    bool paused_ = false;
+    Scene* previous_ = nullptr;
+};
+
+// Finds a component of this type in the current scene on first use and remembers it until the
+// scene changes. Used by the game's `X::Instance()` functions.
+template <class T>
+T* FindSceneInstance() {
+    static T* cached = nullptr;
+    static uint64_t generation = 0;
+    Scene* s = Scene::Current();
+    if (!s) return nullptr;
+    if (!cached || generation != s->Generation()) {
+        cached = s->FindComponent<T>(true);
+        generation = s->Generation();
+    }
+    return cached;
+}
+
+}  // namespace wenlo::engine
