@@ -1,0 +1,99 @@
+#include "app/HeadlessMain.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <random>
+
+#include "app/GameScene.h"
+#include "app/GameScriptCommands.h"
+#include "app/LaunchOptions.h"
+#include "platform/DateTime.h"
+#include "platform/LocalFileSystem.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "platform/SystemClock.h"
+#include "platform/fakes/FakeClock.h"
+#include "platform/fakes/MemorySettingsStore.h"
+#include "platform/fakes/RecordingServices.h"
+#include "platform/headless/FrameDriver.h"
+#include "platform/headless/ScriptRunner.h"
+
+namespace wenlo {
+
+namespace {
+
+std::string TemporaryDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "wenlo-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return "wenlo-data";
+    return pattern;
+}
+
+}  // namespace
+
+int RunHeadless(const LaunchOptions& options) {
+    engine::FakeClock clock;
+    if (!options.now.empty()) {
+        engine::DateTime start;
+        engine::DateTime::TryParseIso(options.now, start);
+        clock.SetUtcNow(start);
+    } else {
+        clock.SetUtcNow(engine::DateTime(engine::SystemClock().UtcNowTicks()));
+    }
+    clock.SetLocalOffsetHours(options.utcOffsetHours);
+
+    engine::Random random(options.seed ? *options.seed : std::random_device{}());
+    std::string dataDir = options.dataDir.empty() ? TemporaryDataDir() : options.dataDir;
+    if (options.dataDir.empty()) engine::LogInfo("Headless run keeps its data in " + dataDir);
+    engine::LocalFileSystem files(dataDir);
+    engine::MemorySettingsStore settings;
+    engine::RecordingAnalytics analytics;
+    engine::RecordingShareSheet shareSheet;
+    engine::RecordingBrowser browser;
+    engine::FakeNetwork network;
+    engine::FakeApp app;
+    engine::FakeSensors sensors;
+    engine::FakeScreenCapture screenCapture;
+
+    engine::Services services;
+    services.clock = &clock;
+    services.random = &random;
+    services.fileSystem = &files;
+    services.settings = &settings;
+    services.analytics = &analytics;
+    services.shareSheet = &shareSheet;
+    services.browser = &browser;
+    services.network = &network;
+    services.app = &app;
+    services.sensors = &sensors;
+    services.screenCapture = &screenCapture;
+    engine::Services::Install(services);
+
+    int exitCode = 0;
+    {
+        engine::Scene scene;
+        BuildGameScene(scene);
+        engine::FrameDriver driver(scene, &clock);
+        engine::ScriptRunner runner(driver, std::cout);
+        RegisterGameScriptCommands(runner);
+
+        long long frames = options.frames >= 0 ? options.frames : (options.script.empty() ? 1 : 0);
+        for (long long i = 0; i < frames && !app.QuitRequested(); ++i) driver.StepFrame();
+        if (!options.script.empty() && !runner.RunFile(options.script)) exitCode = 1;
+        if (exitCode == 0 && !options.screenshot.empty()) {
+            std::string error = runner.RunLine("screenshot \"" + options.screenshot + "\"");
+            if (!error.empty()) {
+                engine::LogError(error);
+                exitCode = 1;
+            }
+        }
+        // Tearing the scene down closes the game as quitting the application would.
+    }
+    engine::Services::Install({});
+    return exitCode;
+}
+
+}  // namespace wenlo

@@ -1,0 +1,41 @@
+#include "app/LaunchOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include "platform/DateTime.h"
+
+namespace wenlo {
+
+bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, int& exitCode) {
+    CLI::App app{"Wenlo: a calm game about looking after yourself and a small companion."};
+    app.add_flag("--headless", o.headless, "Run without a window (tests, scripts)");
+    app.add_flag("--demo", o.demo, "Show the engine's showcase scene");
+    app.add_option("--data-dir", o.dataDir, "Folder for the save file and settings");
+    app.add_option("--now", o.now, "Start a fake wall clock at this UTC time, e.g. 2026-03-01T09:00:00Z");
+    app.add_option("--utc-offset", o.utcOffsetHours, "Local time zone offset in hours for the fake clock");
+    uint32_t seed = 0;
+    auto* seedOpt = app.add_option("--seed", seed, "Seed of the random generator");
+    app.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--script", o.script, "Run a script of commands (see docs/scripting.md)");
+    app.add_option("--screenshot", o.screenshot, "Save a PNG of the frame, then quit");
+    app.add_option("--content-dir", o.contentDir, "Folder of the configuration texts");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        exitCode = app.exit(e);
+        return false;
+    }
+    if (*seedOpt) o.seed = seed;
+    if (!o.now.empty()) {
+        engine::DateTime parsed;
+        if (!engine::DateTime::TryParseIso(o.now, parsed)) {
+            std::fprintf(stderr, "--now: not a date and time: %s\n", o.now.c_str());
+            exitCode = 2;
+            return false;
+        }
+    }
+    exitCode = 0;
+    return true;
+}
+
+}  // namespace wenlo

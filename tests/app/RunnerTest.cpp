@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct RunResult {
+    int exitCode;
+    std::string out;
+};
+
+RunResult Run(const std::string& args, const std::string& script = "") {
+    std::string dir = (std::filesystem::temp_directory_path() / "wenlo-runner-XXXXXX").string();
+    mkdtemp(dir.data());
+    std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + dir + " --seed 1 " + args;
+    if (!script.empty()) {
+        std::ofstream(dir + "/test.script") << script;
+        cmd += " --script " + dir + "/test.script";
+    }
+    cmd += " 2>&1";
+    RunResult r{0, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    std::array<char, 4096> buf{};
+    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+    int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::filesystem::remove_all(dir);
+    return r;
+}
+
+}  // namespace
+
+TEST(Runner, RunsFramesAndExitsCleanly) {
+    auto r = Run("--frames 10");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+}
+
+TEST(Runner, DumpSceneListsEveryObjectWithItsActiveFlags) {
+    auto r = Run("", "wait 0.1\ndump scene  # comment\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find(R"([{"path":"Root","activeSelf":true,"activeInHierarchy":true},)"), std::string::npos)
+        << r.out;
+}
+
+TEST(Runner, ABadLineStopsTheRunAndNamesTheLine) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    for (auto c : {Case{"wait 1\n\nfly away\n", "test.script:3: unknown command \"fly\""},
+                   Case{"# header\nwait soon\n", "test.script:2: usage: wait SECONDS"},
+                   Case{"clock 5\n", "test.script:1: usage"}}) {
+        auto r = Run("", c.script);
+        EXPECT_NE(r.exitCode, 0) << c.script;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    }
+}
+
+TEST(Runner, QuitEndsTheScriptEarly) {
+    auto r = Run("", "quit\nfly away\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+}
