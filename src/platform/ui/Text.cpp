@@ -1,0 +1,128 @@
+#include "platform/ui/Text.h"
+
+#include "platform/RectTransform.h"
+#include "platform/ui/FontMetrics.h"
+#include "platform/ui/Mesh2D.h"
+#include "platform/ui/Utf8.h"
+
+namespace wenlo::engine {
+
+namespace {
+
+float Width(const std::u32string& s, float size) {
+    const FontMetrics& m = FontMetrics::Current();
+    float w = 0;
+    for (char32_t c : s) w += m.Advance(c, size);
+    return w;
+}
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+
+}  // namespace
+
+std::vector<std::u32string> Text::LayoutLines(float maxWidth) const {
+    std::u32string all = DecodeUtf8(text);
+    std::vector<std::u32string> paragraphs(1);
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i] == U'\r') {
+            if (i + 1 < all.size() && all[i + 1] == U'\n') continue;
+            paragraphs.emplace_back();
+        } else if (all[i] == U'\n') {
+            paragraphs.emplace_back();
+        } else {
+            paragraphs.back() += all[i];
+        }
+    }
+    if (maxWidth <= 0) return paragraphs;
+
+    const FontMetrics& m = FontMetrics::Current();
+    std::vector<std::u32string> lines;
+    for (const auto& para : paragraphs) {
+        std::u32string line;
+        float lineWidth = 0;
+        bool paragraphStart = true;
+        size_t i = 0;
+        while (i < para.size()) {
+            // The next word with the spaces before it.
+            size_t wordStart = i;
+            while (i < para.size() && IsSpace(para[i])) ++i;
+            size_t letters = i;
+            while (i < para.size() && !IsSpace(para[i])) ++i;
+            std::u32string spaces = para.substr(wordStart, letters - wordStart);
+            std::u32string word = para.substr(letters, i - letters);
+            float spaceWidth = Width(spaces, fontSize), wordWidth = Width(word, fontSize);
+            if (!paragraphStart && !line.empty() && lineWidth + spaceWidth + wordWidth > maxWidth) {
+                // The spaces at a break are dropped.
+                lines.push_back(line);
+                line.clear();
+                lineWidth = 0;
+            } else {
+                line += spaces;
+                lineWidth += spaceWidth;
+            }
+            paragraphStart = false;
+            // Only a word wider than a whole line is broken between characters.
+            for (char32_t c : word) {
+                float a = m.Advance(c, fontSize);
+                if (wordWidth > maxWidth && !line.empty() && lineWidth + a > maxWidth) {
+                    lines.push_back(line);
+                    line.clear();
+                    lineWidth = 0;
+                }
+                line += c;
+                lineWidth += a;
+            }
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::u32string> Text::Lines() const {
+    return LayoutLines(wrap ? Transform().LocalRect().width : 0);
+}
+
+Vec2 Text::PreferredSize() const {
+    auto lines = LayoutLines(0);
+    float w = 0;
+    for (auto& l : lines) w = std::max(w, Width(l, fontSize));
+    float lineHeight = FontMetrics::Current().LineHeight(fontSize) * lineSpacing;
+    return {w, lineHeight * static_cast<float>(lines.size())};
+}
+
+std::vector<GlyphQuad> Text::BuildGlyphs() const {
+    std::vector<GlyphQuad> out;
+    if (text.empty()) return out;
+    const FontMetrics& m = FontMetrics::Current();
+    Rect r = Transform().LocalRect();
+    auto lines = Lines();
+    float lineHeight = m.LineHeight(fontSize) * lineSpacing;
+    float total = lineHeight * static_cast<float>(lines.size());
+    int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + total) * 0.5f : r.y + total;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const auto& line = lines[li];
+        float w = Width(line, fontSize);
+        float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
+        float lineTop = top - lineHeight * static_cast<float>(li);
+        float lineBottom = lineTop - lineHeight;
+        for (char32_t c : line) {
+            float a = m.Advance(c, fontSize);
+            if (!IsSpace(c))
+                out.push_back({c, {Vec2{x, lineBottom}, Vec2{x, lineTop}, Vec2{x + a, lineTop}, Vec2{x + a, lineBottom}}});
+            x += a;
+        }
+    }
+    ModifyGlyphs(out);
+    return out;
+}
+
+void Text::PopulateMesh(Mesh2D& mesh) const {
+    static const Vec2 UV[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    for (auto& g : BuildGlyphs()) {
+        Vec2 c[4] = {g.corners[0], g.corners[1], g.corners[2], g.corners[3]};
+        mesh.AddQuad(c, color, UV);
+    }
+}
+
+}  // namespace wenlo::engine

@@ -1,0 +1,55 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Graphic.h"
+
+namespace wenlo::engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class FontStyle { Normal, Bold, Italic, BoldItalic };
+
+// One character's box, in the text's rectangle space. Corners: lower-left, upper-left,
+// upper-right, lower-right. The renderer draws the character's picture over these corners.
+struct GlyphQuad {
+    char32_t codePoint = 0;
+    std::array<Vec2, 4> corners;
+};
+
+// A text drawn in the rectangle. The string is shown exactly as given: there is no markup, so
+// a player's "<b>" is four characters. Malformed UTF-8 shows as U+FFFD.
+class Text : public Graphic {
+public:
+    std::string text;
+    // Empty means the game's default font.
+    std::string font;
+    float fontSize = 32;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    // Wraps at the rectangle's width (between words, inside a word only when it is wider than
+    // the line); otherwise lines run past the edge. Text always may overflow vertically.
+    bool wrap = true;
+    float lineSpacing = 1;
+
+    Text() { raycastTarget = false; }
+
+    // The wrapped lines as they are drawn.
+    std::vector<std::u32string> Lines() const;
+    // Width of the longest line and height of all lines, unwrapped.
+    Vec2 PreferredSize() const;
+    // Every visible character, laid out and passed through ModifyGlyphs.
+    std::vector<GlyphQuad> BuildGlyphs() const;
+
+    // A square per character, uv 0..1 each; the renderer puts the glyph picture on it.
+    void PopulateMesh(Mesh2D& mesh) const override;
+
+protected:
+    // Derived texts bend or move the laid-out characters here.
+    virtual void ModifyGlyphs(std::vector<GlyphQuad>& /*glyphs*/) const {}
+
+private:
+    std::vector<std::u32string> LayoutLines(float maxWidth) const;
+};
+
+}  // namespace wenlo::engine
