@@ -58,6 +58,7 @@ void Scene::Step(float deltaTime, float realDeltaTime, const std::function<void(
     time_.realtimeSinceStartup += time_.realDeltaTime;
     time_.frameCount++;
     input_.BeginFrame();
+    onInputFrame.Raise();
 
     ForEachLive(root_.get(), [](Component* c) {
         if (!c->started_) {

@@ -32,7 +32,7 @@ public:
     // Attaches a built tree (under the root by default) and brings it to life.
     SceneObject* Add(std::unique_ptr<SceneObject> tree, SceneObject* parent = nullptr);
 
-    // One frame: input, Start, Update, sequences, LateUpdate, `draw`, end-of-frame sequences,
+    // One frame: input (and onInputFrame), Start, Update, sequences, LateUpdate, `draw`, end-of-frame sequences,
     // destruction. realDeltaTime < 0 means the same as deltaTime.
     void Step(float deltaTime, float realDeltaTime = -1, const std::function<void()>& draw = {});
     void SetApplicationPaused(bool paused);
@@ -57,6 +57,9 @@ public:
     // The first object with this name anywhere in the tree.
     SceneObject* FindObject(std::string_view name, bool includeInactive = true);
 
+    // Raised once per frame right after input is read, before Start and Update: the pointer
+    // event system runs here so that handlers see this frame's taps before anything else.
+    Event<> onInputFrame;
     // Raised once per frame after LateUpdate, before drawing.
     Event<> onLateFrame;
 

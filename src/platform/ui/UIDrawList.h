@@ -1,0 +1,52 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/ui/Mesh2D.h"
+
+namespace wenlo::engine {
+
+class Graphic;
+class SceneObject;
+struct Sprite;
+
+// A graphic in drawing order, with what drawing and tapping need to know about where it sits.
+struct UIGraphicEntry {
+    Graphic* graphic = nullptr;
+    int sortingOrder = 0;
+    // Product of the canvas groups above it.
+    float groupAlpha = 1;
+    // Intersection of the rectangle masks above it, if any.
+    std::optional<Rect> clip;
+};
+
+// One thing to draw: triangles in canvas coordinates (origin lower-left, y up) whose vertex
+// colours already include the graphic's tint, cross-fade alpha and canvas-group alpha.
+struct UIDrawItem {
+    const Graphic* graphic = nullptr;
+    Mesh2D mesh;
+    // The picture for the mesh's uvs; null draws plain colour.
+    const Sprite* sprite = nullptr;
+    // For texts: the character of each quad (4 vertices, 6 indices each) in order, and the
+    // font to draw it with. Empty for other graphics.
+    std::u32string glyphs;
+    std::string font;
+    float fontSize = 0;
+    int fontStyle = 0;
+    std::optional<Rect> clip;
+};
+
+// The UI's drawing order: canvases by ascending sorting order (ties in tree order), and in
+// each canvas its graphics in tree order, parents before children, earlier siblings first.
+// Taps test the same list from the end. Inactive objects, disabled graphics and switched-off
+// Canvas components are left out.
+class UIDrawList {
+public:
+    static std::vector<UIGraphicEntry> Graphics(SceneObject& root);
+    // The renderer draws these in order; fully transparent graphics are left out.
+    static std::vector<UIDrawItem> Build(SceneObject& root);
+};
+
+}  // namespace wenlo::engine
