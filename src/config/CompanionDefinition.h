@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+
+#include "state/StrengthType.h"
+
+namespace wenlo {
+
+// Scene data of the companion: the narrative phases it passes through, one step per three
+// journal pages.
+struct CompanionDefinition {
+    std::vector<StrengthLevel> narrative;
+};
+
+}  // namespace wenlo

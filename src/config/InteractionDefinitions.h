@@ -1,0 +1,13 @@
+#pragma once
+
+namespace wenlo {
+
+// One definition per mini-game. Each mini-game's definition joins this record with its own
+// Part of the game; those with texts are initialized here in the order books, tarot, moon,
+// altar, plant reading, journal.
+struct InteractionDefinitions {
+    // False when a text held a value that does not parse.
+    bool Initialize() { return true; }
+};
+
+}  // namespace wenlo

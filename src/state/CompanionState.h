@@ -1,0 +1,37 @@
+#pragma once
+#include <vector>
+
+#include "state/StrengthType.h"
+
+namespace wenlo {
+
+struct CompanionStrengthValue {
+    StrengthType strength = StrengthType::Undefined;
+    // Whole points; may become negative.
+    float strengthValue = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("strength", strength);
+        v("strengthValue", strengthValue);
+    }
+};
+
+// The companion's strength points, kept inside its state.
+class CompanionState {
+public:
+    std::vector<CompanionStrengthValue> strengthValues;
+    // The strength of the prompt the player chose last.
+    StrengthType currentStrength = StrengthType::Undefined;
+
+    // A fresh game: the 24 strengths in order, each at 0.
+    void FirstInit();
+
+    template <class V>
+    void Fields(V& v) {
+        v("strengthValues", strengthValues);
+        v("currentStrength", currentStrength);
+    }
+};
+
+}  // namespace wenlo

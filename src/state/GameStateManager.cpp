@@ -1,0 +1,218 @@
+#include "state/GameStateManager.h"
+
+#include <cstdio>
+
+#include "config/DefinitionManager.h"
+#include "debug/DebugUI.h"
+#include "platform/FileSystem.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "state/CloudStoreManager.h"
+#include "state/FileTime.h"
+
+namespace wenlo {
+
+namespace {
+
+engine::FileSystem* Files() { return engine::Services::Current().fileSystem; }
+
+// "yyyyMMddHHmmss", UTC.
+std::string UtcStamp() {
+    engine::DateTime now = FileTime::ToUtcDate(FileTime::Now());
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
+                  now.Minute(), now.Second());
+    return buffer;
+}
+
+}  // namespace
+
+GameStateManager* GameStateManager::Instance() { return engine::FindSceneInstance<GameStateManager>(); }
+
+CloudStoreManager* GameStateManager::CloudManager() {
+    GameStateManager* manager = Instance();
+    return manager && manager->Owner() ? manager->Owner()->GetComponent<CloudStoreManager>() : nullptr;
+}
+
+void GameStateManager::ResetRun() {
+    refCount = 0;
+    loadCompleted_ = false;
+}
+
+std::string GameStateManager::GetOrCreateDataFolder() const {
+    engine::FileSystem* files = Files();
+    return files ? files->DataPath() : std::string();
+}
+
+void GameStateManager::OnEnable() {
+    if (refCount == 0) {
+        // Definitions first: care-object states look theirs up while being created.
+        if (DefinitionManager* definitions = DefinitionManager::Instance()) {
+            definitions->Initialize();
+        } else {
+            DebugUI::LogError("GameStateManager: no DefinitionManager in the scene; the game has no content");
+        }
+        LoadGame();
+    }
+    gameState = &GameState::Instance();
+    ++refCount;
+}
+
+void GameStateManager::Start() {
+    started = true;
+    if (doWelcomeMessage) doWelcomeMessage(false);
+    GameState::Instance().OnStart();
+}
+
+void GameStateManager::OnDisable() {
+    --refCount;
+    if (refCount == 0) SaveGame();
+}
+
+void GameStateManager::OnApplicationPause(bool paused) {
+    if (paused) SaveGame();
+    else OnApplicationResumed();
+}
+
+void GameStateManager::OnApplicationResumed() {
+    if (!started) return;
+    bool quick = GameState::Instance().OnApplicationResumed();
+    if (isRoomFree && isRoomFree() && doWelcomeMessage) doWelcomeMessage(quick);
+}
+
+GameStateDeserializeResult GameStateManager::TryDeserializeStateWithPath(const std::string& fileName,
+                                                                         GameState& state, std::string& error) {
+    engine::FileSystem* files = Files();
+    if (!files || !files->Exists(fileName)) return GameStateDeserializeResult::LoadFailed;
+    auto text = files->ReadAllText(fileName);
+    if (!text) {
+        error = "cannot read " + fileName;
+        return GameStateDeserializeResult::DeserializeFailed;
+    }
+    // An interrupted write leaves exactly this: damaged, not missing.
+    if (text->empty()) {
+        error = fileName + " is empty";
+        return GameStateDeserializeResult::DeserializeFailed;
+    }
+    return TryDeserializeStateFromJson(*text, state, error);
+}
+
+GameStateDeserializeResult GameStateManager::TryDeserializeStateFromJson(std::string_view json, GameState& state,
+                                                                         std::string& error) {
+    if (json.empty()) return GameStateDeserializeResult::LoadFailed;
+    return state.ReadJson(json, error) ? GameStateDeserializeResult::Success
+                                       : GameStateDeserializeResult::DeserializeFailed;
+}
+
+void GameStateManager::LoadGame() {
+    engine::FileSystem* files = Files();
+    // Each attempt reads into a state of its own, so a file that fails halfway leaves nothing
+    // behind for the next attempt to inherit.
+    std::unique_ptr<GameState> loaded = std::make_unique<GameState>();
+    std::string error;
+    GameStateDeserializeResult result = TryDeserializeStateWithPath(JSON_DATA_FILE, *loaded, error);
+    if (result == GameStateDeserializeResult::DeserializeFailed) {
+        DebugUI::LogWarning("Deserializing state failed, retrying backup: " + error);
+        loaded = std::make_unique<GameState>();
+        std::string backupError;
+        result = TryDeserializeStateWithPath(JSON_BACKUP_FILE, *loaded, backupError);
+        if (result == GameStateDeserializeResult::Success) {
+            if (!files->Copy(JSON_BACKUP_FILE, JSON_DATA_FILE))
+                DebugUI::LogWarning("Could not copy the backup over the damaged save");
+        } else if (result == GameStateDeserializeResult::DeserializeFailed) {
+            DebugUI::LogWarning("Deserializing backup failed: " + backupError);
+            std::string keep = INVALID_STATE_PREFIX + UtcStamp();
+            if (!files->Copy(JSON_DATA_FILE, keep)) DebugUI::LogWarning("Could not keep the damaged save as " + keep);
+            result = GameStateDeserializeResult::LoadFailed;
+        }
+    }
+    if (result != GameStateDeserializeResult::Success) loaded.reset();
+
+    std::unique_ptr<GameState> cloud = GetGameStateFromCloud();
+    float localPlayTime = loaded ? loaded->state.totalPlayTime : 0.0f;
+    if (cloud && cloud->state.totalPlayTime > localPlayTime) {
+        GameState::Load(std::move(cloud), GameStateDeserializeResult::Success);
+    } else {
+        GameState::Load(std::move(loaded), result);
+    }
+    gameState = &GameState::Instance();
+    loadCompleted_ = true;
+}
+
+std::unique_ptr<GameState> GameStateManager::GetGameStateFromCloud() {
+    CloudStoreManager* cloud = CloudManager();
+    if (!cloud) return nullptr;
+    std::string text = cloud->GetState();
+    if (text.empty()) return nullptr;
+    auto state = std::make_unique<GameState>();
+    std::string error;
+    if (TryDeserializeStateFromJson(text, *state, error) != GameStateDeserializeResult::Success) return nullptr;
+    return state;
+}
+
+void GameStateManager::SaveGame() {
+    if (!loadCompleted_) {
+        DebugUI::LogWarning("GameStateManager.SaveGame: no save has been loaded yet; nothing is written");
+        return;
+    }
+    engine::FileSystem* files = Files();
+    if (!files) {
+        DebugUI::LogError("GameStateManager.SaveGame: no data folder");
+        return;
+    }
+    GameState& current = GameState::Instance();
+    current.OnSave();
+    std::string text = current.ToJson();
+    if (text.empty()) return;
+    // The backup always holds the save before the latest one.
+    if (files->Exists(JSON_DATA_FILE) && !files->Copy(JSON_DATA_FILE, JSON_BACKUP_FILE))
+        DebugUI::LogWarning("GameStateManager.SaveGame: could not copy the save to the backup");
+    if (!files->WriteAllText(JSON_DATA_FILE, text)) {
+        DebugUI::Log("GameStateManager.SaveGame: could not write " + std::string(JSON_DATA_FILE));
+        return;
+    }
+    if (CloudStoreManager* cloud = CloudManager()) cloud->StoreState(text);
+}
+
+void GameStateManager::DEBUG_RESET_TUTORIALS() { GameState::Instance().tutorialState.ResetTutorials(); }
+
+void GameStateManager::DEBUG_RESET_SAVE() {
+    if (engine::FileSystem* files = Files()) files->Delete(JSON_DATA_FILE);
+    // Disabling the manager no longer saves.
+    ++refCount;
+    GameState& g = GameState::Instance();
+    g.ResetMood();
+    g.ResetWenloObjects();
+    g.progressionState.ResetProgression(g.state.GetMood());
+    g.tutorialState.ResetTutorials();
+    g.state.ResetSkinColor();
+    g.state.tarotState.tarotReadings.clear();
+    g.state.journalState.pages.clear();
+    g.state.altarState.altarThings.clear();
+    g.state.candleState.candleEntries.clear();
+    g.customizationState.ResetCustomization();
+    g.optionsState.Reset();
+}
+
+void GameStateManager::DEBUG_ADD_MOOD() {
+    WenloState& s = GameState::Instance().state;
+    s.SetMood(s.GetMood() + 10);
+}
+
+void GameStateManager::DEBUG_REMOVE_MOOD() {
+    WenloState& s = GameState::Instance().state;
+    s.SetMood(s.GetMood() - 10);
+}
+
+void GameStateManager::DEBUG_ADD_DAY() { GameState::Instance().progressionState.DEBUG_AdvanceCalendar(); }
+
+void GameStateManager::DEBUG_RESET_ALTAR() { GameState::Instance().state.altarState.altarThings.clear(); }
+
+void GameStateManager::DEBUG_RESET_TAROT() {
+    WenloState& s = GameState::Instance().state;
+    s.tarotState.tarotReadings.clear();
+    s.moonState.lastRevealTimeUtc = 0;
+    s.plantReadingState.plantReadings.clear();
+}
+
+}  // namespace wenlo

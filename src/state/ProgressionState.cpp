@@ -1,0 +1,22 @@
+#include "state/ProgressionState.h"
+
+namespace wenlo {
+
+void ProgressionState::FirstInit() {
+    lastCalendarTimeUtc = FileTime::Now();
+    if (rules.firstInit) rules.firstInit(*this);
+}
+
+void ProgressionState::OnStart(float mood) {
+    if (rules.onStart) rules.onStart(*this, mood);
+}
+
+void ProgressionState::ResetProgression(float mood) {
+    if (rules.resetProgression) rules.resetProgression(*this, mood);
+}
+
+void ProgressionState::DEBUG_AdvanceCalendar() {
+    if (rules.advanceCalendar) rules.advanceCalendar(*this);
+}
+
+}  // namespace wenlo

@@ -1,0 +1,69 @@
+#include "state/WenloState.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "config/DefinitionManager.h"
+#include "debug/DebugUI.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
+#include "platform/Time.h"
+#include "state/FileTime.h"
+
+namespace wenlo {
+
+void WenloState::SetMood(float newMood) {
+    MoodLevel oldLevel = CalculateMoodLevel(mood);
+    // A NaN effect must not poison the mood for good.
+    if (std::isnan(newMood)) {
+        DebugUI::LogWarning("WenloState.SetMood: not a number; the mood stays as it was");
+        newMood = mood;
+    }
+    mood = std::clamp(newMood, 0.0f, DefinitionManager::MAX_MOOD);
+    if (onUpdateMoodLevel) onUpdateMoodLevel(CalculateMoodLevel(mood), oldLevel);
+}
+
+MoodLevel WenloState::CalculateMoodLevel(float m) {
+    float r = m / DefinitionManager::MAX_MOOD;
+    if (r > 0.8f) return MoodLevel::VeryGoodMood;
+    if (r > 0.7f) return MoodLevel::GoodMood;
+    if (r > 0.52f) return MoodLevel::NeutralMood;
+    if (r > 0.3f) return MoodLevel::BadMood;
+    return MoodLevel::VeryBadMood;
+}
+
+MoodLevel WenloState::CalculateCurrentMoodLevel() {
+    DEBUG_lastMoodLevel = CalculateMoodLevel(mood);
+    return DEBUG_lastMoodLevel;
+}
+
+void WenloState::SetLastTimePlayed() {
+    lastTimePlayedUtc = FileTime::Now();
+    auto runTime = static_cast<float>(engine::Time::RealTime());
+    // Never subtract play time: a run clock behind the offset means a new clock, not time lost.
+    float played = runTime - playTimeOffset;
+    if (std::isfinite(played) && played > 0) totalPlayTime += played;
+    playTimeOffset = runTime;
+}
+
+void WenloState::EnforceIntegrity() {
+    journalState.EnforceIntegrity();
+    playTimeOffset = 0;
+}
+
+void WenloState::FirstInit(ProgressionState&) {
+    auto* random = engine::Services::Current().random;
+    // Set directly: a new game announces no level change.
+    mood = random ? random->Range(5.0f, 10.0f) : 5.0f;
+    lastTimePlayedUtc = FileTime::Now();
+    companionState.FirstInit();
+    DebugUI::Log("FirstInit ");
+}
+
+void WenloState::ResetSkinColor() {
+    skinColorR = DEFAULT_SKIN_COLOR_R;
+    skinColorG = DEFAULT_SKIN_COLOR_G;
+    skinColorB = DEFAULT_SKIN_COLOR_B;
+}
+
+}  // namespace wenlo
