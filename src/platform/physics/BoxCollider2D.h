@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/physics/Collider2D.h"
+
+namespace wenlo::engine {
+
+// A rectangle centred on the offset; it turns and scales with its object.
+class BoxCollider2D : public Collider2D {
+public:
+    Vec2 size{100, 100};
+    // Matches the object's rectangle.
+    void FitToRect();
+    ColliderShape2D WorldShape() const override;
+};
+
+}  // namespace wenlo::engine
