@@ -1,0 +1,83 @@
+#include "platform/JsonLinesAnalytics.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/Clock.h"
+#include "platform/DateTime.h"
+#include "platform/FileSystem.h"
+#include "platform/Log.h"
+
+namespace wenlo::engine {
+
+namespace fs = std::filesystem;
+
+JsonLinesAnalytics::JsonLinesAnalytics(FileSystem& files, Clock* clock, uint64_t rotateBytes)
+    : files_(files), clock_(clock), rotateBytes_(rotateBytes) {
+    std::error_code ec;
+    auto size = fs::file_size(files_.FullPath(FILE_NAME), ec);
+    if (!ec) size_ = size;
+}
+
+void JsonLinesAnalytics::CustomEvent(const std::string& name, const AnalyticsParameters& parameters) {
+    if (!consent_) return;
+    nlohmann::ordered_json line;
+    if (clock_) line["time"] = DateTime(clock_->UtcNowTicks()).ToIsoString() + "Z";
+    line["event"] = name;
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
+    for (auto& [key, value] : parameters) {
+        std::visit(
+            [&](const auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                // JSON has no NaN or infinity; such a value is recorded as null.
+                if constexpr (std::is_same_v<V, double>) {
+                    if (std::isfinite(v)) params[key] = v;
+                    else params[key] = nullptr;
+                } else {
+                    params[key] = v;
+                }
+            },
+            value);
+    }
+    line["parameters"] = std::move(params);
+    // Text the player typed may be broken UTF-8; replace such bytes instead of failing.
+    Append(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
+}
+
+void JsonLinesAnalytics::Append(const std::string& line) {
+    std::string path = files_.FullPath(FILE_NAME);
+    if (size_ > 0 && size_ + line.size() > rotateBytes_) {
+        std::error_code ec;
+        fs::rename(path, files_.FullPath(ROTATED_FILE_NAME), ec);
+        if (ec) LogWarning("Could not rotate " + path + ": " + ec.message());
+        size_ = 0;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    out << line;
+    out.flush();
+    if (!out) {
+        // Once is enough: a full disk would otherwise log on every event.
+        if (!failed_) LogError("Could not write analytics to " + path);
+        failed_ = true;
+        return;
+    }
+    failed_ = false;
+    size_ += line.size();
+}
+
+void JsonLinesAnalytics::FetchOptOutStatus(std::function<void(bool)> done) {
+    if (done) done(!consent_);
+}
+
+void JsonLinesAnalytics::FetchPrivacyUrl(std::function<void(bool, std::string)> done) {
+    if (done) done(false, "Analytics stay on this computer in " + files_.FullPath(FILE_NAME));
+}
+
+void JsonLinesAnalytics::SetConsent(bool given) {
+    if (given != consent_) LogInfo(given ? "Analytics consent given" : "Analytics consent withdrawn");
+    consent_ = given;
+}
+
+}  // namespace wenlo::engine

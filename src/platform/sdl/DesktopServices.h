@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+
+#include "platform/FileSettingsStore.h"
+#include "platform/FrameScreenCapture.h"
+#include "platform/JsonLinesAnalytics.h"
+#include "platform/LocalFileSystem.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
+#include "platform/SystemClock.h"
+#include "platform/sdl/DesktopNetwork.h"
+#include "platform/sdl/DesktopShareSheet.h"
+#include "platform/sdl/SdlAppControl.h"
+#include "platform/sdl/SdlBrowser.h"
+#include "platform/sdl/SdlSensors.h"
+
+namespace wenlo::engine::sdl {
+
+// Every platform service of a desktop run, installed while this object lives (the previous
+// set comes back after). The data folder is SDL's per-user folder for the game unless one
+// is given.
+class DesktopServices {
+public:
+    // `dataDir` empty: DefaultDataFolder(). `clock` null: the system clock; a test or a
+    // `--now` run passes its own.
+    explicit DesktopServices(const std::string& dataDir = {}, Clock* clock = nullptr);
+    ~DesktopServices();
+    DesktopServices(const DesktopServices&) = delete;
+    DesktopServices& operator=(const DesktopServices&) = delete;
+
+    // SDL_GetPrefPath for the game, without the trailing separator; "wenlo-data" in the
+    // working folder when SDL cannot name one.
+    static std::string DefaultDataFolder();
+
+    const Services& Installed() const { return services_; }
+
+    SystemClock systemClock;
+    Random random;
+    LocalFileSystem files;
+    FileSettingsStore settings;
+    JsonLinesAnalytics analytics;
+    DesktopShareSheet shareSheet;
+    SdlBrowser browser;
+    DesktopNetwork network;
+    SdlAppControl app;
+    SdlSensors sensors;
+    FrameScreenCapture screenCapture;
+
+private:
+    Services services_;
+    Services previous_;
+};
+
+}  // namespace wenlo::engine::sdl

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/Browser.h"
+
+namespace wenlo::engine::sdl {
+
+// Opens web addresses in the system browser. Only http and https are handed on: anything
+// else (files, custom schemes, programs) is refused with a log line.
+class SdlBrowser final : public Browser {
+public:
+    bool OpenURL(const std::string& url) override;
+    static bool IsWebAddress(const std::string& url);
+};
+
+}  // namespace wenlo::engine::sdl
