@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/TextAnchor.h"
 
 namespace wenlo::engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 
 // One character's box, in the text's rectangle space. Corners: lower-left, upper-left,
