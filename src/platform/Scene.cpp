@@ -32,6 +32,10 @@ Scene::~Scene() {
 
 Scene* Scene::Current() { return g_current; }
 
+// Drawn from the shared counter, so no two scenes ever pass through the same generation and a
+// cache of an old scene's component cannot look valid in a new one.
+void Scene::ComponentDestroyed() { generation_ = ++g_generation; }
+
 SceneObject* Scene::Add(std::unique_ptr<SceneObject> tree, SceneObject* parent) {
     return (parent ? parent : root_.get())->AddChild(std::move(tree));
 }

@@ -66,7 +66,7 @@ public:
 private:
     friend class SceneObject;
     void QueueDestroy(SceneObject* o) { destroyQueue_.push_back(o); }
-    void ComponentDestroyed() { ++generation_; }
+    void ComponentDestroyed();
     void ForEachLive(SceneObject* o, const std::function<void(Component*)>& fn);
     void ProcessDestroyQueue();
 
