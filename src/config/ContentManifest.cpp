@@ -1,0 +1,96 @@
+#include "config/ContentManifest.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "config/DefinitionManager.h"
+#include "platform/Log.h"
+
+#ifndef WENLO_CONTENT_DIR
+#define WENLO_CONTENT_DIR "content"
+#endif
+
+namespace wenlo {
+
+namespace {
+
+std::string& RootOverride() {
+    static std::string root;
+    return root;
+}
+
+ContentManifest::CareObject Object(const std::string& id) {
+    const std::string folder = "objects/" + id + "/";
+    return {id, folder + "main.txt", folder + "variables.txt", folder + "tutorials.txt", {folder + "effects.txt"}};
+}
+
+}  // namespace
+
+std::string ContentManifest::Root() {
+    if (!RootOverride().empty()) return RootOverride();
+    if (const char* env = std::getenv("WENLO_CONTENT_DIR"); env && *env) return env;
+    return WENLO_CONTENT_DIR;
+}
+
+void ContentManifest::SetRoot(std::string path) { RootOverride() = std::move(path); }
+
+const std::vector<ContentManifest::CareObject>& ContentManifest::CareObjects() {
+    static const std::vector<CareObject> objects = {
+        Object("altar"),   Object("books"),    Object("bubbles"),  Object("candle"),       Object("cat"),
+        Object("clothes"), Object("crystals"), Object("journal"),  Object("massager"),     Object("moon"),
+        Object("painting"), Object("plantbreathe"), Object("plantreading"), Object("tarot"),
+    };
+    return objects;
+}
+
+std::vector<std::string> ContentManifest::AllFiles() {
+    std::vector<std::string> files = {WENLO_MAIN_CONFIG, WENLO_VARIABLES_CONFIG, MELODY_CONFIG};
+    for (const CareObject& o : CareObjects()) {
+        files.push_back(o.mainConfig);
+        files.push_back(o.variablesConfig);
+        files.push_back(o.tutorialConfig);
+        files.insert(files.end(), o.effectConfigs.begin(), o.effectConfigs.end());
+    }
+    std::set<std::string> seen;
+    std::vector<std::string> unique;
+    for (auto& f : files)
+        if (!f.empty() && seen.insert(f).second) unique.push_back(f);
+    return unique;
+}
+
+OptionalConfigText ContentManifest::Load(const std::string& relativePath) {
+    std::ifstream in(Root() + "/" + relativePath, std::ios::binary);
+    if (!in) {
+        engine::LogError("Missing content file " + relativePath + " under " + Root());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ConfigText{relativePath, text.str()};
+}
+
+bool ContentManifest::Apply(DefinitionManager& definitions) {
+    bool complete = true;
+    auto load = [&](const std::string& path) {
+        OptionalConfigText text = Load(path);
+        if (!text) complete = false;
+        return text;
+    };
+    definitions.wenloDefinition.mainConfig = load(WENLO_MAIN_CONFIG);
+    definitions.wenloDefinition.variablesConfig = load(WENLO_VARIABLES_CONFIG);
+    definitions.melodyDefinition.melodyConfig = load(MELODY_CONFIG);
+    for (const CareObject& o : CareObjects()) {
+        WenloObjectDefinition& d = definitions.wenloObjects.emplace_back();
+        d.ID = o.id;
+        if (!o.mainConfig.empty()) d.mainConfig = load(o.mainConfig);
+        if (!o.variablesConfig.empty()) d.variablesConfig = load(o.variablesConfig);
+        if (!o.tutorialConfig.empty()) d.tutorialConfig = load(o.tutorialConfig);
+        for (const std::string& path : o.effectConfigs)
+            if (OptionalConfigText text = load(path)) d.effectConfigs.push_back(std::move(*text));
+    }
+    return complete;
+}
+
+}  // namespace wenlo

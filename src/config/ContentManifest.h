@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "config/ConfigText.h"
+
+namespace wenlo {
+
+class DefinitionManager;
+
+// Ties each definition to its texts under the content folder. Paths are relative to the
+// content root and use "/".
+class ContentManifest {
+public:
+    struct CareObject {
+        std::string id;
+        std::string mainConfig;
+        std::string variablesConfig;
+        std::string tutorialConfig;
+        std::vector<std::string> effectConfigs;
+    };
+
+    static constexpr const char* WENLO_MAIN_CONFIG = "wenlo/main.txt";
+    static constexpr const char* WENLO_VARIABLES_CONFIG = "wenlo/variables.txt";
+    static constexpr const char* MELODY_CONFIG = "melodies/melodies.txt";
+
+    // The content folder: the run-time override when set, else the environment variable
+    // WENLO_CONTENT_DIR, else the folder the game was built with.
+    static std::string Root();
+    // An empty path clears the override.
+    static void SetRoot(std::string path);
+
+    static const std::vector<CareObject>& CareObjects();
+    // Every file the manifest names, each once.
+    static std::vector<std::string> AllFiles();
+
+    // Reads a text under the root. A file the manifest names but the folder lacks is a
+    // shipping fault: logged, and the slot stays empty.
+    static OptionalConfigText Load(const std::string& relativePath);
+    // Fills the definitions' text slots and adds a definition per care object (texts only; the
+    // mini-game templates are the scene's). Returns false when a named file was missing.
+    static bool Apply(DefinitionManager& definitions);
+};
+
+}  // namespace wenlo
