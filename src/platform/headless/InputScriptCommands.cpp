@@ -1,0 +1,166 @@
+#include "platform/headless/InputScriptCommands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/headless/FrameDriver.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/ui/EventSystem.h"
+
+namespace wenlo::engine {
+
+namespace {
+
+// The script's single finger, and the two of a pinch.
+constexpr int SCRIPT_FINGER = 0;
+constexpr int PINCH_FINGER_A = 10, PINCH_FINGER_B = 11;
+constexpr int DRAG_STEPS = 10;
+
+using Args = std::vector<std::string>;
+
+bool ParsePoint(const Args& a, size_t at, Vec2& out) {
+    double x, y;
+    if (a.size() < at + 2 || !ScriptRunner::ParseFloat(a[at], x) || !ScriptRunner::ParseFloat(a[at + 1], y)) return false;
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    out = {static_cast<float>(x), static_cast<float>(y)};
+    return true;
+}
+
+Input& In(ScriptRunner& r) { return r.Driver().GetScene().Input(); }
+
+std::string QueueFinger(ScriptRunner& r, const Args& a, void (Input::*queue)(int, Vec2)) {
+    Vec2 p;
+    if (a.size() != 2 || !ParsePoint(a, 0, p)) return "usage";
+    (In(r).*queue)(SCRIPT_FINGER, p);
+    r.Driver().StepFrame();
+    return {};
+}
+
+bool ParseKey(std::string name, Key& key) {
+    static const std::map<std::string, Key> KEYS = {
+        {"escape", Key::Escape}, {"back", Key::Escape},  {"return", Key::Return}, {"enter", Key::Return},
+        {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"left", Key::Left}, {"right", Key::Right},
+        {"up", Key::Up}, {"down", Key::Down}, {"home", Key::Home}, {"end", Key::End},
+        {"tab", Key::Tab}, {"space", Key::Space}, {"f11", Key::F11}};
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    auto it = KEYS.find(name);
+    if (it == KEYS.end()) return false;
+    key = it->second;
+    return true;
+}
+
+std::string Tap(ScriptRunner& r, const Args& a) {
+    if (a.size() != 1) return "usage";
+    Scene& scene = r.Driver().GetScene();
+    SceneObject* o = scene.FindObject(a[0], true);
+    if (!o) return "no object named \"" + a[0] + "\"";
+    if (!o->ActiveInHierarchy()) return "\"" + a[0] + "\" is not active";
+    Vec2 centre = o->Transform().WorldCenter();
+    if (auto* events = EventSystem::Current()) {
+        // Tells a script writer when something covers the object.
+        SceneObject* hit = events->RaycastTop(centre);
+        bool onIt = false;
+        for (SceneObject* h = hit; h; h = h->Parent()) onIt = onIt || h == o;
+        if (!onIt) LogInfo("tap " + a[0] + " landed on " + (hit ? "\"" + hit->Path() + "\"" : std::string("nothing")));
+    }
+    scene.Input().QueueTouchDown(SCRIPT_FINGER, centre);
+    r.Driver().StepFrame();
+    scene.Input().QueueTouchUp(SCRIPT_FINGER, centre);
+    r.Driver().StepFrame();
+    return {};
+}
+
+std::string Drag(ScriptRunner& r, const Args& a) {
+    Vec2 from, to;
+    if (a.size() != 4 || !ParsePoint(a, 0, from) || !ParsePoint(a, 2, to)) return "usage";
+    In(r).QueueTouchDown(SCRIPT_FINGER, from);
+    r.Driver().StepFrame();
+    for (int i = 1; i <= DRAG_STEPS; ++i) {
+        In(r).QueueTouchMove(SCRIPT_FINGER, Vec2::Lerp(from, to, static_cast<float>(i) / DRAG_STEPS));
+        r.Driver().StepFrame();
+    }
+    In(r).QueueTouchUp(SCRIPT_FINGER, to);
+    r.Driver().StepFrame();
+    return {};
+}
+
+// Two fingers about the canvas centre move apart by DISTANCE in one frame (together when
+// negative), then lift.
+std::string Pinch(ScriptRunner& r, const Args& a) {
+    double d;
+    if (a.size() != 1 || !ScriptRunner::ParseFloat(a[0], d) || !std::isfinite(d)) return "usage";
+    float distance = static_cast<float>(d);
+    Vec2 centre{Scene::CANVAS_WIDTH / 2, Scene::CANVAS_HEIGHT / 2};
+    float start = std::max(200.0f, -distance + 100.0f);
+    float end = start + distance;
+    Input& in = In(r);
+    in.QueueTouchDown(PINCH_FINGER_A, centre - Vec2{start / 2, 0});
+    in.QueueTouchDown(PINCH_FINGER_B, centre + Vec2{start / 2, 0});
+    r.Driver().StepFrame();
+    in.QueueTouchMove(PINCH_FINGER_A, centre - Vec2{end / 2, 0});
+    in.QueueTouchMove(PINCH_FINGER_B, centre + Vec2{end / 2, 0});
+    r.Driver().StepFrame();
+    in.QueueTouchUp(PINCH_FINGER_A, centre - Vec2{end / 2, 0});
+    in.QueueTouchUp(PINCH_FINGER_B, centre + Vec2{end / 2, 0});
+    r.Driver().StepFrame();
+    return {};
+}
+
+std::string Wheel(ScriptRunner& r, const Args& a) {
+    double delta;
+    Vec2 at;
+    if ((a.size() != 1 && a.size() != 3) || !ScriptRunner::ParseFloat(a[0], delta) || !std::isfinite(delta))
+        return "usage";
+    if (a.size() == 3) {
+        if (!ParsePoint(a, 1, at)) return "usage";
+        In(r).QueueMouseMove(at);
+    }
+    In(r).QueueWheel(static_cast<float>(delta));
+    r.Driver().StepFrame();
+    return {};
+}
+
+}  // namespace
+
+void RegisterInputCommands(ScriptRunner& runner) {
+    runner.Register("touch down", "touch down X Y",
+                    [](ScriptRunner& r, const Args& a) { return QueueFinger(r, a, &Input::QueueTouchDown); });
+    runner.Register("touch move", "touch move X Y",
+                    [](ScriptRunner& r, const Args& a) { return QueueFinger(r, a, &Input::QueueTouchMove); });
+    runner.Register("touch up", "touch up X Y",
+                    [](ScriptRunner& r, const Args& a) { return QueueFinger(r, a, &Input::QueueTouchUp); });
+    runner.Register("touch cancel", "touch cancel", [](ScriptRunner& r, const Args& a) -> std::string {
+        if (!a.empty()) return "usage";
+        In(r).QueueTouchCancel(SCRIPT_FINGER);
+        r.Driver().StepFrame();
+        return {};
+    });
+    runner.Register("tap", "tap NAME", Tap);
+    runner.Register("drag", "drag X1 Y1 X2 Y2", Drag);
+    runner.Register("pinch", "pinch DISTANCE", Pinch);
+    runner.Register("wheel", "wheel DELTA [X Y]", Wheel);
+    runner.Register("key", "key NAME (escape, return, backspace, delete, tab, space, left, right, up, down, home, end, f11)",
+                    [](ScriptRunner& r, const Args& a) -> std::string {
+                        Key key;
+                        if (a.size() != 1 || !ParseKey(a[0], key)) return "usage";
+                        In(r).QueueKeyDown(key);
+                        In(r).QueueKeyUp(key);
+                        r.Driver().StepFrame();
+                        return {};
+                    });
+    runner.Register("type", "type TEXT", [](ScriptRunner& r, const Args& a) -> std::string {
+        if (a.empty()) return "usage";
+        std::string text;
+        for (size_t i = 0; i < a.size(); ++i) text += (i ? " " : "") + a[i];
+        In(r).QueueText(text);
+        r.Driver().StepFrame();
+        return {};
+    });
+}
+
+}  // namespace wenlo::engine
