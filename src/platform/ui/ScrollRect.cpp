@@ -130,7 +130,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = {}; }
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (!IsActiveAndEnabled() || !content) return;
     UpdateBounds();
-    pointerStartLocal_ = ViewLocal(data.position);
+    // From where the finger went down, so the content stays under it.
+    pointerStartLocal_ = ViewLocal(data.pressPosition);
     contentStartPosition_ = content->Transform().anchoredPosition;
     dragging_ = true;
 }
