@@ -1,0 +1,211 @@
+#include "minigame/WenloMiniGame.h"
+
+#include <utility>
+
+#include "analytics/WenloAnalytics.h"
+#include "debug/DebugUI.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace wenlo {
+
+using engine::CanvasGroup;
+using engine::Sequence;
+
+namespace {
+
+// Every group starts at `startAlpha` at once; the alpha then follows the game clock at the end
+// of each frame and lands exactly on `endAlpha` once the duration has passed.
+Sequence FadeGroups(std::vector<CanvasGroup*> groups, float startAlpha, float endAlpha, float duration) {
+    double startTime = engine::Time::GameTime();
+    for (CanvasGroup* g : groups) g->alpha = startAlpha;
+    while (true) {
+        co_await engine::EndOfFrame();
+        double t = engine::Time::GameTime() - startTime;
+        if (t > duration) break;
+        float progress = static_cast<float>(t / duration);
+        for (CanvasGroup* g : groups) g->alpha = startAlpha + progress * (endAlpha - startAlpha);
+    }
+    for (CanvasGroup* g : groups) g->alpha = endAlpha;
+}
+
+void SetAlpha(CanvasGroup* group, float alpha) {
+    if (group) group->alpha = alpha;
+}
+
+}  // namespace
+
+const char* WenloMiniGame::ToString(FadeState state) {
+    switch (state) {
+        case FadeState::FadeIn: return "FadeIn";
+        case FadeState::In: return "In";
+        case FadeState::FadeOut: return "FadeOut";
+        case FadeState::Out: return "Out";
+    }
+    return "Out";
+}
+
+void WenloMiniGame::OnStartMiniGame(engine::SceneObject* wenloObject_, const std::string& ID,
+                                    const WenloObjectEffectDefinition& effect) {
+    wenloObject = wenloObject_;
+    definitionID = ID;
+    _effect = effect;
+    playTimer = 0;
+    _shouldExit = false;
+    _midInteraction = false;
+    _shouldRestart = true;
+    _firstRound = true;
+}
+
+void WenloMiniGame::OnRestartMiniGame(const WenloObjectEffectDefinition& effect) {
+    _effect = effect;
+    _firstRound = false;
+}
+
+void WenloMiniGame::OnEnable() {
+    if (gameId == WenloMiniGameId::Null)
+        engine::LogError("WenloMiniGame: the gameId of the mini-game \"" + Owner()->Path() + "\" is not set.");
+
+    roundEnded_ = false;
+    canvases.clear();
+    panels.clear();
+    auto showLayer = [](CanvasGroup* canvas) {
+        canvas->Owner()->SetActive(true);
+        canvas->alpha = 0;
+    };
+    if (interactionCanvas) canvases.push_back(interactionCanvas);
+    if (interactionPanel) panels.push_back(interactionPanel);
+    if (backgroundCanvas) {
+        showLayer(backgroundCanvas);
+        canvases.push_back(backgroundCanvas);
+    }
+    if (backgroundPanel) panels.push_back(backgroundPanel);
+    if (overlayCanvas) {
+        showLayer(overlayCanvas);
+        canvases.push_back(overlayCanvas);
+    }
+    if (overlayPanel) panels.push_back(overlayPanel);
+
+    fadeInSequence_ = StartSequence(FadeIn());
+}
+
+void WenloMiniGame::Update(float dt) { playTimer += dt; }
+
+void WenloMiniGame::OnDisable() {
+    for (CanvasGroup* layer : {backgroundCanvas, overlayCanvas}) {
+        if (!layer) continue;
+        layer->Owner()->SetActive(false);
+        fadeState = FadeState::Out;
+    }
+    canvases.clear();
+    panels.clear();
+}
+
+Sequence WenloMiniGame::FadeIn() {
+    fadeState = FadeState::FadeIn;
+    if (_firstRound) {
+        for (CanvasGroup* panel : panels) panel->alpha = 1;
+        if (!canvases.empty()) co_await FadeGroups(canvases, 0, 1, FADE_IN_TIME);
+        if (fadeState == FadeState::FadeIn) {
+            NotifyInteractionFadeIn();
+            fadeState = FadeState::In;
+        }
+    } else {
+        if (interactionCanvas && fadeState == FadeState::FadeIn) {
+            interactionCanvas->alpha = 1;
+            NotifyInteractionFadeIn();
+        }
+        if (!panels.empty()) co_await FadeGroups(panels, 0, 1, FADE_IN_TIME);
+        if (fadeState == FadeState::FadeIn) {
+            SetAlpha(backgroundCanvas, 1);
+            SetAlpha(overlayCanvas, 1);
+            fadeState = FadeState::In;
+        }
+    }
+}
+
+void WenloMiniGame::FinishMiniGame(bool shouldRestart, bool firstRound, float factor) {
+    EndRound(false, shouldRestart, firstRound, factor);
+}
+
+void WenloMiniGame::CancelMiniGame() { EndRound(true, false, false, 0); }
+
+void WenloMiniGame::EndRound(bool cancel, bool shouldRestart, bool firstRound, float factor) {
+    if (!IsActiveAndEnabled()) {
+        engine::LogWarning("WenloMiniGame: \"" + Owner()->Path() + "\" is not running; the end of the round is ignored.");
+        return;
+    }
+    // A game may report its end twice (a tap and a close button in the same frame); the care
+    // object must see one finish per round.
+    if (roundEnded_) {
+        engine::LogWarning("WenloMiniGame: the round of \"" + Owner()->Path() + "\" has already ended; ignoring " +
+                           (cancel ? "the cancel." : "the finish."));
+        return;
+    }
+    roundEnded_ = true;
+
+    // The fade-in must not go on raising the layers the fade-out is lowering.
+    const bool wasFadingIn = IsSequenceRunning(fadeInSequence_);
+    StopSequence(fadeInSequence_);
+    fadeInSequence_ = {};
+
+    _shouldRestart = shouldRestart && !cancel;
+    _shouldExit = !_shouldRestart;
+
+    if (cancel || !shouldRestart) {
+        NotifyInteractionFadeOut();
+        WenloAnalytics::MiniGameEnd(gameId, playTimer, GetCustomizationSettings());
+    }
+
+    // A round that restarts counts as fully in before it ends, so its layers are shown whole.
+    if (wasFadingIn && _shouldRestart)
+        for (CanvasGroup* canvas : canvases) canvas->alpha = 1;
+
+    StartSequence(cancel ? FadeOutAndCancel() : FadeOutAndFinish(firstRound, factor));
+}
+
+Sequence WenloMiniGame::FadeOutAndFinish(bool firstRound, float factor) {
+    if (fadeState == FadeState::FadeIn && _shouldRestart) NotifyInteractionFadeIn();
+    fadeState = FadeState::FadeOut;
+    const std::vector<CanvasGroup*>& layers = _shouldRestart ? panels : canvases;
+    if (!layers.empty()) co_await FadeGroups(layers, 1, 0, FADE_OUT_TIME);
+    FinishCareObject(firstRound, factor);
+    if (fadeState == FadeState::FadeOut) fadeState = FadeState::Out;
+}
+
+Sequence WenloMiniGame::FadeOutAndCancel() {
+    if (fadeState == FadeState::FadeIn && _shouldRestart) NotifyInteractionFadeIn();
+    fadeState = FadeState::FadeOut;
+    if (!canvases.empty()) co_await FadeGroups(canvases, 1, 0, FADE_OUT_TIME);
+    CancelCareObject();
+    fadeState = FadeState::Out;
+}
+
+void WenloMiniGame::AddCustomizationSettingsProvider(CustomizationSettingsProvider provider) {
+    if (provider) customizationProviders_.push_back(std::move(provider));
+}
+
+std::optional<WenloMiniGame::CustomizationSettings> WenloMiniGame::GetCustomizationSettings() const {
+    if (customizationProviders_.empty()) return std::nullopt;
+    return customizationProviders_.back()();
+}
+
+void WenloMiniGame::ShowTutorial() { engine::LogWarning("WenloMiniGame::ShowTutorial: not yet built"); }
+
+void WenloMiniGame::NotifyInteractionFadeIn() {
+    engine::LogWarning("WenloMiniGame::NotifyInteractionFadeIn: not yet built");
+}
+
+void WenloMiniGame::NotifyInteractionFadeOut() {
+    engine::LogWarning("WenloMiniGame::NotifyInteractionFadeOut: not yet built");
+}
+
+void WenloMiniGame::FinishCareObject(bool, float) {
+    engine::LogWarning("WenloMiniGame::FinishCareObject: not yet built");
+}
+
+void WenloMiniGame::CancelCareObject() { engine::LogWarning("WenloMiniGame::CancelCareObject: not yet built"); }
+
+}  // namespace wenlo
