@@ -38,9 +38,9 @@ void ContentManifest::SetRoot(std::string path) { RootOverride() = std::move(pat
 
 const std::vector<ContentManifest::CareObject>& ContentManifest::CareObjects() {
     static const std::vector<CareObject> objects = {
-        Object("altar"),   Object("books"),    Object("bubbles"),  Object("candle"),       Object("cat"),
-        Object("clothes"), Object("crystals"), Object("journal"),  Object("massager"),     Object("moon"),
-        Object("painting"), Object("plantbreathe"), Object("plantreading"), Object("tarot"),
+        Object("tarot"),    Object("moon"),  Object("plantreading"), Object("plantbreathe"), Object("candle"),
+        Object("crystals"), Object("journal"), Object("books"),      Object("cat"),          Object("clothes"),
+        Object("massager"), Object("painting"), Object("bubbles"),   Object("altar"),
     };
     return objects;
 }
