@@ -18,25 +18,25 @@ public:
 // Only a drag handler, as a scroll view is.
 class DragOnly : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
-    explicit DragOnly(Log* log) : log_(log) {}
+    explicit DragOnly(Lines* log) : log_(log) {}
     void OnBeginDrag(PointerEventData&) override { log_->push_back(Owner()->Name() + ":BeginDrag"); }
     void OnDrag(PointerEventData&) override { log_->push_back(Owner()->Name() + ":Drag"); }
     void OnEndDrag(PointerEventData&) override { log_->push_back(Owner()->Name() + ":EndDrag"); }
 
 private:
-    Log* log_;
+    Lines* log_;
 };
 
 // Only press handlers, as a button has.
 class PressOnly : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
 public:
-    explicit PressOnly(Log* log) : log_(log) {}
+    explicit PressOnly(Lines* log) : log_(log) {}
     void OnPointerDown(PointerEventData&) override { log_->push_back(Owner()->Name() + ":Down"); }
     void OnPointerUp(PointerEventData&) override { log_->push_back(Owner()->Name() + ":Up"); }
     void OnPointerClick(PointerEventData&) override { log_->push_back(Owner()->Name() + ":Click"); }
 
 private:
-    Log* log_;
+    Lines* log_;
 };
 
 }  // namespace
@@ -45,7 +45,7 @@ TEST(PointerEvents, ATapEntersPressesReleasesClicksAndExitsTheObject) {
     UiScene ui;
     ui.Record(ui.Box("A", {100, 100, 200, 200}));
     ui.Tap({150, 150});
-    EXPECT_EQ(ui.log, (Log{"A:Enter", "A:Down", "A:Up", "A:Click", "A:Exit"}));
+    EXPECT_EQ(ui.log, (Lines{"A:Enter", "A:Down", "A:Up", "A:Click", "A:Exit"}));
 }
 
 TEST(PointerEvents, ReleasingElsewhereSendsUpToThePressedObjectAndNoClick) {
@@ -55,8 +55,8 @@ TEST(PointerEvents, ReleasingElsewhereSendsUpToThePressedObjectAndNoClick) {
     ui.Down({150, 150});
     ui.Move({500, 150});
     ui.Up({500, 150});
-    EXPECT_EQ(ui.Only({"Down", "Up", "Click"}), (Log{"A:Down", "A:Up"}));
-    EXPECT_EQ(ui.Only({"Enter", "Exit"}), (Log{"A:Enter", "A:Exit", "B:Enter", "B:Exit"}));
+    EXPECT_EQ(ui.Only({"Down", "Up", "Click"}), (Lines{"A:Down", "A:Up"}));
+    EXPECT_EQ(ui.Only({"Enter", "Exit"}), (Lines{"A:Enter", "A:Exit", "B:Enter", "B:Exit"}));
 }
 
 TEST(PointerEvents, ACancelledTouchSendsUpAndEndDragButNoClickOrDrop) {
@@ -65,14 +65,14 @@ TEST(PointerEvents, ACancelledTouchSendsUpAndEndDragButNoClickOrDrop) {
     ui.Down({150, 150});
     ui.scene.Input().QueueTouchCancel(0);
     ui.Frame();
-    EXPECT_EQ(ui.Only({"Down", "Up", "Click"}), (Log{"A:Down", "A:Up"}));
+    EXPECT_EQ(ui.Only({"Down", "Up", "Click"}), (Lines{"A:Down", "A:Up"}));
 
     ui.log.clear();
     ui.Down({150, 150});
     ui.Move({250, 250});
     ui.scene.Input().QueueTouchCancel(0);
     ui.Frame();
-    EXPECT_EQ(ui.Only({"Up", "Click", "EndDrag", "Drop"}), (Log{"A:Up", "A:EndDrag"}));
+    EXPECT_EQ(ui.Only({"Up", "Click", "EndDrag", "Drop"}), (Lines{"A:Up", "A:EndDrag"}));
 }
 
 TEST(PointerEvents, ADragAcrossTheCanvasIsFollowedAndDroppedOnTheTarget) {
@@ -84,7 +84,7 @@ TEST(PointerEvents, ADragAcrossTheCanvasIsFollowedAndDroppedOnTheTarget) {
     ui.Move({600, 1100});
     ui.Up({610, 1110});
     EXPECT_EQ(ui.Only({"Down", "Up", "Click", "BeginDrag", "Drag", "EndDrag", "Drop"}),
-              (Log{"A:Down", "A:BeginDrag", "A:Drag", "A:Drag", "A:Drag", "A:Up", "Target:Drop", "A:EndDrag"}));
+              (Lines{"A:Down", "A:BeginDrag", "A:Drag", "A:Drag", "A:Drag", "A:Up", "Target:Drop", "A:EndDrag"}));
     EXPECT_EQ(a->lastPosition, Vec2(610, 1110));
 }
 
@@ -94,7 +94,7 @@ TEST(PointerEvents, AMoveShorterThanTheDragThresholdStillClicks) {
     ui.Down({150, 150});
     ui.Move({155, 153});
     ui.Up({155, 153});
-    EXPECT_EQ(ui.Only({"Click", "BeginDrag"}), (Log{"A:Click"}));
+    EXPECT_EQ(ui.Only({"Click", "BeginDrag"}), (Lines{"A:Click"}));
 }
 
 TEST(PointerEvents, ADragOfAParentTakesThePressFromTheChild) {
@@ -106,7 +106,7 @@ TEST(PointerEvents, ADragOfAParentTakesThePressFromTheChild) {
     ui.Move({150, 250});
     ui.Up({150, 250});
     EXPECT_EQ(ui.Only({"Down", "Up", "Click", "BeginDrag", "EndDrag"}),
-              (Log{"Item:Down", "View:BeginDrag", "Item:Up", "View:EndDrag"}));
+              (Lines{"Item:Down", "View:BeginDrag", "Item:Up", "View:EndDrag"}));
 }
 
 TEST(PointerEvents, HandlersBubbleUpFromTheHitGraphicToItsParents) {
@@ -115,7 +115,7 @@ TEST(PointerEvents, HandlersBubbleUpFromTheHitGraphicToItsParents) {
     ui.Record(parent);
     SceneObject* child = ui.Box("Child", {100, 100, 100, 100}, parent);
     ui.Tap({150, 150});
-    EXPECT_EQ(ui.Only({"Down", "Click"}), (Log{"Parent:Down", "Parent:Click"}));
+    EXPECT_EQ(ui.Only({"Down", "Click"}), (Lines{"Parent:Down", "Parent:Click"}));
     EXPECT_EQ(ui.events->RaycastTop({150, 150}), child);
 }
 
@@ -214,7 +214,7 @@ TEST(PointerEvents, TheMouseTapsOnlyWhileItsButtonIsHeld) {
     ui.Frame();
     ui.scene.Input().QueueMouseButton(false, {150, 150});
     ui.Frame();
-    EXPECT_EQ(ui.Only({"Down", "Up", "Click"}), (Log{"A:Down", "A:Up", "A:Click"}));
+    EXPECT_EQ(ui.Only({"Down", "Up", "Click"}), (Lines{"A:Down", "A:Up", "A:Click"}));
 }
 
 TEST(PointerEvents, TheWheelScrollsWhatIsUnderTheMouse) {
@@ -226,7 +226,7 @@ TEST(PointerEvents, TheWheelScrollsWhatIsUnderTheMouse) {
     ui.scene.Input().QueueMouseMove({600, 600});
     ui.scene.Input().QueueWheel(1);
     ui.Frame();
-    EXPECT_EQ(ui.log, (Log{"A:Scroll"}));
+    EXPECT_EQ(ui.log, (Lines{"A:Scroll"}));
 }
 
 TEST(PointerEvents, TwoFingersReportHowMuchTheirDistanceGrew) {
@@ -251,7 +251,7 @@ TEST(PointerEvents, APressedObjectDestroyedDuringThePressIsForgotten) {
     a->Destroy();
     ui.Frame();
     ui.Up({150, 150});
-    EXPECT_EQ(ui.Only({"Down", "Up", "Click"}), (Log{"A:Down"}));
+    EXPECT_EQ(ui.Only({"Down", "Up", "Click"}), (Lines{"A:Down"}));
 }
 
 TEST(PointerEvents, EachFingerHasItsOwnPress) {
@@ -265,5 +265,5 @@ TEST(PointerEvents, EachFingerHasItsOwnPress) {
     ui.Frame();
     ui.scene.Input().QueueTouchUp(1, {100, 100});
     ui.Frame();
-    EXPECT_EQ(ui.Only({"Down", "Click"}), (Log{"A:Down", "B:Down", "B:Click", "A:Click"}));
+    EXPECT_EQ(ui.Only({"Down", "Click"}), (Lines{"A:Down", "B:Down", "B:Click", "A:Click"}));
 }

@@ -40,7 +40,7 @@ TEST(InputScript, TapPressesAndReleasesAtTheCentreOfTheNamedObject) {
     ScriptFixture f;
     Recorder* r = f.Record(f.Box("Candle", {100, 200, 100, 100}));
     EXPECT_EQ(f.runner.RunLine("tap Candle"), "");
-    EXPECT_EQ(f.Only({"Down", "Up", "Click"}), (Log{"Candle:Down", "Candle:Up", "Candle:Click"}));
+    EXPECT_EQ(f.Only({"Down", "Up", "Click"}), (Lines{"Candle:Down", "Candle:Up", "Candle:Click"}));
     EXPECT_EQ(r->lastPosition, Vec2(150, 250));
 }
 
@@ -59,12 +59,12 @@ TEST(InputScript, TouchCommandsDragAnObjectAcrossTheCanvas) {
     ASSERT_TRUE(f.runner.RunText("touch down 100 100\ntouch move 300 600\ntouch move 550 1050\ntouch up 550 1050\n",
                                  "drag.script"));
     EXPECT_EQ(f.Only({"BeginDrag", "EndDrag", "Drop", "Click"}),
-              (Log{"Sticker:BeginDrag", "Page:Drop", "Sticker:EndDrag"}));
+              (Lines{"Sticker:BeginDrag", "Page:Drop", "Sticker:EndDrag"}));
     EXPECT_EQ(f.Only({"Drag"}).size(), 2u);
 
     f.log.clear();
     EXPECT_EQ(f.runner.RunLine("drag 100 100 550 1050"), "");
-    EXPECT_EQ(f.Only({"BeginDrag", "EndDrag", "Drop"}), (Log{"Sticker:BeginDrag", "Page:Drop", "Sticker:EndDrag"}));
+    EXPECT_EQ(f.Only({"BeginDrag", "EndDrag", "Drop"}), (Lines{"Sticker:BeginDrag", "Page:Drop", "Sticker:EndDrag"}));
 }
 
 TEST(InputScript, KeysTextPinchAndWheelReachTheGame) {
@@ -78,7 +78,7 @@ TEST(InputScript, KeysTextPinchAndWheelReachTheGame) {
     EXPECT_EQ(probe->backPresses, 1);
     EXPECT_EQ(probe->typed, "hi there");
     EXPECT_FLOAT_EQ(probe->pinched, 100);
-    EXPECT_EQ(f.Only({"Scroll"}), (Log{"List:Scroll"}));
+    EXPECT_EQ(f.Only({"Scroll"}), (Lines{"List:Scroll"}));
 }
 
 TEST(InputScript, MalformedInputCommandsAreRefused) {

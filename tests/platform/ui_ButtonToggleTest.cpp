@@ -38,7 +38,7 @@ TEST(Button, ClickListenersRunInTheOrderTheySubscribed) {
     auto first = b->onClick.Subscribe([&] { ui.log.push_back("first"); });
     auto second = b->onClick.Subscribe([&] { ui.log.push_back("second"); });
     ui.Tap({200, 150});
-    EXPECT_EQ(ui.log, (Log{"first", "second"}));
+    EXPECT_EQ(ui.log, (Lines{"first", "second"}));
 }
 
 TEST(Button, ANonInteractableButtonOrGroupIgnoresTapsAndShowsDisabled) {
@@ -102,14 +102,14 @@ TEST(ToggleGroup, TurningOneOnTurnsTheOthersOffAndOneAlwaysStaysOn) {
     Toggle* a = MakeToggle(ui, "A", {0, 0, 100, 100}, group);
     Toggle* b = MakeToggle(ui, "B", {200, 0, 100, 100}, group);
     a->SetIsOn(true);
-    Log changes;
+    Lines changes;
     auto sa = a->onValueChanged.Subscribe([&](bool on) { changes.push_back(std::string("A:") + (on ? "on" : "off")); });
     auto sb = b->onValueChanged.Subscribe([&](bool on) { changes.push_back(std::string("B:") + (on ? "on" : "off")); });
 
     ui.Tap({250, 50});
     EXPECT_FALSE(a->IsOn());
     EXPECT_TRUE(b->IsOn());
-    EXPECT_EQ(changes, (Log{"A:off", "B:on"}));
+    EXPECT_EQ(changes, (Lines{"A:off", "B:on"}));
     // Tapping the one that is on keeps it on.
     ui.Tap({250, 50});
     EXPECT_TRUE(b->IsOn());

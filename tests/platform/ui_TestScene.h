@@ -105,6 +105,6 @@ struct UiScene {
     }
 };
 
-using Log = std::vector<std::string>;
+using Lines = std::vector<std::string>;
 
 }  // namespace uitest
