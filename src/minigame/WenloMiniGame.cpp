@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "analytics/WenloAnalytics.h"
+#include "config/DefinitionManager.h"
+#include "config/StringHash.h"
 #include "debug/DebugUI.h"
+#include "flow/GameFlowManager.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -192,14 +195,24 @@ std::optional<WenloMiniGame::CustomizationSettings> WenloMiniGame::GetCustomizat
     return customizationProviders_.back()();
 }
 
-void WenloMiniGame::ShowTutorial() { engine::LogWarning("WenloMiniGame::ShowTutorial: not yet built"); }
+void WenloMiniGame::ShowTutorial() {
+    GameFlowManager* flow = GameFlowManager::Instance();
+    const DefinitionManager* definitions = DefinitionManager::Instance();
+    const WenloObjectDefinition* definition =
+        definitions ? definitions->FindWenloObjectDefinition(StringHash(definitionID)) : nullptr;
+    if (!flow || !definition) {
+        engine::LogWarning("WenloMiniGame: no interaction tutorial to show for \"" + definitionID + "\".");
+        return;
+    }
+    flow->ForceStartInteractionTuturial(definition->configValues.interactionTutorial);
+}
 
 void WenloMiniGame::NotifyInteractionFadeIn() {
-    engine::LogWarning("WenloMiniGame::NotifyInteractionFadeIn: not yet built");
+    if (GameFlowManager* flow = GameFlowManager::Instance()) flow->OnInteractionFadeIn();
 }
 
 void WenloMiniGame::NotifyInteractionFadeOut() {
-    engine::LogWarning("WenloMiniGame::NotifyInteractionFadeOut: not yet built");
+    if (GameFlowManager* flow = GameFlowManager::Instance()) flow->OnInteractionFadeOut();
 }
 
 void WenloMiniGame::FinishCareObject(bool, float) {
