@@ -7,6 +7,7 @@
 #include "platform/Scene.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/ui/Fades.h"
 
 namespace wenlo::engine {
 
@@ -156,6 +157,9 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() { Stop(); }
+
+// A fade of this source must not outlive it.
+void AudioSource::OnDestroy() { Fades::StopFor(static_cast<const void*>(this)); }
 
 void AudioSource::Update(float) {
     if (AudioMixer::DeviceRunning()) return;

@@ -62,6 +62,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update(float dt) override;
 
 private:
