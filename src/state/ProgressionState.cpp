@@ -1,5 +1,7 @@
 #include "state/ProgressionState.h"
 
+#include "state/WenloObjectState.h"
+
 namespace wenlo {
 
 void ProgressionState::FirstInit() {
@@ -17,6 +19,12 @@ void ProgressionState::ResetProgression(float mood) {
 
 void ProgressionState::DEBUG_AdvanceCalendar() {
     if (rules.advanceCalendar) rules.advanceCalendar(*this);
+}
+
+bool ProgressionState::OnUseObject(WenloObjectState& objectState) {
+    objectState.progressionUses += 1;
+    if (rules.onUseObject) rules.onUseObject(*this, objectState);
+    return false;
 }
 
 }  // namespace wenlo

@@ -9,6 +9,8 @@
 
 namespace wenlo {
 
+class WenloObjectState;
+
 struct ProgressionObjectState {
     // The name of a revealed scene object.
     std::string wenloObject;
@@ -72,6 +74,8 @@ public:
         std::function<void(ProgressionState&, float mood)> onStart;
         std::function<void(ProgressionState&, float mood)> resetProgression;
         std::function<void(ProgressionState&)> advanceCalendar;
+        // After a counted use has been added to the object's progressionUses.
+        std::function<void(ProgressionState&, WenloObjectState& objectState)> onUseObject;
     };
     static inline Rules rules;
 
@@ -89,6 +93,8 @@ public:
     void OnStart(float mood);
     void ResetProgression(float mood);
     void DEBUG_AdvanceCalendar();
+    // A finished use whose effect had not faded to nothing. The result is not used.
+    bool OnUseObject(WenloObjectState& objectState);
 
     template <class V>
     void Fields(V& v) {

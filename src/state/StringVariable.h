@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace wenlo {
 
@@ -14,6 +15,10 @@ struct StringVariable {
         v("value", value);
     }
     bool operator==(const StringVariable&) const = default;
+
+    // Every "[name]" of each variable, in list order, replaced by its value. A replaced value is
+    // not searched again for the same variable; brackets that name no variable stay.
+    static std::string FormatText(const std::string& text, const std::vector<StringVariable>& variables);
 };
 
 }  // namespace wenlo

@@ -1,9 +1,21 @@
 #include "state/WenloObjectState.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "analytics/WenloAnalytics.h"
+#include "care/WenloManager.h"
+#include "care/WenloUtil.h"
 #include "config/DefinitionManager.h"
 #include "config/StringHash.h"
 #include "debug/DebugUI.h"
+#include "flow/GameFlowManager.h"
+#include "minigame/WenloMiniGame.h"
+#include "platform/Random.h"
+#include "platform/SceneObject.h"
+#include "platform/Services.h"
 #include "state/FileTime.h"
+#include "state/GameState.h"
 
 namespace wenlo {
 
@@ -47,5 +59,345 @@ bool WenloObjectState::CheckNewWeek() const {
 }
 
 void WenloObjectState::EnforceIntegrity() { currentState = State::Idle; }
+
+namespace {
+
+engine::Random* Rng() { return engine::Services::Current().random; }
+
+// Whole seconds are not enough: uses are compared against fractions of effect times.
+double AgeInSeconds(int64_t useTimeUtc, int64_t nowUtc) {
+    return useTimeUtc > nowUtc ? 0.0 : static_cast<double>(nowUtc - useTimeUtc) / 1e7;
+}
+
+MoodLevel CurrentMoodLevel() { return GameState::Instance().state.CalculateCurrentMoodLevel(); }
+
+bool IsRealLevel(MoodLevel level) {
+    auto n = static_cast<int32_t>(level);
+    return n >= 0 && n < MOODLEVEL_COUNT;
+}
+
+WenloMiniGame* MiniGameOf(const WenloObjectDefinition& definition) {
+    return definition.miniGame ? definition.miniGame->GetComponentInChildren<WenloMiniGame>(true) : nullptr;
+}
+
+bool FoundThingIsShowing(const GameFlowManager& flow) {
+    return (flow.state == GameFlowState::Room && flow.roomState == RoomState::FoundThing) ||
+           (flow.state == GameFlowState::Interaction && flow.interactionState == InteractionState::FoundThing);
+}
+
+}  // namespace
+
+const WenloObjectDefinition* WenloObjectState::FindDefinition() const {
+    DefinitionManager* definitions = DefinitionManager::Instance();
+    const WenloObjectDefinition* definition =
+        definitions ? definitions->FindWenloObjectDefinition(StringHash(definitionID)) : nullptr;
+    if (!definition) DebugUI::LogError("WenloObjectState: no care object definition " + definitionID + ".");
+    return definition;
+}
+
+const WenloObjectEffectDefinition* WenloObjectState::CurrentEffect(const WenloObjectDefinition& definition) const {
+    const auto& effects = definition.configValues.effects;
+    if (effects.empty()) {
+        DebugUI::LogError("WenloObjectState: care object " + definitionID + " has no effect.");
+        return nullptr;
+    }
+    if (currentEffectIndex < 0 || static_cast<size_t>(currentEffectIndex) >= effects.size()) return &effects[0];
+    return &effects[static_cast<size_t>(currentEffectIndex)];
+}
+
+void WenloObjectState::ClampFutureUses() {
+    int64_t now = FileTime::Now();
+    bool clamped = false;
+    for (RecentUse& use : uses) {
+        if (use.timeUsedUtc > now) {
+            use.timeUsedUtc = now;
+            clamped = true;
+        }
+    }
+    if (clamped)
+        DebugUI::LogWarning("WenloObjectState: uses of " + definitionID +
+                            " lay in the future (clock set back); they count as made now.");
+}
+
+bool WenloObjectState::CanDoWenlo() {
+    const WenloObjectDefinition* definition = FindDefinition();
+    if (!definition) return false;
+    if (definition->configValues.isWaiting) return false;
+    ClampFutureUses();
+    int64_t now = FileTime::Now();
+    double wait = definition->configValues.waitTimeBetweenUses;
+    return std::none_of(uses.begin(), uses.end(),
+                        [&](const RecentUse& use) { return AgeInSeconds(use.timeUsedUtc, now) < wait; });
+}
+
+void WenloObjectState::TryStartWenlo(engine::SceneObject* wenloObject) {
+    const WenloObjectDefinition* definition = FindDefinition();
+    GameFlowManager* flow = GameFlowManager::Instance();
+    if (!definition) return;
+
+    if (CanDoWenlo()) {
+        const WenloObjectEffectDefinition* effect = CurrentEffect(*definition);
+        if (!effect) return;
+        StartWenlo(*definition);
+        effect = CurrentEffect(*definition);
+        if (!definition->miniGame) {
+            FinishWenlo(wenloObject, false, 1);
+            return;
+        }
+        WenloMiniGame* game = MiniGameOf(*definition);
+        if (!game) {
+            DebugUI::LogError("WenloObjectState: the mini-game of " + definitionID + " has no WenloMiniGame.");
+            return;
+        }
+        currentState = State::MiniGame;
+        // Reported here, once per use; the host does not report the start.
+        WenloAnalytics::MiniGameStart(game->gameId);
+        game->OnStartMiniGame(wenloObject, definitionID, *effect);
+        if (!flow) {
+            DebugUI::LogError("WenloObjectState: no game flow to start the mini-game of " + definitionID + ".");
+            currentState = State::Idle;
+            return;
+        }
+        const ConfigValues& config = definition->configValues;
+        flow->StartInteraction(definition->miniGame, config.interactionTutorial, config.midInteractionTutorial,
+                               config.postInteractionTutorial);
+        // A refused start leaves no use hanging open until the next load.
+        if (flow->state != GameFlowState::Interaction) currentState = State::Idle;
+        return;
+    }
+
+    MoodLevel level = CurrentMoodLevel();
+    const ConfigValues& config = definition->configValues;
+    if (const Tutorial* story = TryChooseStory(config.waitStoryChance.GetValue(level), config.storyTutorials)) {
+        StartWenlo(*definition);
+        if (flow) flow->TryQueueStory(wenloObject, *story);
+        return;
+    }
+    // The waiting line uses the object's variables, which may never have been drawn.
+    UpdateVariables(*definition);
+    std::string line = IsRealLevel(level) ? ChooseText(config.waitText.GetText(level)) : std::string();
+    if (flow) flow->StartVoice(line);
+}
+
+void WenloObjectState::StartWenlo(const WenloObjectDefinition& definition) {
+    LazyUpdate(definition);
+    const WenloObjectEffectDefinition* effect = CurrentEffect(definition);
+    needsHighlight = false;
+    startMoodLevel = CurrentMoodLevel();
+    prevBaseEffect = nextBaseEffect;
+    nextBaseEffect = effect ? CalculateBaseEffect(*effect) : 0;
+    nextEffect = effect ? effect->strength * nextBaseEffect : 0;
+}
+
+void WenloObjectState::LazyUpdate(const WenloObjectDefinition& definition) {
+    switch (definition.configValues.chooser) {
+        case Chooser::Zero: currentEffectIndex = 0; break;
+        case Chooser::Progression: currentEffectIndex = progressionIndex; break;
+        case Chooser::Random: UpdateRandomEffectIndex(definition); break;
+    }
+    if (currentEffectIndex < 0 ||
+        static_cast<size_t>(currentEffectIndex) >= definition.configValues.effects.size()) {
+        DebugUI::Log("WenloObjectState: Invalid effect, setting to 0.");
+        currentEffectIndex = 0;
+    }
+    RemoveExpiredUses(definition);
+    UpdateVariables(definition);
+}
+
+void WenloObjectState::UpdateRandomEffectIndex(const WenloObjectDefinition& definition) {
+    if (!randomEffectIndexDirty) return;
+    engine::Random* random = Rng();
+    int count = static_cast<int>(definition.configValues.effects.size());
+    currentEffectIndex = random ? random->Range(0, count) : 0;
+    randomEffectIndexDirty = false;
+}
+
+void WenloObjectState::RemoveExpiredUses(const WenloObjectDefinition& definition) {
+    const WenloObjectEffectDefinition* effect = CurrentEffect(definition);
+    if (!effect) return;
+    ClampFutureUses();
+    int64_t now = FileTime::Now();
+    double lifetime = 2.0 * effect->timeEffectiveUses;
+    std::erase_if(uses, [&](const RecentUse& use) { return AgeInSeconds(use.timeUsedUtc, now) > lifetime; });
+}
+
+float WenloObjectState::CalculateBaseEffect(const WenloObjectEffectDefinition& effect) {
+    int m = std::max(1, effect.numEffectiveUses);
+    int u = std::min(static_cast<int>(uses.size()), 2 * m);
+    if (randomCountDirty) {
+        engine::Random* random = Rng();
+        randomCount = random ? random->Range(0.0f, static_cast<float>(2 * m)) : 0.0f;
+        randomCountDirty = false;
+    }
+    float x = (static_cast<float>(u) * (1 - effect.randomFactor) + effect.randomFactor * randomCount) * 5.0f /
+              (static_cast<float>(m) * 3.1415927f);
+    auto result = static_cast<float>(std::cos(static_cast<double>(x)));
+    return std::clamp(result, 0.0f, 1.0f);
+}
+
+void WenloObjectState::UpdateVariables(const WenloObjectDefinition& definition) {
+    if (!currentVariables.empty() && !CheckNewWeek()) return;
+    if (currentState == State::MiniGame) DebugUI::Log("Updating Variables in MiniGame state. This is bad.");
+    variableSetTimeUtc = FileTime::Now();
+    currentVariables.clear();
+    engine::Random* random = Rng();
+    auto draw = [&](const std::vector<std::string>& values) {
+        return values[static_cast<size_t>(random ? random->Range(0, static_cast<int>(values.size())) : 0)];
+    };
+    auto taken = [&](const std::string& value) {
+        return std::any_of(currentVariables.begin(), currentVariables.end(),
+                           [&](const StringVariable& v) { return v.value == value; });
+    };
+    // Enough for any list whose free values are not vanishingly few; past it the free values
+    // are drawn from directly.
+    constexpr int MAX_REDRAWS = 64;
+    for (const VariableDefinition& variable : definition.configValues.variables) {
+        const auto& values = variable.possibleValues;
+        if (values.empty()) {
+            DebugUI::LogWarning("WenloObjectState: variable " + variable.name + " of " + definitionID +
+                                " has no values; it reads as nothing.");
+            currentVariables.push_back({variable.name, ""});
+            continue;
+        }
+        std::vector<std::string> free;
+        for (const std::string& value : values)
+            if (!taken(value)) free.push_back(value);
+        std::string value = draw(values);
+        if (free.empty()) {
+            DebugUI::LogWarning("WenloObjectState: no distinct value left for variable " + variable.name + " of " +
+                                definitionID + "; a value repeats.");
+        } else {
+            for (int tries = 0; taken(value) && tries < MAX_REDRAWS; ++tries) value = draw(values);
+            if (taken(value)) value = draw(free);
+        }
+        currentVariables.push_back({variable.name, value});
+    }
+}
+
+std::string WenloObjectState::ChooseText(const std::vector<std::string>& list) const {
+    return WenloUtil::ChooseText(list, currentVariables);
+}
+
+const Tutorial* WenloObjectState::TryChooseStory(float chance, const std::vector<Tutorial>& storyTutorials) const {
+    if (storyTutorials.empty()) return nullptr;
+    engine::Random* random = Rng();
+    if (!random || random->Value() > chance) return nullptr;
+    return &storyTutorials[static_cast<size_t>(random->Range(0, static_cast<int>(storyTutorials.size())))];
+}
+
+void WenloObjectState::OnRestartMiniGame() {
+    const WenloObjectDefinition* definition = FindDefinition();
+    if (!definition) return;
+    LazyUpdate(*definition);
+    const WenloObjectEffectDefinition* effect = CurrentEffect(*definition);
+    if (!effect) return;
+    startMoodLevel = CurrentMoodLevel();
+    prevBaseEffect = nextBaseEffect;
+    nextBaseEffect = CalculateBaseEffect(*effect);
+    currentState = State::MiniGame;
+    nextEffect = effect->strength * nextBaseEffect;
+    if (WenloMiniGame* game = MiniGameOf(*definition)) game->OnRestartMiniGame(*effect);
+}
+
+void WenloObjectState::ApplyWenlo(engine::SceneObject*, bool, float factor) {
+    WenloManager::DoWenlo(nextEffect * factor);
+    CurrentMoodLevel();
+}
+
+void WenloObjectState::FinishWenlo(engine::SceneObject* wenloObject, bool firstRound, float factor) {
+    WenloManager::DoWenlo(nextEffect * factor);
+    MoodLevel level = CurrentMoodLevel();
+    uses.push_back({FileTime::Now()});
+    totalUses += 1;
+    // A use whose effect had faded to nothing does not count towards progression.
+    if (nextBaseEffect > 0) GameState::Instance().progressionState.OnUseObject(*this);
+    currentState = State::Idle;
+
+    const WenloObjectDefinition* definition = FindDefinition();
+    const WenloObjectEffectDefinition* effect = definition ? CurrentEffect(*definition) : nullptr;
+    if (!effect) {
+        // Nothing to say, but the game flow must still hear that the round is over.
+        if (GameFlowManager* flow = GameFlowManager::Instance()) flow->StartVoice("");
+        return;
+    }
+    bool canRepeat = definition->miniGame ? effect->canRepeat : false;
+    StartVoice(*effect, startMoodLevel, level, wenloObject, canRepeat, firstRound);
+}
+
+void WenloObjectState::CancelWenlo() {
+    currentState = State::Idle;
+    if (GameFlowManager* flow = GameFlowManager::Instance()) flow->TryCloseVoice();
+    const WenloObjectDefinition* definition = FindDefinition();
+    const WenloObjectEffectDefinition* effect = definition ? CurrentEffect(*definition) : nullptr;
+    if (effect) {
+        StartCancelledVoice(*effect);
+    } else if (GameFlowManager* flow = GameFlowManager::Instance()) {
+        flow->StartVoice("");
+    }
+}
+
+bool WenloObjectState::Speak(const std::string& text) {
+    if (text.empty()) return false;
+    GameFlowManager* flow = GameFlowManager::Instance();
+    if (!flow) return false;
+    flow->StartVoice(text);
+    return true;
+}
+
+void WenloObjectState::StartVoice(const WenloObjectEffectDefinition& effect, MoodLevel previousMoodLevel,
+                                  MoodLevel currentMoodLevel, engine::SceneObject* wenloObject, bool canRepeat,
+                                  bool firstRound) {
+    bool spoke = TryStartVoice_AltarThing(previousMoodLevel, currentMoodLevel, wenloObject) ||
+                 TryStartVoice_FirstRound(effect, currentMoodLevel, firstRound) ||
+                 TryStartVoice_MoodChange(effect, previousMoodLevel, currentMoodLevel) ||
+                 TryStartVoice_Mood(effect, currentMoodLevel, canRepeat);
+    if (spoke) {
+        voiceAttemptCount = 0;
+        return;
+    }
+    voiceAttemptCount += 1;
+    // Silence: a repeatable mini-game restarts at once, any other closes.
+    if (GameFlowManager* flow = GameFlowManager::Instance()) flow->StartVoice("");
+}
+
+bool WenloObjectState::TryStartVoice_AltarThing(MoodLevel previousMoodLevel, MoodLevel currentMoodLevel,
+                                                engine::SceneObject* wenloObject) {
+    if (previousMoodLevel == currentMoodLevel || currentMoodLevel != MoodLevel::VeryGoodMood) return false;
+    GameFlowManager* flow = GameFlowManager::Instance();
+    if (!flow) return false;
+    flow->StartFoundRandomThing(wenloObject);
+    // A thing the altar could not create opened no popup: that counts as not having spoken, so
+    // a line still follows (or the silence that restarts or closes the round).
+    return FoundThingIsShowing(*flow);
+}
+
+bool WenloObjectState::TryStartVoice_FirstRound(const WenloObjectEffectDefinition& effect,
+                                                MoodLevel currentMoodLevel, bool firstRound) {
+    if (!firstRound) return false;
+    return Speak(ChooseText(effect.GetText(currentMoodLevel)));
+}
+
+bool WenloObjectState::TryStartVoice_MoodChange(const WenloObjectEffectDefinition& effect,
+                                                MoodLevel previousMoodLevel, MoodLevel currentMoodLevel) {
+    if (previousMoodLevel == currentMoodLevel) return false;
+    switch (currentMoodLevel) {
+        case MoodLevel::GoodMood:
+        case MoodLevel::NeutralMood:
+        case MoodLevel::BadMood:
+        case MoodLevel::VeryBadMood: return Speak(ChooseText(effect.GetText(currentMoodLevel)));
+        default: return false;
+    }
+}
+
+bool WenloObjectState::TryStartVoice_Mood(const WenloObjectEffectDefinition& effect, MoodLevel currentMoodLevel,
+                                          bool canRepeat) {
+    if (canRepeat && !(currentMoodLevel == MoodLevel::VeryGoodMood && voiceAttemptCount >= VOICE_REPEAT))
+        return false;
+    return Speak(ChooseText(effect.GetText(currentMoodLevel)));
+}
+
+void WenloObjectState::StartCancelledVoice(const WenloObjectEffectDefinition&) {
+    if (GameFlowManager* flow = GameFlowManager::Instance()) flow->StartVoice("");
+}
 
 }  // namespace wenlo

@@ -10,6 +10,14 @@
 
 namespace wenlo {
 
+namespace engine {
+class SceneObject;
+}
+
+class WenloObjectDefinition;
+struct WenloObjectEffectDefinition;
+struct Tutorial;
+
 // One care object's persisted record.
 class WenloObjectState : public WenloVersionedData {
 public:
@@ -64,6 +72,49 @@ public:
     bool CheckNewWeek() const;
     void EnforceIntegrity();
 
+    // The use lifecycle. `wenloObject` is the tapped object in the bedroom.
+    // Resting (waiting, or used too recently) objects cannot start a use.
+    bool CanDoWenlo();
+    void TryStartWenlo(engine::SceneObject* wenloObject);
+    // The start of a use (or of a story): the effect is chosen and faded by the recent uses.
+    void StartWenlo(const WenloObjectDefinition& definition);
+    // The game flow plays the same mini-game again.
+    void OnRestartMiniGame();
+    // Part of the effect while the mini-game still runs; no use is recorded.
+    void ApplyWenlo(engine::SceneObject* wenloObject, bool firstRound, float factor);
+    void FinishWenlo(engine::SceneObject* wenloObject, bool firstRound, float factor);
+    // The player left without finishing: no mood change, no use.
+    void CancelWenlo();
+
+    void LazyUpdate(const WenloObjectDefinition& definition);
+    void UpdateRandomEffectIndex(const WenloObjectDefinition& definition);
+    void RemoveExpiredUses(const WenloObjectDefinition& definition);
+    // 1 for a fresh object, falling towards 0 with recent uses.
+    float CalculateBaseEffect(const WenloObjectEffectDefinition& effect);
+    // Draws the object's variables, pairwise distinct, when none are drawn or they are a week old.
+    void UpdateVariables(const WenloObjectDefinition& definition);
+
+    // A line of the list with this object's variables; empty for an empty list.
+    std::string ChooseText(const std::vector<std::string>& list) const;
+    // Null when there is no story or the chance says no.
+    const Tutorial* TryChooseStory(float chance, const std::vector<Tutorial>& storyTutorials) const;
+
+    // After a use: a found thing or a line for the mood level reached, or silence.
+    void StartVoice(const WenloObjectEffectDefinition& effect, MoodLevel previousMoodLevel, MoodLevel currentMoodLevel,
+                    engine::SceneObject* wenloObject, bool canRepeat, bool firstRound);
+    // Each step is true when it spoke or acted.
+    bool TryStartVoice_AltarThing(MoodLevel previousMoodLevel, MoodLevel currentMoodLevel,
+                                  engine::SceneObject* wenloObject);
+    bool TryStartVoice_FirstRound(const WenloObjectEffectDefinition& effect, MoodLevel currentMoodLevel,
+                                  bool firstRound);
+    bool TryStartVoice_MoodChange(const WenloObjectEffectDefinition& effect, MoodLevel previousMoodLevel,
+                                  MoodLevel currentMoodLevel);
+    bool TryStartVoice_Mood(const WenloObjectEffectDefinition& effect, MoodLevel currentMoodLevel, bool canRepeat);
+    void StartCancelledVoice(const WenloObjectEffectDefinition& effect);
+
+    // The definition of `definitionID`, or null (logged, naming the ID).
+    const WenloObjectDefinition* FindDefinition() const;
+
     template <class V>
     void Fields(V& v) {
         v("ver", ver);
@@ -85,6 +136,14 @@ public:
         v("variableSetTimeUtc", variableSetTimeUtc);
         v("currentVariables", currentVariables);
     }
+
+private:
+    // The effect at the current index, or null when the definition has none.
+    const WenloObjectEffectDefinition* CurrentEffect(const WenloObjectDefinition& definition) const;
+    // A use stamped later than now (the clock was set back) counts as made now.
+    void ClampFutureUses();
+    // True when the text is a line and was handed to the voice bubble.
+    static bool Speak(const std::string& text);
 };
 
 }  // namespace wenlo

@@ -60,6 +60,32 @@ void WenloState::FirstInit(ProgressionState&) {
     DebugUI::Log("FirstInit ");
 }
 
+void WenloState::UpdateVariables(const WenloDefinition& definition) {
+    auto* random = engine::Services::Current().random;
+    currentVariables.clear();
+    for (const VariableDefinition& variable : definition.variables) {
+        const auto& values = variable.possibleValues;
+        // A variable without values reads as nothing rather than as its bracketed name.
+        std::string value;
+        if (!values.empty()) {
+            int index = random ? random->Range(0, static_cast<int>(values.size())) : 0;
+            value = values[static_cast<size_t>(index)];
+        }
+        currentVariables.push_back({variable.name, value});
+    }
+}
+
+void WenloState::EnsureVariables(const WenloDefinition& definition) {
+    for (const VariableDefinition& variable : definition.variables) {
+        bool drawn = std::any_of(currentVariables.begin(), currentVariables.end(),
+                                 [&](const StringVariable& v) { return v.name == variable.name; });
+        if (!drawn) {
+            UpdateVariables(definition);
+            return;
+        }
+    }
+}
+
 void WenloState::ResetSkinColor() {
     skinColorR = DEFAULT_SKIN_COLOR_R;
     skinColorG = DEFAULT_SKIN_COLOR_G;

@@ -18,6 +18,7 @@
 namespace wenlo {
 
 class ProgressionState;
+class WenloDefinition;
 
 // The companion's record: mood, play time, skin colour, text variables and the records of the
 // readings and games that belong to it.
@@ -66,6 +67,10 @@ public:
     // A brand-new game: a low mood, played now.
     void FirstInit(ProgressionState& progressionState);
     void ResetSkinColor();
+    // Redraws the companion's variables, one value each (values may repeat between variables).
+    void UpdateVariables(const WenloDefinition& definition);
+    // Draws them only when a variable of the definition has no value yet.
+    void EnsureVariables(const WenloDefinition& definition);
 
     template <class V>
     void Fields(V& v) {

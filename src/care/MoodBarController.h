@@ -1,0 +1,57 @@
+#pragma once
+#include <vector>
+
+#include "care/MoodBarState.h"
+#include "config/MoodLevel.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace wenlo {
+
+namespace engine {
+class Image;
+class PolygonCollider2D;
+}  // namespace engine
+
+// The mood bar: a picture that fills with the mood and pulses to the level's colour.
+class MoodBarController : public engine::Component {
+public:
+    // Scene data, ordered from empty to full.
+    std::vector<MoodBarState> states;
+    // Seconds of the colour pulse.
+    float timePulse = 0.25f;
+    float timeFade = 0.75f;
+    // Scene references, set by the builder.
+    engine::Image* image = nullptr;
+    engine::PolygonCollider2D* polygonCollider = nullptr;
+
+    MoodLevel currentMoodLevel = MoodLevel::Unset;
+    float lastMoodRatio = 0;
+    float currentMoodRatio = 1;
+    // Glides towards the fill step of the ratio.
+    float currentSpriteIndex = 0;
+
+    void UpdateMoodBar(MoodLevel moodLevel, float moodRatio, float delta);
+
+    void UpdateParameters(MoodLevel moodLevel, float moodRatio, float delta);
+    void UpdateImageSprite();
+    void UpdateCollider();
+    void UpdateColor();
+
+    // The picture shown for a rounded step index: a curve that fills slower at the empty end.
+    static int ShownSpriteEntry(int index);
+
+protected:
+    void Awake() override;
+
+private:
+    // From the image's colour to the goal over `pulseTime`, then back to the bar's own colour
+    // over `fadeTime`.
+    void PulseColor(engine::Color goalColor, float pulseTime, float fadeTime);
+
+    // The image's colour from the scene, which every pulse returns to.
+    engine::Color baseColor_;
+    engine::SequenceHandle pulse_;
+};
+
+}  // namespace wenlo
