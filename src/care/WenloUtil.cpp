@@ -233,7 +233,9 @@ Sequence WenloUtil::FadeAudioRoutine(engine::AudioSource* audioSource, float dur
     float startVolume = audioSource->Volume();
     if (duration > 0) {
         while (audioSource->Volume() > 0) {
-            audioSource->SetVolume(audioSource->Volume() - startVolume * engine::Time::DeltaTime() / duration);
+            float next = audioSource->Volume() - startVolume * engine::Time::DeltaTime() / duration;
+            // Rounding must not leave a last inaudible step of a frame.
+            audioSource->SetVolume(next < 1e-6f ? 0.0f : next);
             co_await engine::NextFrame();
         }
     }
