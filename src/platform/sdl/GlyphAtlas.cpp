@@ -1,0 +1,94 @@
+#include "platform/sdl/GlyphAtlas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/sdl/SdlFonts.h"
+
+namespace wenlo::engine::sdl {
+
+GlyphAtlas::~GlyphAtlas() { Clear(); }
+
+void GlyphAtlas::Clear() {
+    for (Page& p : pages_) SDL_DestroyTexture(p.texture);
+    pages_.clear();
+    glyphs_.clear();
+}
+
+bool GlyphAtlas::Place(int w, int h, int& x, int& y, SDL_Texture*& page) {
+    if (w + 2 > PAGE_SIZE || h + 2 > PAGE_SIZE) return false;
+    if (!pages_.empty()) {
+        Page& p = pages_.back();
+        if (p.shelfX + w + 1 > PAGE_SIZE) {
+            p.shelfY += p.shelfHeight + 1;
+            p.shelfX = 1;
+            p.shelfHeight = 0;
+        }
+        if (p.shelfY + h + 1 <= PAGE_SIZE) {
+            x = p.shelfX;
+            y = p.shelfY;
+            p.shelfX += w + 1;
+            p.shelfHeight = std::max(p.shelfHeight, h);
+            page = p.texture;
+            return true;
+        }
+    }
+    if (static_cast<int>(pages_.size()) >= MAX_PAGES) {
+        LogInfo("The glyph atlas is full; starting it again");
+        Clear();
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PAGE_SIZE, PAGE_SIZE);
+    if (!t) {
+        LogError(std::string("Cannot make a glyph texture: ") + SDL_GetError());
+        return false;
+    }
+    std::vector<uint32_t> clear(static_cast<size_t>(PAGE_SIZE) * PAGE_SIZE, 0);
+    SDL_UpdateTexture(t, nullptr, clear.data(), PAGE_SIZE * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    pages_.push_back({t, 1, 1, 0});
+    return Place(w, h, x, y, page);
+}
+
+const GlyphAtlas::Glyph* GlyphAtlas::Get(char32_t c, int pixels, int style) {
+    pixels = std::clamp(pixels, 4, MAX_PIXELS);
+    uint64_t key = static_cast<uint64_t>(c) | (static_cast<uint64_t>(pixels) << 24) | (static_cast<uint64_t>(style & 3) << 40);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.page ? &it->second : nullptr;
+
+    // Remembered even when it fails, so a missing character is not tried every frame.
+    glyphs_[key];
+    TTF_Font* face = fonts_.FaceFor(c, pixels, style);
+    if (!face) return nullptr;
+    int minx, maxx, miny, maxy, advance = 0;
+    TTF_GlyphMetrics32(face, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance);
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+    if (!rendered) return nullptr;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!s) return nullptr;
+    ++rendered_;
+    int x = 0, y = 0;
+    SDL_Texture* page = nullptr;
+    if (Place(s->w, s->h, x, y, page)) {
+        SDL_Rect r{x, y, s->w, s->h};
+        SDL_UpdateTexture(page, &r, s->pixels, s->pitch);
+        // The layout gives each character its advance; a wider picture (an overhang) is cut
+        // rather than squeezed.
+        float width = advance > 0 ? std::min<float>(static_cast<float>(s->w), static_cast<float>(advance)) : s->w;
+        // Clear() may have run inside Place; look the slot up again.
+        Glyph& slot = glyphs_[key];
+        slot.page = page;
+        slot.u0 = static_cast<float>(x) / PAGE_SIZE;
+        slot.v0 = static_cast<float>(y) / PAGE_SIZE;
+        slot.u1 = (x + width) / PAGE_SIZE;
+        slot.v1 = static_cast<float>(y + s->h) / PAGE_SIZE;
+        SDL_FreeSurface(s);
+        return &slot;
+    }
+    SDL_FreeSurface(s);
+    return nullptr;
+}
+
+}  // namespace wenlo::engine::sdl

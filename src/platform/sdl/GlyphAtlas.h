@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace wenlo::engine::sdl {
+
+class SdlFonts;
+
+// Pictures of characters packed into a few large textures, one per character, pixel size and
+// style, each made once. Steady frames therefore render no text at all.
+class GlyphAtlas {
+public:
+    static constexpr int PAGE_SIZE = 1024;
+    static constexpr int MAX_PIXELS = 300;
+    // Past this many pages everything is dropped and built again as needed.
+    static constexpr int MAX_PAGES = 8;
+
+    struct Glyph {
+        SDL_Texture* page = nullptr;
+        // Texture coordinates of the character's cell (advance wide, line high).
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    };
+
+    GlyphAtlas(SDL_Renderer* renderer, SdlFonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    // Null for a character no font can draw.
+    const Glyph* Get(char32_t codePoint, int pixels, int style);
+    // How many characters have been rendered so far.
+    uint64_t GlyphsRendered() const { return rendered_; }
+    void Clear();
+
+private:
+    struct Page {
+        SDL_Texture* texture;
+        int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    };
+    bool Place(int w, int h, int& x, int& y, SDL_Texture*& page);
+
+    SDL_Renderer* renderer_;
+    SdlFonts& fonts_;
+    std::vector<Page> pages_;
+    std::unordered_map<uint64_t, Glyph> glyphs_;
+    uint64_t rendered_ = 0;
+};
+
+}  // namespace wenlo::engine::sdl

@@ -1,0 +1,397 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/Log.h"
+#include "platform/Material.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/Texture2D.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/sdl/GlyphAtlas.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlTextureCache.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIDrawList.h"
+
+namespace wenlo::engine::sdl {
+
+namespace {
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(std::isfinite(v) ? v : 0) * 255)); }
+
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+// Where something stands in drawing order: the sorting order of its canvas, the canvas's
+// place in the tree, its own place, and which of its graphics it is.
+using OrderKey = std::tuple<int, int, int, int>;
+
+struct Drawable {
+    OrderKey key;
+    const UIDrawItem* item = nullptr;
+    const ParticleSystem* particles = nullptr;
+};
+
+void Number(SceneObject* o, std::unordered_map<const SceneObject*, int>& out) {
+    out.emplace(o, static_cast<int>(out.size()));
+    for (size_t i = 0; i < o->ChildCount(); ++i) Number(o->Child(i), out);
+}
+
+OrderKey KeyOf(const SceneObject* o, int sub, const std::unordered_map<const SceneObject*, int>& index) {
+    const Canvas* canvas = Canvas::SortingCanvasOf(o);
+    int canvasIndex = canvas ? index.at(canvas->Owner()) : -1;
+    return {canvas ? canvas->sortingOrder : 0, canvasIndex, index.at(o), sub};
+}
+
+// Drawn at all: what the UI's list would leave out is left out here too.
+bool ParticlesVisible(const ParticleSystem& ps) {
+    if (!ps.IsActiveAndEnabled() || ps.ParticleCount() == 0) return false;
+    for (const SceneObject* o = ps.Owner(); o; o = o->Parent())
+        if (auto* c = o->GetComponent<Canvas>(); c && !c->Enabled()) return false;
+    return true;
+}
+
+std::optional<Rect> ClipOf(const SceneObject* o) {
+    std::optional<Rect> clip;
+    for (; o; o = o->Parent()) {
+        auto* mask = o->GetComponent<RectMask2D>();
+        if (!mask || !mask->Enabled()) continue;
+        Rect r = mask->ClipRect();
+        if (!clip) {
+            clip = r;
+            continue;
+        }
+        float x0 = std::max(clip->x, r.x), y0 = std::max(clip->y, r.y);
+        float x1 = std::min(clip->x + clip->width, r.x + r.width), y1 = std::min(clip->y + clip->height, r.y + r.height);
+        clip = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    return clip;
+}
+
+bool EnsureTtf() {
+    if (TTF_WasInit()) return false;
+    if (TTF_Init() != 0) LogError(std::string("Cannot start the font engine: ") + TTF_GetError());
+    return true;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, std::string assetFolder)
+    : SdlRenderer(renderer, nullptr, std::move(assetFolder)) {
+    window_ = window;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, std::string assetFolder)
+    : renderer_(renderer), surface_(surface) {
+    ownsTtf_ = EnsureTtf();
+    fonts_ = std::make_unique<SdlFonts>();
+    glyphs_ = std::make_unique<GlyphAtlas>(renderer_, *fonts_);
+    textures_ = std::make_unique<SdlTextureCache>(renderer_, std::move(assetFolder));
+    // Layout measures with the font that draws.
+    if (fonts_->Loaded()) FontMetrics::Install(fonts_.get());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height, std::string assetFolder) {
+    width = std::clamp(width, 1, 8192);
+    height = std::clamp(height, 1, 8192);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        LogError(std::string("Cannot make an off-screen picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        LogError(std::string("Cannot draw off-screen: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer(renderer, surface, std::move(assetFolder)));
+    r->ownsRenderer_ = true;
+    return r;
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (&FontMetrics::Current() == fonts_.get()) FontMetrics::Install(nullptr);
+    glyphs_.reset();
+    textures_.reset();
+    fonts_.reset();
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (ownsTtf_) TTF_Quit();
+}
+
+uint64_t SdlRenderer::GlyphsRendered() const { return glyphs_->GlyphsRendered(); }
+
+void SdlRenderer::BeginFrame() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (window_ && SDL_RenderTargetSupported(renderer_)) {
+        if (!frame_ || frameWidth_ != w || frameHeight_ != h) {
+            if (frame_) SDL_DestroyTexture(frame_);
+            frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            frameWidth_ = w;
+            frameHeight_ = h;
+        }
+        if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+    }
+    viewport_ = CanvasViewport::Fit(w, h);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Color bar = ToSdl(letterboxColor);
+    SDL_SetRenderDrawColor(renderer_, bar.r, bar.g, bar.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::EndFrame() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (frame_ && window_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
+    drawn_ = true;
+}
+
+void SdlRenderer::DrawBareFrame() {
+    BeginFrame();
+    EndFrame();
+}
+
+void SdlRenderer::Draw(Scene& scene) {
+    BeginFrame();
+    textures_->ReleaseDead();
+    std::vector<UIDrawItem> items = UIDrawList::Build(scene.Root());
+    std::unordered_map<const SceneObject*, int> index;
+    Number(&scene.Root(), index);
+
+    std::vector<Drawable> order;
+    order.reserve(items.size());
+    std::unordered_map<const SceneObject*, int> perObject;
+    for (const UIDrawItem& item : items) {
+        const SceneObject* o = item.graphic->Owner();
+        order.push_back({KeyOf(o, perObject[o]++, index), &item, nullptr});
+    }
+    // Particles draw after the graphics of their own object.
+    for (ParticleSystem* ps : scene.FindComponents<ParticleSystem>())
+        if (ParticlesVisible(*ps)) order.push_back({KeyOf(ps->Owner(), 1 << 20, index), nullptr, ps});
+    std::stable_sort(order.begin(), order.end(), [](const Drawable& a, const Drawable& b) { return a.key < b.key; });
+
+    itemsDrawn_ = 0;
+    for (const Drawable& d : order) {
+        if (d.item) {
+            SetClip(d.item->clip ? &*d.item->clip : nullptr);
+            DrawItem(*d.item);
+        } else {
+            std::optional<Rect> clip = ClipOf(d.particles->Owner());
+            SetClip(clip ? &*clip : nullptr);
+            DrawParticles(*d.particles);
+        }
+        ++itemsDrawn_;
+    }
+    EndFrame();
+}
+
+void SdlRenderer::SetClip(const Rect* canvasClip) {
+    // Nothing spills into the bars; masks cut further.
+    Rect area = viewport_.OutputArea();
+    float x0 = area.x, y0 = area.y, x1 = area.x + area.width, y1 = area.y + area.height;
+    if (canvasClip) {
+        Vec2 tl = viewport_.ToOutput({canvasClip->x, canvasClip->y + canvasClip->height});
+        Vec2 br = viewport_.ToOutput({canvasClip->x + canvasClip->width, canvasClip->y});
+        x0 = std::max(x0, tl.x);
+        y0 = std::max(y0, tl.y);
+        x1 = std::min(x1, br.x);
+        y1 = std::min(y1, br.y);
+    }
+    SDL_Rect r{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+    r.w = std::max(0, static_cast<int>(std::ceil(x1)) - r.x);
+    r.h = std::max(0, static_cast<int>(std::ceil(y1)) - r.y);
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::DrawItem(const UIDrawItem& item) {
+    if (!item.glyphs.empty()) {
+        DrawText(item);
+        return;
+    }
+    DrawMesh(item.mesh, item.sprite, nullptr);
+}
+
+void SdlRenderer::DrawMesh(const Mesh2D& mesh, const Sprite* sprite, const Material* material) {
+    SdlTextureCache::Entry* entry = nullptr;
+    if (sprite && sprite->Valid()) {
+        entry = sprite->texture ? textures_->Dynamic(*sprite->texture) : textures_->Named(sprite->textureName);
+        // A picture that cannot be found draws nothing rather than a white block.
+        if (!entry) return;
+    }
+    // Sprite rectangle in texture pixels, y down from the top.
+    float u0 = 0, v0 = 0, du = 1, dv = 1;
+    if (entry && sprite->rect.width > 0 && sprite->rect.height > 0) {
+        float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height), d = entry->density;
+        u0 = sprite->rect.x * d / w;
+        du = sprite->rect.width * d / w;
+        v0 = (h - (sprite->rect.y + sprite->rect.height) * d) / h;
+        dv = sprite->rect.height * d / h;
+    }
+    vertices_.clear();
+    indices_.clear();
+    for (const Vertex2D& v : mesh.vertices) {
+        Vec2 p = viewport_.ToOutput(v.position);
+        vertices_.push_back({{p.x, p.y}, ToSdl(v.color), {u0 + v.uv.x * du, v0 + v.uv.y * dv}});
+    }
+    for (uint32_t i : mesh.indices)
+        if (i < mesh.vertices.size()) indices_.push_back(static_cast<int>(i));
+    SDL_Texture* silhouette = nullptr;
+    if (entry && material && material->Kind() == MaterialKind::ColorBlend)
+        silhouette = textures_->Silhouette(*entry, sprite->textureName, sprite->texture);
+    Submit(entry ? entry->texture : nullptr, silhouette, material);
+}
+
+void SdlRenderer::Submit(SDL_Texture* texture, SDL_Texture* silhouette, const Material* material) {
+    if (indices_.empty()) return;
+    int nv = static_cast<int>(vertices_.size()), ni = static_cast<int>(indices_.size());
+    MaterialKind kind = material ? material->Kind() : MaterialKind::Default;
+    if (material && material->HasFloat("_CanvasAlpha")) {
+        float a = Clamp01(material->GetFloat("_CanvasAlpha"));
+        for (SDL_Vertex& v : vertices_) v.color.a = static_cast<uint8_t>(v.color.a * a);
+    }
+    SDL_BlendMode blend = kind == MaterialKind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (texture) SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+
+    if (kind != MaterialKind::ColorBlend) {
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), nv, indices_.data(), ni);
+    } else {
+        // lerp(picture x colour, blend colour, t) in two passes: the picture darkened by 1 - t,
+        // then the blend colour added through the picture's shape at strength t.
+        float t = Clamp01(material->GetFloat("_BlendT"));
+        Color target = material->GetColor("_BlendColor", Color::White());
+        std::vector<SDL_Vertex> base = vertices_;
+        for (SDL_Vertex& v : vertices_) {
+            v.color.r = static_cast<uint8_t>(v.color.r * (1 - t));
+            v.color.g = static_cast<uint8_t>(v.color.g * (1 - t));
+            v.color.b = static_cast<uint8_t>(v.color.b * (1 - t));
+        }
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), nv, indices_.data(), ni);
+        SDL_Texture* shape = texture ? silhouette : nullptr;
+        if (!texture || shape) {
+            for (size_t i = 0; i < base.size(); ++i) {
+                SDL_Color c = ToSdl(target);
+                c.a = static_cast<uint8_t>(base[i].color.a * t);
+                vertices_[i].color = c;
+            }
+            if (shape) SDL_SetTextureBlendMode(shape, SDL_BLENDMODE_ADD);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
+            SDL_RenderGeometry(renderer_, shape, vertices_.data(), nv, indices_.data(), ni);
+            if (shape) SDL_SetTextureBlendMode(shape, SDL_BLENDMODE_BLEND);
+        }
+    }
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::DrawText(const UIDrawItem& item) {
+    const auto* text = dynamic_cast<const Text*>(item.graphic);
+    float spacing = text && text->lineSpacing > 0.01f ? text->lineSpacing : 1.0f;
+    float worldScale = text ? std::fabs(text->Transform().WorldScale().y) : 1.0f;
+    int pixels = static_cast<int>(std::lround(item.fontSize * viewport_.scale * worldScale));
+    if (pixels < 1) return;
+    size_t count = std::min(item.glyphs.size(), item.mesh.vertices.size() / 4);
+
+    // One submission per atlas page, usually just one.
+    std::unordered_map<SDL_Texture*, std::vector<size_t>> byPage;
+    std::vector<const GlyphAtlas::Glyph*> found(count, nullptr);
+    for (size_t i = 0; i < count; ++i) {
+        found[i] = glyphs_->Get(item.glyphs[i], pixels, item.fontStyle);
+        if (found[i]) byPage[found[i]->page].push_back(i);
+    }
+    for (auto& [page, glyphIndices] : byPage) {
+        vertices_.clear();
+        indices_.clear();
+        for (size_t i : glyphIndices) {
+            const Vertex2D* q = &item.mesh.vertices[i * 4];
+            const GlyphAtlas::Glyph& g = *found[i];
+            // The cell is one natural line high, hung from the top of its (maybe taller) line.
+            Vec2 ul = q[1].position, ur = q[2].position;
+            Vec2 ll = ul + (q[0].position - ul) * (1.0f / spacing);
+            Vec2 lr = ur + (q[3].position - ur) * (1.0f / spacing);
+            const Vec2 corners[4] = {ll, ul, ur, lr};
+            const Vec2 uvs[4] = {{g.u0, g.v1}, {g.u0, g.v0}, {g.u1, g.v0}, {g.u1, g.v1}};
+            int base = static_cast<int>(vertices_.size());
+            for (int k = 0; k < 4; ++k) {
+                Vec2 p = viewport_.ToOutput(corners[k]);
+                vertices_.push_back({{p.x, p.y}, ToSdl(q[k].color), {uvs[k].x, uvs[k].y}});
+            }
+            for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+        }
+        Submit(page, nullptr, nullptr);
+    }
+}
+
+void SdlRenderer::DrawParticles(const ParticleSystem& ps) {
+    std::vector<ParticleSystem::DrawItem> particles;
+    ps.CollectDrawItems(particles);
+    float group = CanvasGroup::EffectiveAlpha(ps.Owner());
+    Mesh2D mesh;
+    static const Vec2 UV[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    for (const auto& p : particles) {
+        float h = p.size * 0.5f;
+        float r = p.rotation * DEG2RAD, c = std::cos(r), s = std::sin(r);
+        auto corner = [&](float x, float y) { return Vec2{p.center.x + x * c - y * s, p.center.y + x * s + y * c}; };
+        Vec2 q[4] = {corner(-h, -h), corner(-h, h), corner(h, h), corner(h, -h)};
+        Color color = p.color;
+        color.a *= group;
+        mesh.AddQuad(q, color, UV);
+    }
+    if (ps.sprite.Valid()) {
+        DrawMesh(mesh, &ps.sprite, ps.material);
+        return;
+    }
+    // No sprite: soft round dots.
+    SdlTextureCache::Entry* dot = textures_->SoftDot();
+    vertices_.clear();
+    indices_.clear();
+    for (const Vertex2D& v : mesh.vertices) {
+        Vec2 p = viewport_.ToOutput(v.position);
+        vertices_.push_back({{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    }
+    for (uint32_t i : mesh.indices) indices_.push_back(static_cast<int>(i));
+    // The dot is white already, so it is its own silhouette.
+    Submit(dot ? dot->texture : nullptr, dot ? dot->texture : nullptr, ps.material);
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+    if (!drawn_) {
+        LogWarning("No frame has been drawn yet, so there is nothing to save to " + path);
+        return false;
+    }
+    Rect area = viewport_.OutputArea();
+    SDL_Rect r{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+               static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
+    r.w = std::max(1, std::min(r.w, viewport_.outputWidth - r.x));
+    r.h = std::max(1, std::min(r.h, viewport_.outputHeight - r.y));
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return false;
+    if (frame_ && window_) SDL_SetRenderTarget(renderer_, frame_);
+    int read = SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
+    if (frame_ && window_) SDL_SetRenderTarget(renderer_, nullptr);
+    bool ok = read == 0 && IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) LogError("Could not save the screenshot " + path + ": " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace wenlo::engine::sdl

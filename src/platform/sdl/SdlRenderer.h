@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Presenter.h"
+#include "platform/sdl/CanvasViewport.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+struct SDL_Vertex;
+
+namespace wenlo::engine {
+class Material;
+class ParticleSystem;
+struct Mesh2D;
+struct Sprite;
+struct UIDrawItem;
+}  // namespace wenlo::engine
+
+namespace wenlo::engine::sdl {
+
+class GlyphAtlas;
+class SdlFonts;
+class SdlTextureCache;
+
+// Draws the active scene: every graphic and particle system in drawing order (canvases by
+// sorting order, then the tree), on the reference canvas scaled to fit the output and
+// letterboxed. Either into a window (through an off-screen frame, so the last frame can be
+// saved) or, without a display, into a picture in memory.
+class SdlRenderer final : public Presenter {
+public:
+    // Draws through a window's renderer, which the caller keeps.
+    SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, std::string assetFolder);
+    // Draws into a picture of this many pixels with the software renderer; needs no display.
+    static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height, std::string assetFolder);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void Draw(Scene& scene) override;
+    // The canvas area of the last frame, without the bars.
+    bool SaveScreenshot(const std::string& path) override;
+
+    // Clears and presents, nothing else: the cost of a frame with an empty scene.
+    void DrawBareFrame();
+
+    const CanvasViewport& Viewport() const { return viewport_; }
+    // Characters rendered since the start; a steady frame adds none.
+    uint64_t GlyphsRendered() const;
+    // Graphics and particle systems drawn in the last frame.
+    int ItemsDrawn() const { return itemsDrawn_; }
+    bool Offscreen() const { return surface_ != nullptr; }
+    Color letterboxColor = Color::Black();
+
+private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, std::string assetFolder);
+    void BeginFrame();
+    void EndFrame();
+    void SetClip(const Rect* canvasClip);
+    void DrawItem(const UIDrawItem& item);
+    void DrawText(const UIDrawItem& item);
+    void DrawMesh(const Mesh2D& mesh, const Sprite* sprite, const Material* material);
+    void DrawParticles(const ParticleSystem& system);
+    // Submits vertices_ / indices_ with one texture, honouring the material's kind.
+    void Submit(SDL_Texture* texture, SDL_Texture* silhouette, const Material* material);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    bool ownsRenderer_ = false;
+    bool ownsTtf_ = false;
+    SDL_Texture* frame_ = nullptr;
+    int frameWidth_ = 0, frameHeight_ = 0;
+    bool drawn_ = false;
+    int itemsDrawn_ = 0;
+    CanvasViewport viewport_;
+    std::unique_ptr<SdlFonts> fonts_;
+    std::unique_ptr<GlyphAtlas> glyphs_;
+    std::unique_ptr<SdlTextureCache> textures_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace wenlo::engine::sdl

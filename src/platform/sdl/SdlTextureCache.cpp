@@ -1,0 +1,163 @@
+#include "platform/sdl/SdlTextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/Texture2D.h"
+
+namespace wenlo::engine::sdl {
+
+namespace {
+
+void Destroy(SdlTextureCache::Entry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.silhouette) SDL_DestroyTexture(e.silhouette);
+    e.texture = e.silhouette = nullptr;
+}
+
+// Names come from scene code; keep them inside the asset folder.
+bool SafeAssetName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+    return name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+// Texture2D rows run bottom-up; SDL's run top-down.
+std::vector<uint8_t> FlippedRows(const Texture2D& t) {
+    std::vector<uint8_t> out(static_cast<size_t>(t.Width()) * t.Height() * 4);
+    size_t row = static_cast<size_t>(t.Width()) * 4;
+    for (int y = 0; y < t.Height(); ++y)
+        std::copy(t.Data() + y * row, t.Data() + (y + 1) * row, out.data() + (t.Height() - 1 - y) * row);
+    return out;
+}
+
+SDL_Texture* SilhouetteOf(SDL_Renderer* r, SDL_Surface* source) {
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!s) return nullptr;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) p[x * 4] = p[x * 4 + 1] = p[x * 4 + 2] = 255;
+    }
+    SDL_UnlockSurface(s);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+}  // namespace
+
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::string assetFolder)
+    : renderer_(renderer), assetFolder_(std::move(assetFolder)) {}
+
+SdlTextureCache::~SdlTextureCache() {
+    for (auto& [name, e] : named_) Destroy(e);
+    for (auto& [id, e] : dynamic_) Destroy(e);
+    Destroy(dot_);
+}
+
+SdlTextureCache::Entry* SdlTextureCache::Named(const std::string& name) {
+    auto it = named_.find(name);
+    if (it != named_.end()) return it->second.texture ? &it->second : nullptr;
+    Entry& e = named_[name];
+    if (!SafeAssetName(name)) {
+        LogWarning("Refused the picture name \"" + name + "\"");
+        return nullptr;
+    }
+    std::string path = assetFolder_ + "/" + name + ".png";
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+        LogWarning("Missing picture \"" + name + "\" (" + path + ")");
+        return nullptr;
+    }
+    e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    e.width = s->w;
+    e.height = s->h;
+    e.density = ASSET_DENSITY;
+    SDL_FreeSurface(s);
+    if (!e.texture) {
+        LogWarning("Cannot upload the picture \"" + name + "\": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    return &e;
+}
+
+SdlTextureCache::Entry* SdlTextureCache::Dynamic(const Texture2D& t) {
+    if (t.Width() <= 0 || t.Height() <= 0) return nullptr;
+    Entry& e = dynamic_[t.Id()];
+    if (e.texture && e.version == t.Version() && e.width == t.Width() && e.height == t.Height()) return &e;
+    if (!e.texture || e.width != t.Width() || e.height != t.Height()) {
+        Destroy(e);
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.Width(), t.Height());
+        if (!e.texture) return nullptr;
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        e.width = t.Width();
+        e.height = t.Height();
+        e.density = 1;
+    }
+    std::vector<uint8_t> rows = FlippedRows(t);
+    SDL_UpdateTexture(e.texture, nullptr, rows.data(), t.Width() * 4);
+    if (e.silhouette) {
+        SDL_DestroyTexture(e.silhouette);
+        e.silhouette = nullptr;
+    }
+    e.version = t.Version();
+    return &e;
+}
+
+SDL_Texture* SdlTextureCache::Silhouette(Entry& e, const std::string& name, const Texture2D* dynamic) {
+    if (e.silhouette) return e.silhouette;
+    SDL_Surface* s = nullptr;
+    std::vector<uint8_t> rows;
+    if (dynamic) {
+        rows = FlippedRows(*dynamic);
+        s = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), dynamic->Width(), dynamic->Height(), 32,
+                                               dynamic->Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    } else {
+        s = IMG_Load((assetFolder_ + "/" + name + ".png").c_str());
+    }
+    if (!s) return nullptr;
+    e.silhouette = SilhouetteOf(renderer_, s);
+    SDL_FreeSurface(s);
+    return e.silhouette;
+}
+
+SdlTextureCache::Entry* SdlTextureCache::SoftDot() {
+    if (dot_.texture) return &dot_;
+    const int n = 64;
+    std::vector<uint8_t> px(n * n * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+            float d = std::sqrt(dx * dx + dy * dy);
+            // Solid in the middle, fading over the outer third.
+            float a = d >= 1 ? 0 : d < 0.6f ? 1 : 1 - (d - 0.6f) / 0.4f;
+            uint8_t* p = &px[(y * n + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(a * a * 255);
+        }
+    dot_.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, n, n);
+    if (!dot_.texture) return nullptr;
+    SDL_UpdateTexture(dot_.texture, nullptr, px.data(), n * 4);
+    SDL_SetTextureBlendMode(dot_.texture, SDL_BLENDMODE_BLEND);
+    dot_.width = dot_.height = n;
+    return &dot_;
+}
+
+void SdlTextureCache::ReleaseDead() {
+    for (auto it = dynamic_.begin(); it != dynamic_.end();) {
+        if (!Texture2D::IsAlive(it->first)) {
+            Destroy(it->second);
+            it = dynamic_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace wenlo::engine::sdl

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace wenlo::engine {
+class Texture2D;
+}
+
+namespace wenlo::engine::sdl {
+
+// The renderer's textures: the game's art loaded by name on first use, and run-time
+// Texture2Ds uploaded again whenever their version moves. A silhouette (white, same alpha)
+// of any texture can be asked for, for materials that recolour a picture.
+class SdlTextureCache {
+public:
+    // The art is rendered at twice the canvas density: a PNG pixel is half a canvas unit.
+    static constexpr float ASSET_DENSITY = 2;
+
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        SDL_Texture* silhouette = nullptr;
+        // Pixels of the texture, and pixels per canvas unit of a sprite rectangle.
+        int width = 0, height = 0;
+        float density = 1;
+        uint64_t version = 0;
+    };
+
+    SdlTextureCache(SDL_Renderer* renderer, std::string assetFolder);
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    // "flower" or "demo/flower" for <assets>/demo/flower.png. Null (logged once) when missing.
+    Entry* Named(const std::string& name);
+    Entry* Dynamic(const Texture2D& texture);
+    SDL_Texture* Silhouette(Entry& entry, const std::string& name, const Texture2D* dynamic);
+    // A soft round dot, for particles without a sprite.
+    Entry* SoftDot();
+    // Drops the uploads of Texture2Ds that no longer exist.
+    void ReleaseDead();
+
+    const std::string& AssetFolder() const { return assetFolder_; }
+
+private:
+    SDL_Renderer* renderer_;
+    std::string assetFolder_;
+    std::unordered_map<std::string, Entry> named_;
+    std::unordered_map<uint64_t, Entry> dynamic_;
+    Entry dot_;
+};
+
+}  // namespace wenlo::engine::sdl
