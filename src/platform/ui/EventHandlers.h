@@ -47,6 +47,8 @@ public:
     virtual void OnInitializePotentialDrag(PointerEventData& data) = 0;
 };
 
+// Setting data.pointerDrag to null refuses the drag: the dragged object's end-drag handlers
+// run at once and no drag events follow for this press.
 class IBeginDragHandler {
 public:
     virtual ~IBeginDragHandler() = default;

@@ -193,8 +193,17 @@ void EventSystem::ProcessDrag(PointerEventData& p) {
     if (!p.dragging) {
         bool farEnough = (p.position - p.pressPosition).SqrLength() >= dragThreshold * dragThreshold;
         if (!p.useDragThreshold || farEnough) {
-            ExecuteEvents::Execute<IBeginDragHandler>(p.pointerDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(p); });
+            SceneObject* target = p.pointerDrag;
+            ExecuteEvents::Execute<IBeginDragHandler>(target, [&](IBeginDragHandler& h) { h.OnBeginDrag(p); });
             p.dragging = true;
+            if (!p.pointerDrag) {
+                // A handler refused the drag: whoever began it hears it end, and the finger,
+                // having moved that far, no longer clicks.
+                ExecuteEvents::Execute<IEndDragHandler>(target, [&](IEndDragHandler& h) { h.OnEndDrag(p); });
+                p.dragging = false;
+                p.eligibleForClick = false;
+                return;
+            }
         }
     }
     if (!p.dragging || !p.pointerDrag) return;
