@@ -14,7 +14,7 @@ struct RunResult {
     std::string out;
 };
 
-RunResult Run(const std::string& args, const std::string& script = "") {
+RunResult RunGame(const std::string& args, const std::string& script = "") {
     std::string dir = (std::filesystem::temp_directory_path() / "wenlo-runner-XXXXXX").string();
     mkdtemp(dir.data());
     std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + dir + " --seed 1 " + args;
@@ -36,12 +36,12 @@ RunResult Run(const std::string& args, const std::string& script = "") {
 }  // namespace
 
 TEST(Runner, RunsFramesAndExitsCleanly) {
-    auto r = Run("--frames 10");
+    auto r = RunGame("--frames 10");
     EXPECT_EQ(r.exitCode, 0) << r.out;
 }
 
 TEST(Runner, DumpSceneListsEveryObjectWithItsActiveFlags) {
-    auto r = Run("", "wait 0.1\ndump scene  # comment\n");
+    auto r = RunGame("", "wait 0.1\ndump scene  # comment\n");
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find(R"([{"path":"Root","activeSelf":true,"activeInHierarchy":true},)"), std::string::npos)
         << r.out;
@@ -55,13 +55,13 @@ TEST(Runner, ABadLineStopsTheRunAndNamesTheLine) {
     for (auto c : {Case{"wait 1\n\nfly away\n", "test.script:3: unknown command \"fly\""},
                    Case{"# header\nwait soon\n", "test.script:2: usage: wait SECONDS"},
                    Case{"clock 5\n", "test.script:1: usage"}}) {
-        auto r = Run("", c.script);
+        auto r = RunGame("", c.script);
         EXPECT_NE(r.exitCode, 0) << c.script;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
     }
 }
 
 TEST(Runner, QuitEndsTheScriptEarly) {
-    auto r = Run("", "quit\nfly away\n");
+    auto r = RunGame("", "quit\nfly away\n");
     EXPECT_EQ(r.exitCode, 0) << r.out;
 }
