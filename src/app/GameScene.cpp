@@ -1,7 +1,9 @@
 #include "app/GameScene.h"
 
+#include "config/DefinitionManagerScene.h"
 #include "debug/DebugUI.h"
 #include "platform/Scene.h"
+#include "state/GameStateManagerScene.h"
 
 namespace wenlo {
 
@@ -9,6 +11,10 @@ void BuildGameScene(engine::Scene& scene) {
     auto game = std::make_unique<engine::SceneObject>("Game");
     game->Transform().Stretch();
     game->AddComponent<DebugUI>();
+    // Definitions before the state manager: enabling it parses them and then loads the save.
+    AddDefinitionManager(*game);
+    // The bedroom root is handed to the manager when the bedroom is built.
+    AddGameStateManager(*game, nullptr);
     scene.Add(std::move(game));
 }
 

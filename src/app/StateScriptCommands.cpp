@@ -1,0 +1,18 @@
+#include "app/StateScriptCommands.h"
+
+#include <ostream>
+
+#include "platform/headless/ScriptRunner.h"
+#include "state/GameState.h"
+
+namespace wenlo {
+
+void RegisterStateScriptCommands(engine::ScriptRunner& runner) {
+    runner.Register("dump state", "dump state", [](engine::ScriptRunner& r, const std::vector<std::string>& a) {
+        if (!a.empty()) return std::string("usage");
+        r.Out() << GameState::Instance().ToJson() << std::endl;
+        return std::string();
+    });
+}
+
+}  // namespace wenlo

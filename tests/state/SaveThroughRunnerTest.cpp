@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/DateTime.h"
+#include "state/StateTestSupport.h"
+
+namespace {
+
+const char* NOW = "2026-03-01T09:00:00Z";
+
+// The headless game on a data folder that outlives each run.
+class SaveThroughRunner : public ::testing::Test {
+protected:
+    wenlo::test::TempFolder folder;
+
+    std::string Run(const std::string& script) {
+        std::string scriptPath = folder.path + "/run.script";
+        std::ofstream(scriptPath) << script;
+        std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder.path + "/data --now " + NOW +
+                          " --seed 1 --script " + scriptPath + " 2>/dev/null";
+        std::string out;
+        FILE* p = popen(cmd.c_str(), "r");
+        std::array<char, 4096> buffer{};
+        while (size_t n = fread(buffer.data(), 1, buffer.size(), p)) out.append(buffer.data(), n);
+        EXPECT_EQ(pclose(p), 0) << out;
+        return out;
+    }
+    std::string Read(const std::string& name) {
+        std::ifstream in(folder.path + "/data/" + name, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(folder.path + "/data");
+        std::ofstream(folder.path + "/data/" + name, std::ios::binary) << text;
+    }
+};
+
+}  // namespace
+
+TEST_F(SaveThroughRunner, AFirstRunWritesTheSaveAndASecondRunMovesItToTheBackup) {
+    Run("wait 1\nquit\n");
+    std::string first = Read("gameState.dat");
+    EXPECT_EQ(first.rfind(R"({"ver":13,"state":{"ver":2,)", 0), 0u) << first;
+    EXPECT_FALSE(std::filesystem::exists(folder.path + "/data/backup_gameState.dat"));
+    Run("wait 1\n");
+    EXPECT_EQ(Read("backup_gameState.dat"), first);
+}
+
+TEST_F(SaveThroughRunner, DumpStatePrintsTheStateInTheSaveFilesFormAndPauseSaves) {
+    std::string out = Run("wait 1\ndump state\npause\n");
+    std::string line = out.substr(0, out.find('\n'));
+    EXPECT_EQ(line.rfind(R"({"ver":13,"state":{"ver":2,)", 0), 0u) << out;
+    EXPECT_EQ(Read("backup_gameState.dat").rfind(R"({"ver":13,"state":{"ver":2,)", 0), 0u);
+}
+
+TEST_F(SaveThroughRunner, ARunWithADamagedMainFilePlaysOnFromTheBackup) {
+    wenlo::engine::DateTime now;
+    ASSERT_TRUE(wenlo::engine::DateTime::TryParseIso(NOW, now));
+    std::string lastPlayed = std::to_string(now.Ticks() - wenlo::engine::DateTime::FILE_TIME_EPOCH_TICKS);
+    std::string backup = R"({"ver":13,"state":{"ver":2,"mood":33,"lastTimePlayedUtc":)" + lastPlayed +
+                         R"(,"skinColorR":0.5,"clothesTraced":true}})";
+    Write("gameState.dat", R"({"ver":13,"state":{"ver":2,"mo)");
+    Write("backup_gameState.dat", backup);
+    std::string out = Run("dump state\n");
+    EXPECT_NE(out.find(R"("skinColorR":0.5,)"), std::string::npos) << out;
+    EXPECT_NE(out.find(R"("clothesTraced":true})"), std::string::npos) << out;
+    // The closing save rotated the main file, by then a copy of the backup, into the backup.
+    EXPECT_EQ(Read("backup_gameState.dat"), backup);
+    EXPECT_NE(Read("gameState.dat").find(R"("skinColorR":0.5,)"), std::string::npos);
+}
