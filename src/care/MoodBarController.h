@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "care/MoodBarState.h"
@@ -11,6 +12,7 @@ namespace wenlo {
 namespace engine {
 class Image;
 class PolygonCollider2D;
+class Texture2D;
 }  // namespace engine
 
 // The mood bar: a picture that fills with the mood and pulses to the level's colour.
@@ -24,6 +26,8 @@ public:
     // Scene references, set by the builder.
     engine::Image* image = nullptr;
     engine::PolygonCollider2D* polygonCollider = nullptr;
+    // Pictures the states cut from, when made at run time; kept alive with the bar.
+    std::shared_ptr<engine::Texture2D> pictures;
 
     MoodLevel currentMoodLevel = MoodLevel::Unset;
     float lastMoodRatio = 0;

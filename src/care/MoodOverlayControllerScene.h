@@ -1,0 +1,13 @@
+#pragma once
+#include <memory>
+
+namespace wenlo {
+
+namespace engine {
+class SceneObject;
+}
+
+// The veil over the room, "MoodOverlay": a full-screen tint that lets taps through.
+std::unique_ptr<engine::SceneObject> BuildMoodOverlay();
+
+}  // namespace wenlo
