@@ -300,10 +300,19 @@ TEST_F(SaveFormat, TheCurrentJournalPageReadsBackAsARecordOfItsOwn) {
 }
 
 TEST_F(SaveFormat, TextsThatAreNotASaveObjectFailWithAReason) {
-    for (const char* text : {"[]", "42", "null", "{\"ver\":13", "{\"ver\":13} trailing", "\xEF\xBB"}) {
+    // Deep nesting must not exhaust the stack, whether the text is whole or cut off.
+    std::string deep = "{\"state\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    std::string cut = std::string(100000, '[');
+    for (std::string text : {std::string("[]"), std::string("42"), std::string("null"), std::string("{\"ver\":13"),
+                             std::string("{\"ver\":13} trailing"), std::string("\xEF\xBB"), cut}) {
         GameState g;
         std::string error;
-        EXPECT_FALSE(g.ReadJson(text, error)) << text;
-        EXPECT_FALSE(error.empty()) << text;
+        EXPECT_FALSE(g.ReadJson(text, error)) << text.substr(0, 20);
+        EXPECT_FALSE(error.empty()) << text.substr(0, 20);
     }
+    GameState g;
+    engine::LogCapture log;
+    std::string error;
+    EXPECT_TRUE(g.ReadJson(deep, error)) << error;
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Save field state holds array"));
 }
