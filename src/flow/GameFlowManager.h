@@ -104,7 +104,8 @@ public:
 
     engine::SceneObject* currentInteraction = nullptr;
 
-    std::vector<ProgressionItemState> progressionFeedbackQueue;
+    // The saved progression records whose objects wait for their introductions.
+    std::vector<ProgressionItemState*> progressionFeedbackQueue;
     std::vector<std::string> voiceQueue;
     std::vector<Tutorial> tutorialQueue;
     std::vector<Tutorial> introductionTutorialQueue;
@@ -245,7 +246,7 @@ public:
     void CloseFoundThing();
 
     // Progression feedback.
-    void QueueProgressionFeedback(const ProgressionItemState& itemState);
+    void QueueProgressionFeedback(ProgressionItemState& itemState);
     void TryCancelProgressionFeedback(const ProgressionItemState& itemState);
     void ClearProgressionFeedbackQueue();
 
@@ -266,6 +267,10 @@ private:
     bool TutorialIsShowing() const;
     bool VoiceIsShowing() const;
     bool FoundThingIsShowing() const;
+    bool InteractionMenuIsOpen() const;
+    // Undimmed at once, with any fade of it stopped.
+    void HideBackground();
+    void FinishStoryNow();
     // The pause flag of the running mini-game, when there is one.
     void SetMiniGamePaused(bool paused);
     // Switches the interaction off, lets the care object prepare the next round, and on again.
@@ -277,7 +282,10 @@ private:
     void SetTopLevel(bool on);
     void SetMainCanvasInteractable(bool interactable);
     bool InteractionSubMenuGuards(const char* prefix, InteractionMenuState expected, const char* ending);
-    void PrepareInteractionSubMenu(engine::SceneObject* canvas, bool dimBackground);
+    bool RoomCustomizationOptionsGuards(const char* prefix);
+    bool InteractionCustomizationInfoIs(InteractionMenuCustomizationOptionsState sub) const;
+    void PrepareInteractionSubMenu(engine::SceneObject* canvas, bool dimBackgroundOff);
+    void PreCloseInteractionSubMenu();
     void PostStartInteractionSubMenu(InteractionMenuState subState);
     void CloseInteractionSubMenu(engine::SceneObject* canvas);
 
@@ -285,6 +293,7 @@ private:
     bool showShareAfterTutorialFinish = false;
     engine::SceneObject* storyObject = nullptr;
     double bedroomPlayTimer = 0;
+    bool finishStoryPending_ = false;
     std::vector<TutorialText> steppedTexts_;
 };
 

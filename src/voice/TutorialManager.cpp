@@ -1,0 +1,13 @@
+#include "voice/TutorialManager.h"
+
+#include "platform/Scene.h"
+
+namespace wenlo {
+
+TutorialManager* TutorialManager::Instance() { return engine::FindSceneInstance<TutorialManager>(); }
+
+void TutorialManager::ScrollTo(engine::Vec2 targetPos) {
+    if (scroller) scroller(targetPos);
+}
+
+}  // namespace wenlo

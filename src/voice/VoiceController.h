@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "voice/TextEffectEndHandler.h"
+
+namespace wenlo {
+
+namespace engine {
+class CanvasGroup;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+class TextFader;
+
+// The voice bubble: one line over the dimmed room until the player taps it away, with a
+// pulsing hint below it.
+class VoiceController : public engine::Component, public TextEffectEndHandler {
+public:
+    enum class State { Active = 0, Success = 1, Wait = 2 };
+
+    // Seconds.
+    static constexpr float FADE_IN_TIME = 0.67f;
+    static constexpr float FADE_TIME = 0.33f;
+    static constexpr float TIME_MIN = 0.3f;
+
+    engine::CanvasGroup* menuBackground = nullptr;
+    engine::CanvasGroup* voiceGroup = nullptr;
+    engine::Text* voiceText = nullptr;
+    engine::Color textColor = engine::Color::White();
+    engine::SceneObject* endText = nullptr;
+    TextFader* endFader = nullptr;
+    std::string endTextText;
+
+    State state = State::Wait;
+    // Seconds shown.
+    float timer = 0;
+    float endTextTimer = 0;
+    float fadeTimer = 0;
+
+    void SetVoice(const std::string& text);
+    // The bubble's tap.
+    void TryCloseVoice();
+    void OnTextFaderEnd(engine::SceneObject* fader) override;
+
+protected:
+    void OnEnable() override;
+    void Update(float dt) override;
+
+private:
+    void StartActive();
+    void StartSuccess();
+    void StartHint();
+};
+
+}  // namespace wenlo
