@@ -29,6 +29,11 @@ public:
     engine::Text* fpsDisplay = nullptr;
     float timeSinceLastFPSUpdate = 0;
 
+    // The console keeps only its newest lines.
+    static constexpr int MAX_LOG_LINES = 300;
+    // Seconds between frame-rate readouts.
+    static constexpr float FPS_UPDATE_INTERVAL = 0.5f;
+
     // The instance in the current scene, or null.
     static DebugUI* Instance();
 
@@ -44,7 +49,17 @@ public:
 
     void SetOutputEnabled(bool enabled);
     void DEBUG_SHOW_DEBUG_TEXT();
+    // Counts the frame time; every half second shows the rate. A frame time of 0 (or a
+    // broken one) is skipped.
     void ShowFPS(float frameTime);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update(float dt) override;
+
+private:
+    void AppendToLog(std::string_view msg);
 };
 
 }  // namespace wenlo

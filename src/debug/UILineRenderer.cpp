@@ -103,10 +103,11 @@ void UILineRenderer::PopulateMesh(engine::Mesh2D& mesh) const {
                 Vec2 d1 = vec1.Normalized(), d2 = vec2.Normalized();
                 float cross = d1.x * d2.y - d1.y * d2.x;
                 float sign = cross < 0 ? -1.0f : 1.0f;
-                float halfTan = std::tan(angle / 2);
-                // A line that turns right back has no miter point at all.
-                bool nice = halfTan > 1e-6f;
-                float miterDistance = nice ? lineThickness / (2 * halfTan) : 0;
+                // thickness / (2 tan(angle / 2)), written with the cosine so that a straight run
+                // gives 0 and a line that turns right back (no miter point at all) is caught.
+                float c = engine::Clamp(Vec2::Dot(d1, d2), -1.0f, 1.0f);
+                bool nice = 1 - c > 1e-6f;
+                float miterDistance = nice ? lineThickness / 2 * std::sqrt((1 + c) / (1 - c)) : 0;
                 nice = nice && std::isfinite(miterDistance) && miterDistance < len1 / 2 && miterDistance < len2 / 2;
                 Vec2 miterA = a[2].position - d1 * (miterDistance * sign);
                 Vec2 miterB = a[3].position + d1 * (miterDistance * sign);
