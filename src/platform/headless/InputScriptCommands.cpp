@@ -57,7 +57,9 @@ bool ParseKey(std::string name, Key& key) {
 std::string Tap(ScriptRunner& r, const Args& a) {
     if (a.size() != 1) return "usage";
     Scene& scene = r.Driver().GetScene();
-    SceneObject* o = scene.FindObject(a[0], true);
+    // An active object of that name first; an inactive one only explains the failure.
+    SceneObject* o = scene.FindObject(a[0], false);
+    if (!o) o = scene.FindObject(a[0], true);
     if (!o) return "no object named \"" + a[0] + "\"";
     if (!o->ActiveInHierarchy()) return "\"" + a[0] + "\" is not active";
     Vec2 centre = o->Transform().WorldCenter();
