@@ -214,16 +214,17 @@ void GameFlowManager::TryRoomTutorials() {
 
 namespace {
 
-// Whether `item` is one of the saved progression records (the queue must never reach a
-// record that a new game state has replaced).
-bool IsSavedProgressionItem(const ProgressionItemState* item) {
+// The saved progression record at this address, or null: the queue must never reach a record
+// that a new game state has replaced.
+ProgressionItemState* SavedProgressionItem(const ProgressionItemState* item) {
     ProgressionState& p = GameState::Instance().progressionState;
-    if (item == &p.altarState || item == &p.calendarState) return true;
+    if (item == &p.altarState) return &p.altarState;
+    if (item == &p.calendarState) return &p.calendarState;
     for (auto& s : p.objectCollectionStates)
-        if (item == &s) return true;
+        if (item == &s) return &s;
     for (auto& s : p.objectMessStates)
-        if (item == &s) return true;
-    return false;
+        if (item == &s) return &s;
+    return nullptr;
 }
 
 }  // namespace
@@ -232,8 +233,9 @@ void GameFlowManager::ProcessProgressionFeedback() {
     if (progressionFeedbackQueue.empty()) return;
     engine::Scene* scene = Owner() ? Owner()->GetScene() : nullptr;
     auto* definitions = DefinitionManager::Instance();
-    for (ProgressionItemState* item : progressionFeedbackQueue) {
-        if (!item || !IsSavedProgressionItem(item)) continue;
+    for (const ProgressionItemState* queued : progressionFeedbackQueue) {
+        ProgressionItemState* item = SavedProgressionItem(queued);
+        if (!item) continue;
         for (ProgressionObjectState& object : item->wenloObjects) {
             if (!object.needsFeedback) continue;
             engine::SceneObject* sceneObject = scene ? scene->FindObject(object.wenloObject) : nullptr;
@@ -251,7 +253,7 @@ void GameFlowManager::ProcessProgressionFeedback() {
     progressionFeedbackQueue.clear();
 }
 
-void GameFlowManager::QueueProgressionFeedback(ProgressionItemState& itemState) {
+void GameFlowManager::QueueProgressionFeedback(const ProgressionItemState& itemState) {
     progressionFeedbackQueue.push_back(&itemState);
 }
 

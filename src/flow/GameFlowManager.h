@@ -105,7 +105,7 @@ public:
     engine::SceneObject* currentInteraction = nullptr;
 
     // The saved progression records whose objects wait for their introductions.
-    std::vector<ProgressionItemState*> progressionFeedbackQueue;
+    std::vector<const ProgressionItemState*> progressionFeedbackQueue;
     std::vector<std::string> voiceQueue;
     std::vector<Tutorial> tutorialQueue;
     std::vector<Tutorial> introductionTutorialQueue;
@@ -246,7 +246,8 @@ public:
     void CloseFoundThing();
 
     // Progression feedback.
-    void QueueProgressionFeedback(ProgressionItemState& itemState);
+    // The item must be one of the saved progression records.
+    void QueueProgressionFeedback(const ProgressionItemState& itemState);
     void TryCancelProgressionFeedback(const ProgressionItemState& itemState);
     void ClearProgressionFeedbackQueue();
 
