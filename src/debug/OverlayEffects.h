@@ -1,5 +1,5 @@
 #pragma once
-#include "debug/SmoothType.h"
+#include "care/WenloUtil.h"
 #include "platform/Component.h"
 
 namespace wenlo {

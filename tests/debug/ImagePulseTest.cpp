@@ -99,14 +99,3 @@ TEST(OverlayEffects, TheFlashFadesFromItsOpacityToNothing) {
     for (int i = 0; i < 4; ++i) scene.Step(0.25f);
     EXPECT_FLOAT_EQ(group->alpha, 0);
 }
-
-TEST(SmoothType, EachCurveRunsFromZeroToOne) {
-    for (SmoothType t : {SmoothType::none, SmoothType::smoothstep, SmoothType::smootherstep, SmoothType::exponential,
-                         SmoothType::easeIn, SmoothType::easeOut}) {
-        EXPECT_NEAR(Smooth(t, 0), 0, 1e-6f) << ToString(t);
-        EXPECT_NEAR(Smooth(t, 1), 1, 1e-6f) << ToString(t);
-        EXPECT_NEAR(Smooth(t, 7), 1, 1e-6f) << ToString(t);
-    }
-    EXPECT_FLOAT_EQ(Smooth(SmoothType::smoothstep, 0.25f), 0.15625f);
-    EXPECT_FLOAT_EQ(Smooth(SmoothType::easeOut, 0.5f), std::sin(engine::PI / 4));
-}
