@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 #include <unordered_map>
@@ -79,6 +80,44 @@ std::optional<Rect> ClipOf(const SceneObject* o) {
     return clip;
 }
 
+SDL_Vertex Mid(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto avg = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x + y + 1) / 2); };
+    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+            {avg(a.color.r, b.color.r), avg(a.color.g, b.color.g), avg(a.color.b, b.color.b), avg(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+// SDL's software triangle rasterizer overflows when a textured triangle's doubled area in
+// pixels times the texture's size passes about 2^29, and crashes. Big triangles are cut into
+// four by their midpoints until they are safely small; the picture is the same.
+void SplitForSoftware(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int textureSize) {
+    constexpr double LIMIT = 1 << 27;
+    std::vector<int> out;
+    out.reserve(indices.size());
+    std::vector<std::array<int, 3>> work;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) work.push_back({indices[i], indices[i + 1], indices[i + 2]});
+    while (!work.empty()) {
+        auto [a, b, c] = work.back();
+        work.pop_back();
+        const SDL_FPoint &pa = vertices[a].position, &pb = vertices[b].position, &pc = vertices[c].position;
+        double area2 = std::fabs((pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y));
+        if (area2 * textureSize < LIMIT || vertices.size() > 200000) {
+            out.insert(out.end(), {a, b, c});
+            continue;
+        }
+        int ab = static_cast<int>(vertices.size());
+        vertices.push_back(Mid(vertices[a], vertices[b]));
+        vertices.push_back(Mid(vertices[b], vertices[c]));
+        vertices.push_back(Mid(vertices[c], vertices[a]));
+        int bc = ab + 1, ca = ab + 2;
+        work.push_back({a, ab, ca});
+        work.push_back({ab, b, bc});
+        work.push_back({ca, bc, c});
+        work.push_back({ab, bc, ca});
+    }
+    indices.swap(out);
+}
+
 bool EnsureTtf() {
     if (TTF_WasInit()) return false;
     if (TTF_Init() != 0) LogError(std::string("Cannot start the font engine: ") + TTF_GetError());
@@ -97,7 +136,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, std::stri
     ownsTtf_ = EnsureTtf();
     fonts_ = std::make_unique<SdlFonts>();
     glyphs_ = std::make_unique<GlyphAtlas>(renderer_, *fonts_);
-    textures_ = std::make_unique<SdlTextureCache>(renderer_, std::move(assetFolder));
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    textures_ = std::make_unique<SdlTextureCache>(renderer_, std::move(assetFolder), software_);
     // Layout measures with the font that draws.
     if (fonts_->Loaded()) FontMetrics::Install(fonts_.get());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -271,6 +312,13 @@ void SdlRenderer::Submit(SDL_Texture* texture, SDL_Texture* silhouette, const Ma
     SDL_BlendMode blend = kind == MaterialKind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (texture) SDL_SetTextureBlendMode(texture, blend);
     SDL_SetRenderDrawBlendMode(renderer_, blend);
+    if (software_ && texture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        SplitForSoftware(vertices_, indices_, std::max(w, h));
+        nv = static_cast<int>(vertices_.size());
+        ni = static_cast<int>(indices_.size());
+    }
 
     if (kind != MaterialKind::ColorBlend) {
         SDL_RenderGeometry(renderer_, texture, vertices_.data(), nv, indices_.data(), ni);

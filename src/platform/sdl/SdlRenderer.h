@@ -74,6 +74,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     bool ownsRenderer_ = false;
     bool ownsTtf_ = false;
+    bool software_ = false;
     SDL_Texture* frame_ = nullptr;
     int frameWidth_ = 0, frameHeight_ = 0;
     bool drawn_ = false;

@@ -34,6 +34,24 @@ std::vector<uint8_t> FlippedRows(const Texture2D& t) {
     return out;
 }
 
+// Halves the picture until the software rasterizer can take it; `density` follows.
+SDL_Surface* FitForSoftware(SDL_Surface* s, float& density) {
+    while (s && static_cast<long>(s->w) * s->h > SdlTextureCache::SOFTWARE_MAX_PIXELS && s->w > 1 && s->h > 1) {
+        SDL_Surface* src = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, s->w / 2, s->h / 2, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FreeSurface(s);
+        if (!src || !half || SDL_SoftStretchLinear(src, nullptr, half, nullptr) != 0) {
+            SDL_FreeSurface(src);
+            SDL_FreeSurface(half);
+            return nullptr;
+        }
+        SDL_FreeSurface(src);
+        s = half;
+        density *= 0.5f;
+    }
+    return s;
+}
+
 SDL_Texture* SilhouetteOf(SDL_Renderer* r, SDL_Surface* source) {
     SDL_Surface* s = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
     if (!s) return nullptr;
@@ -51,8 +69,8 @@ SDL_Texture* SilhouetteOf(SDL_Renderer* r, SDL_Surface* source) {
 
 }  // namespace
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::string assetFolder)
-    : renderer_(renderer), assetFolder_(std::move(assetFolder)) {}
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::string assetFolder, bool softwareLimits)
+    : renderer_(renderer), assetFolder_(std::move(assetFolder)), softwareLimits_(softwareLimits) {}
 
 SdlTextureCache::~SdlTextureCache() {
     for (auto& [name, e] : named_) Destroy(e);
@@ -74,10 +92,12 @@ SdlTextureCache::Entry* SdlTextureCache::Named(const std::string& name) {
         LogWarning("Missing picture \"" + name + "\" (" + path + ")");
         return nullptr;
     }
+    e.density = ASSET_DENSITY;
+    if (softwareLimits_) s = FitForSoftware(s, e.density);
+    if (!s) return nullptr;
     e.texture = SDL_CreateTextureFromSurface(renderer_, s);
     e.width = s->w;
     e.height = s->h;
-    e.density = ASSET_DENSITY;
     SDL_FreeSurface(s);
     if (!e.texture) {
         LogWarning("Cannot upload the picture \"" + name + "\": " + SDL_GetError());
@@ -90,18 +110,32 @@ SdlTextureCache::Entry* SdlTextureCache::Named(const std::string& name) {
 SdlTextureCache::Entry* SdlTextureCache::Dynamic(const Texture2D& t) {
     if (t.Width() <= 0 || t.Height() <= 0) return nullptr;
     Entry& e = dynamic_[t.Id()];
-    if (e.texture && e.version == t.Version() && e.width == t.Width() && e.height == t.Height()) return &e;
-    if (!e.texture || e.width != t.Width() || e.height != t.Height()) {
-        Destroy(e);
-        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.Width(), t.Height());
-        if (!e.texture) return nullptr;
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-        e.width = t.Width();
-        e.height = t.Height();
-        e.density = 1;
-    }
+    if (e.texture && e.version == t.Version()) return &e;
     std::vector<uint8_t> rows = FlippedRows(t);
-    SDL_UpdateTexture(e.texture, nullptr, rows.data(), t.Width() * 4);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), t.Width(), t.Height(), 32, t.Width() * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    float density = 1;
+    if (s && softwareLimits_ && static_cast<long>(t.Width()) * t.Height() > SOFTWARE_MAX_PIXELS) {
+        // FitForSoftware frees what it is given; hand it a copy that owns its pixels.
+        SDL_Surface* owned = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+        s = FitForSoftware(owned, density);
+    }
+    if (!s) return nullptr;
+    if (!e.texture || e.width != s->w || e.height != s->h) {
+        Destroy(e);
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+        if (!e.texture) {
+            SDL_FreeSurface(s);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        e.width = s->w;
+        e.height = s->h;
+    }
+    e.density = density;
+    SDL_UpdateTexture(e.texture, nullptr, s->pixels, s->pitch);
+    SDL_FreeSurface(s);
     if (e.silhouette) {
         SDL_DestroyTexture(e.silhouette);
         e.silhouette = nullptr;
@@ -118,8 +152,12 @@ SDL_Texture* SdlTextureCache::Silhouette(Entry& e, const std::string& name, cons
         rows = FlippedRows(*dynamic);
         s = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), dynamic->Width(), dynamic->Height(), 32,
                                                dynamic->Width() * 4, SDL_PIXELFORMAT_RGBA32);
+        float density = 1;
+        if (softwareLimits_) s = FitForSoftware(s, density);
     } else {
         s = IMG_Load((assetFolder_ + "/" + name + ".png").c_str());
+        float density = ASSET_DENSITY;
+        if (softwareLimits_) s = FitForSoftware(s, density);
     }
     if (!s) return nullptr;
     e.silhouette = SilhouetteOf(renderer_, s);

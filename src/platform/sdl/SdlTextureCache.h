@@ -29,7 +29,12 @@ public:
         uint64_t version = 0;
     };
 
-    SdlTextureCache(SDL_Renderer* renderer, std::string assetFolder);
+    // SDL's software rasterizer breaks on textures of more than about a million pixels (an
+    // overflow in its triangle code); with `softwareLimits` such pictures are halved until they
+    // fit. That costs nothing off-screen, where the output is the reference size.
+    static constexpr int SOFTWARE_MAX_PIXELS = 1 << 20;
+
+    SdlTextureCache(SDL_Renderer* renderer, std::string assetFolder, bool softwareLimits);
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
@@ -48,6 +53,7 @@ public:
 private:
     SDL_Renderer* renderer_;
     std::string assetFolder_;
+    bool softwareLimits_;
     std::unordered_map<std::string, Entry> named_;
     std::unordered_map<uint64_t, Entry> dynamic_;
     Entry dot_;

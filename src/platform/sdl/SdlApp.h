@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace wenlo::engine {
+class Clock;
+class Scene;
+}  // namespace wenlo::engine
+
+namespace wenlo::engine::sdl {
+
+struct WindowOptions {
+    std::string title = "Wenlo";
+    // Window points; portrait like a phone.
+    int width = 450, height = 800;
+    bool fullscreen = false;
+    // Empty: SDL's per-user folder for the game.
+    std::string dataDir;
+    // Where the rendered art (PNG) lives.
+    std::string assetFolder;
+    // Non-empty: after `screenshotFrames` frames of 1/60 s the frame is saved there as PNG
+    // and the run ends.
+    std::string screenshotPath;
+    int screenshotFrames = 90;
+    // Ends the run after this many frames; 0 runs until quit.
+    int maxFrames = 0;
+    // Not owned; null uses the system clock (a `--now` run passes a fake one).
+    Clock* clock = nullptr;
+    // Opens the sound device.
+    bool audio = true;
+};
+
+// The desktop game loop. Starts SDL, installs the desktop services (data folder, settings,
+// analytics, browser, sensors, ...), the sound device and text input, builds the scene with
+// `buildScene`, then runs frames until the player quits: events to input, `perFrame(dt)`,
+// the scene's frame, drawing, pacing to the display (at most 60 frames a second).
+// Without a display (SDL_VIDEODRIVER=dummy, or no DISPLAY) the same frames are drawn
+// off-screen at the reference size, as fast as they go.
+// Returns the process exit code: 0, or 1 when SDL cannot start or a screenshot fails.
+int RunWindowed(const WindowOptions& options, const std::function<void(Scene&)>& buildScene,
+                const std::function<void(float dt)>& perFrame = {});
+
+// Whether this process can open a window (a display server, and no dummy video driver).
+bool HasDisplay();
+
+}  // namespace wenlo::engine::sdl
