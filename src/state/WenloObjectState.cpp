@@ -337,7 +337,8 @@ void WenloObjectState::CancelWenlo() {
 }
 
 bool WenloObjectState::Speak(const std::string& text) {
-    if (text.empty()) return false;
+    // Blanks alone are no line either: the voice bubble would show nothing.
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return false;
     GameFlowManager* flow = GameFlowManager::Instance();
     if (!flow) return false;
     flow->StartVoice(text);
@@ -365,10 +366,15 @@ bool WenloObjectState::TryStartVoice_AltarThing(MoodLevel previousMoodLevel, Moo
     if (previousMoodLevel == currentMoodLevel || currentMoodLevel != MoodLevel::VeryGoodMood) return false;
     GameFlowManager* flow = GameFlowManager::Instance();
     if (!flow) return false;
+    GameFlowState before = flow->state;
     flow->StartFoundRandomThing(wenloObject);
-    // A thing the altar could not create opened no popup: that counts as not having spoken, so
-    // a line still follows (or the silence that restarts or closes the round).
-    return FoundThingIsShowing(*flow);
+    if (FoundThingIsShowing(*flow)) return true;
+    // The flow may have answered a failed find itself by restarting or closing the round; a
+    // line now would open over the next round.
+    if (currentState == State::MiniGame || flow->state != before) return true;
+    // Otherwise a thing the altar could not create counts as not having spoken, so a line still
+    // follows (or the silence that restarts or closes the round).
+    return false;
 }
 
 bool WenloObjectState::TryStartVoice_FirstRound(const WenloObjectEffectDefinition& effect,
