@@ -90,7 +90,8 @@ void BuildSky(SceneObject* demo, DemoShowcase* show) {
     AddImage(moon, Art("moon"));
     auto* moonButton = moon->AddComponent<Button>();
     moonButton->transition = Selectable::Transition::None;
-    moonButton->onClick.Subscribe([show] { show->TapMoon(); });
+    // The showcase lives as long as the scene, so its listeners stay subscribed for good.
+    moonButton->onClick.Subscribe([show] { show->TapMoon(); }).Detach();
     auto* animator = moon->AddComponent<Animator>();
     AnimationClip floatClip("Moon_Float", true);
     floatClip.Position("", {{0, {0, 420}}, {2, {0, 436}}, {4, {0, 420}}});
@@ -152,7 +153,7 @@ void BuildControls(SceneObject* demo, DemoShowcase* show) {
 
     MakeButton(card, "Bell Button", {-170, 190}, {300, 90}, "Ring a bell")->onClick.Subscribe([show] {
         show->RingBell();
-    });
+    }).Detach();
 
     // Two toggles in a group: music on or off.
     auto* group = card->AddComponent<ToggleGroup>();
@@ -172,7 +173,7 @@ void BuildControls(SceneObject* demo, DemoShowcase* show) {
             toggle->onValueChanged.Subscribe([show](bool on) {
                 show->Click();
                 show->SetMusic(on);
-            });
+            }).Detach();
     }
 
     // Volume.
@@ -197,7 +198,7 @@ void BuildControls(SceneObject* demo, DemoShowcase* show) {
     slider->onValueChanged.Subscribe([show, volumeValue](float v) {
         show->SetVolume(v);
         volumeValue->text = std::to_string(static_cast<int>(v * 100 + 0.5f)) + "%";
-    });
+    }).Detach();
     show->SetVolume(0.8f);
 
     // Which music layer plays.
@@ -213,7 +214,7 @@ void BuildControls(SceneObject* demo, DemoShowcase* show) {
     drop->itemHeight = 64;
     drop->listColor = CREAM;
     drop->chosenItemColor = Color::Hex(0xe3d9f2);
-    drop->onValueChanged.Subscribe([show](int layer) { show->SetLayer(layer); });
+    drop->onValueChanged.Subscribe([show](int layer) { show->SetLayer(layer); }).Detach();
 
     // A wish to type.
     SceneObject* fieldObject = Place(card, "Wish", {170, -10}, {300, 76});
@@ -229,7 +230,7 @@ void BuildControls(SceneObject* demo, DemoShowcase* show) {
     field->textComponent = typed;
     field->placeholder = hint;
     field->characterLimit = 40;
-    field->onEndEdit.Subscribe([show](const std::string& s) { show->Wish(s); });
+    field->onEndEdit.Subscribe([show](const std::string& s) { show->Wish(s); }).Detach();
 
     // A strip of pictures that scrolls sideways, laid out by a grid.
     SceneObject* view = Place(card, "Gallery", {0, -165}, {680, 170});
