@@ -25,6 +25,7 @@ namespace wenlo::test {
 // Every global the care code touches back to its start.
 inline void ForgetCareRun() {
     GameState::ResetInstance();
+    GameStateManager::ResetRun();
     GameState::moodRules = {};
     WenloState::onUpdateMoodLevel = nullptr;
     GameStateManager::doWelcomeMessage = nullptr;
