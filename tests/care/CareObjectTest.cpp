@@ -64,6 +64,7 @@ TEST_F(CareObject, ATapStartsTheMiniGameAndTheFirstUseEndsTheHighlight) {
 
 TEST_F(CareObject, AFinishedRoundChangesTheMoodRecordsTheUseAndSpeaksForTheNewLevel) {
     SetMood(50);
+    Effect().strength = 10;
     Tap();
     Step(8);
     auto* game = definition.miniGame->GetComponentInChildren<TestMiniGame>(true);
