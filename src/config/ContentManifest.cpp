@@ -45,6 +45,20 @@ const std::vector<ContentManifest::CareObject>& ContentManifest::CareObjects() {
     return objects;
 }
 
+const std::vector<ContentManifest::AltarThing>& ContentManifest::AltarThings() {
+    static const std::vector<AltarThing> things = [] {
+        std::vector<AltarThing> list;
+        for (const char* id :
+             {"Altar_Moonstone_New", "Altar_Moonstone_WaxingCrescent", "Altar_Moonstone_FirstQuarter",
+              "Altar_Moonstone_WaxingGibbous", "Altar_Moonstone_Full", "Altar_Moonstone_WaningGibbous",
+              "Altar_Moonstone_LastQuarter", "Altar_Moonstone_WaningCrescent", "Altar_Feather", "Altar_Seashell",
+              "Altar_Acorn", "Altar_PressedFlower", "Altar_Pebble", "Altar_Key"})
+            list.push_back({id, std::string("altar/") + id + ".txt"});
+        return list;
+    }();
+    return things;
+}
+
 std::vector<std::string> ContentManifest::AllFiles() {
     std::vector<std::string> files = {WENLO_MAIN_CONFIG, WENLO_VARIABLES_CONFIG, MELODY_CONFIG};
     for (const CareObject& o : CareObjects()) {
@@ -53,6 +67,7 @@ std::vector<std::string> ContentManifest::AllFiles() {
         files.push_back(o.tutorialConfig);
         files.insert(files.end(), o.effectConfigs.begin(), o.effectConfigs.end());
     }
+    for (const AltarThing& t : AltarThings()) files.push_back(t.config);
     std::set<std::string> seen;
     std::vector<std::string> unique;
     for (auto& f : files)
@@ -89,6 +104,13 @@ bool ContentManifest::Apply(DefinitionManager& definitions) {
         if (!o.tutorialConfig.empty()) d.tutorialConfig = load(o.tutorialConfig);
         for (const std::string& path : o.effectConfigs)
             if (OptionalConfigText text = load(path)) d.effectConfigs.push_back(std::move(*text));
+    }
+    for (const AltarThing& t : AltarThings()) {
+        AltarThingDefinition& d = definitions.interactionDefinitions.altarGameDefinition.thingDefinitions.emplace_back();
+        d.thingDefinitionID = t.id;
+        d.config = load(t.config);
+        // The picture is the art file of the same name.
+        d.sprite = engine::Sprite::Named("altar/" + t.id);
     }
     return complete;
 }

@@ -20,6 +20,12 @@ public:
         std::vector<std::string> effectConfigs;
     };
 
+    // A thing that can be found for the altar: one text each.
+    struct AltarThing {
+        std::string id;
+        std::string config;
+    };
+
     static constexpr const char* WENLO_MAIN_CONFIG = "wenlo/main.txt";
     static constexpr const char* WENLO_VARIABLES_CONFIG = "wenlo/variables.txt";
     static constexpr const char* MELODY_CONFIG = "melodies/melodies.txt";
@@ -31,6 +37,7 @@ public:
     static void SetRoot(std::string path);
 
     static const std::vector<CareObject>& CareObjects();
+    static const std::vector<AltarThing>& AltarThings();
     // Every file the manifest names, each once.
     static std::vector<std::string> AllFiles();
 

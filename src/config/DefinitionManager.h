@@ -9,7 +9,9 @@
 #include "config/MoodDefinition.h"
 #include "config/WenloDefinition.h"
 #include "config/WenloObjectDefinition.h"
+#include "customization/CustomizationItemDefinition.h"
 #include "platform/Component.h"
+#include "progression/ProgressionDefinition.h"
 
 namespace wenlo {
 
@@ -25,6 +27,10 @@ public:
     std::vector<WenloObjectDefinition> wenloObjects;
     MelodyDefinition melodyDefinition;
     InteractionDefinitions interactionDefinitions;
+    // Scene data: filled by the bedroom's builder.
+    ProgressionDefinition progressionDefinition;
+    // The customization catalogue, scene data.
+    std::vector<CustomizationItemDefinition> customizationItems;
 
     // The instance in the current scene, or null.
     static DefinitionManager* Instance();

@@ -1,4 +1,5 @@
 #pragma once
+#include "altar/AltarGameDefinition.h"
 
 namespace wenlo {
 
@@ -6,8 +7,10 @@ namespace wenlo {
 // Part of the game; those with texts are initialized here in the order books, tarot, moon,
 // altar, plant reading, journal.
 struct InteractionDefinitions {
+    AltarGameDefinition altarGameDefinition;
+
     // False when a text held a value that does not parse.
-    bool Initialize() { return true; }
+    bool Initialize() { return altarGameDefinition.Initialize(); }
 };
 
 }  // namespace wenlo

@@ -8,6 +8,13 @@
 
 namespace wenlo {
 
+namespace engine {
+class SceneObject;
+}
+
+struct AltarGameDefinition;
+struct AltarThingDefinition;
+
 class AltarState {
 public:
     struct AltarThing {
@@ -43,6 +50,18 @@ public:
 
     // In the order found; never deleted by the game.
     std::vector<AltarThing> altarThings;
+
+    // Finds a thing for the care object `wenloObject` (may be null) and records it: an empty
+    // ID picks one at random. Null, with a warning, when nothing could be picked. The pointer
+    // lasts until the next thing is recorded.
+    AltarThing* InstantiateThing(engine::SceneObject* wenloObject, const std::string& specificThingId);
+    // Null when ten draws found nothing that can be found randomly.
+    static const AltarThingDefinition* PickRandomThing(const AltarGameDefinition& gameDef);
+    // Exact, case-sensitive.
+    static const AltarThingDefinition* PickSpecificThing(const AltarGameDefinition& gameDef,
+                                                         const std::string& specificThingId);
+    // Drops the thing in above the shelf and appends it.
+    AltarThing& PlaceThingOnAltar(const AltarGameDefinition& gameDef, AltarThing thing);
 
     template <class V>
     void Fields(V& v) {

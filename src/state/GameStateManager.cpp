@@ -77,7 +77,11 @@ void GameStateManager::OnApplicationPause(bool paused) {
 void GameStateManager::OnApplicationResumed() {
     if (!started) return;
     bool quick = GameState::Instance().OnApplicationResumed();
-    if (isRoomFree && isRoomFree() && doWelcomeMessage) doWelcomeMessage(quick);
+    if (!isRoomFree || !isRoomFree()) return;
+    if (doWelcomeMessage) doWelcomeMessage(quick);
+    // Coming back to the room counts as a return: a new date brings its objects now, not only
+    // after the next interaction.
+    GameState::Instance().progressionState.OnReturnToRoom();
 }
 
 GameStateDeserializeResult GameStateManager::TryDeserializeStateWithPath(const std::string& fileName,
@@ -207,6 +211,8 @@ void GameStateManager::DEBUG_REMOVE_MOOD() {
 void GameStateManager::DEBUG_ADD_DAY() { GameState::Instance().progressionState.DEBUG_AdvanceCalendar(); }
 
 void GameStateManager::DEBUG_RESET_ALTAR() { GameState::Instance().state.altarState.altarThings.clear(); }
+
+void GameStateManager::DEBUG_ADD_ALTAR_THING() { GameState::Instance().state.altarState.InstantiateThing(DEBUG_ALTAR, ""); }
 
 void GameStateManager::DEBUG_RESET_TAROT() {
     WenloState& s = GameState::Instance().state;

@@ -67,6 +67,8 @@ public:
     void DEBUG_REMOVE_MOOD();
     void DEBUG_ADD_DAY();
     void DEBUG_RESET_ALTAR();
+    // A random thing is found, as if by DEBUG_ALTAR.
+    void DEBUG_ADD_ALTAR_THING();
     void DEBUG_RESET_TAROT();
 
 protected:

@@ -1,5 +1,6 @@
 #include "state/ProgressionState.h"
 
+#include "config/StringHash.h"
 #include "state/WenloObjectState.h"
 
 namespace wenlo {
@@ -25,6 +26,46 @@ bool ProgressionState::OnUseObject(WenloObjectState& objectState) {
     objectState.progressionUses += 1;
     if (rules.onUseObject) rules.onUseObject(*this, objectState);
     return false;
+}
+
+void ProgressionState::OnReturnToRoom() {
+    if (rules.onReturnToRoom) rules.onReturnToRoom(*this);
+}
+
+void ProgressionState::OnFindAltarThing(engine::SceneObject* wenloObject, const AltarState::AltarThing& thing) {
+    if (rules.onFindAltarThing) rules.onFindAltarThing(*this, wenloObject, thing);
+}
+
+void ProgressionState::OnReturnToRoomDateAdvance() {
+    lastCalendarTimeUtc = FileTime::Now();
+    DoCalendarProgression();
+    DoMessProgression();
+}
+
+void ProgressionState::DoCalendarProgression() {
+    if (rules.doCalendarProgression) rules.doCalendarProgression(*this);
+}
+
+void ProgressionState::DoMessProgression() {
+    if (rules.doMessProgression) rules.doMessProgression(*this);
+}
+
+ObjectCollectionProgressionState& ProgressionState::FindOrCreateObjectCollectionState(const std::string& id) {
+    const int32_t hash = StringHash(id);
+    for (auto& state : objectCollectionStates)
+        if (StringHash(state.ID) == hash) return state;
+    ObjectCollectionProgressionState& created = objectCollectionStates.emplace_back();
+    created.ID = id;
+    return created;
+}
+
+ObjectMessProgressionState& ProgressionState::FindOrCreateObjectMessState(const std::string& id) {
+    const int32_t hash = StringHash(id);
+    for (auto& state : objectMessStates)
+        if (StringHash(state.ID) == hash) return state;
+    ObjectMessProgressionState& created = objectMessStates.emplace_back();
+    created.ID = id;
+    return created;
 }
 
 }  // namespace wenlo

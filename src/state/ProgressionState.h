@@ -4,10 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "state/AltarState.h"
 #include "state/FileTime.h"
 #include "state/WenloVersionedData.h"
 
 namespace wenlo {
+
+namespace engine {
+class SceneObject;
+}
 
 class WenloObjectState;
 
@@ -76,6 +81,11 @@ public:
         std::function<void(ProgressionState&)> advanceCalendar;
         // After a counted use has been added to the object's progressionUses.
         std::function<void(ProgressionState&, WenloObjectState& objectState)> onUseObject;
+        std::function<void(ProgressionState&)> onReturnToRoom;
+        std::function<void(ProgressionState&)> doCalendarProgression;
+        std::function<void(ProgressionState&)> doMessProgression;
+        std::function<void(ProgressionState&, engine::SceneObject* wenloObject, const AltarState::AltarThing& thing)>
+            onFindAltarThing;
     };
     static inline Rules rules;
 
@@ -95,6 +105,18 @@ public:
     void DEBUG_AdvanceCalendar();
     // A finished use whose effect had not faded to nothing. The result is not used.
     bool OnUseObject(WenloObjectState& objectState);
+    // At the end of OnStart and whenever an interaction fades out: one calendar step when the
+    // local date has changed since the last one, then the mess follows its states.
+    void OnReturnToRoom();
+    // `wenloObject` is the care object that caused the find, or null.
+    void OnFindAltarThing(engine::SceneObject* wenloObject, const AltarState::AltarThing& thing);
+    void OnReturnToRoomDateAdvance();
+    void DoCalendarProgression();
+    void DoMessProgression();
+    // The state with this ID (compared by string hash), created and appended when missing.
+    // The reference lasts until the next state of its kind is created.
+    ObjectCollectionProgressionState& FindOrCreateObjectCollectionState(const std::string& id);
+    ObjectMessProgressionState& FindOrCreateObjectMessState(const std::string& id);
 
     template <class V>
     void Fields(V& v) {

@@ -1,0 +1,30 @@
+#include "altar/AltarRules.h"
+
+#include "altar/AltarGameDefinitionUtil.h"
+#include "altar/AltarStateUtil.h"
+#include "altar/AltarThingDefinition.h"
+#include "config/StringHash.h"
+#include "flow/GameFlowManager.h"
+#include "state/GameState.h"
+
+namespace wenlo {
+
+void AltarRules::Install() {
+    GameFlowManager::hooks.instantiateThing = [](engine::SceneObject* wenloObject, const std::string& specificThingId) {
+        return GameState::Instance().state.altarState.InstantiateThing(wenloObject, specificThingId);
+    };
+    GameFlowManager::hooks.findUniqueThing = [](const std::string& definitionID) {
+        return AltarStateUtil::FindUniqueThing(definitionID) != nullptr;
+    };
+    GameFlowManager::hooks.describeThing = [](const AltarState::AltarThing& thing, MoodText& foundMoodText,
+                                              engine::Sprite& image) {
+        const AltarThingDefinition* definition =
+            AltarGameDefinitionUtil::FindThingDefinition(StringHash(thing.definitionID));
+        if (!definition) return false;
+        foundMoodText = definition->foundMoodText;
+        image = definition->sprite;
+        return true;
+    };
+}
+
+}  // namespace wenlo

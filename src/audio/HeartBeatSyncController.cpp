@@ -1,0 +1,25 @@
+#include "audio/HeartBeatSyncController.h"
+
+#include "platform/SceneObject.h"
+#include "platform/anim/Animator.h"
+#include "platform/particles/ParticleSystem.h"
+
+namespace wenlo {
+
+void HeartBeatSyncController::Start() {
+    if (HeartManager* heart = HeartManager::Instance())
+        heartBeat_ = heart->SubscribeOnHeartBeat([this](float rate, BreathState state) { OnHeartBeat(rate, state); });
+}
+
+void HeartBeatSyncController::OnHeartBeat(float heartRate, BreathState breathState) {
+    cachedHeartRate = heartRate;
+    cachedState = breathState;
+    const float speed = animationMultiplier * heartRate;
+    for (auto* animator : Owner()->GetComponentsInChildren<engine::Animator>()) animator->speed = speed;
+    for (auto* particles : Owner()->GetComponentsInChildren<engine::ParticleSystem>())
+        particles->simulationSpeed = speed;
+}
+
+void HeartBeatSyncController::ForceHeartBeat() { OnHeartBeat(cachedHeartRate, cachedState); }
+
+}  // namespace wenlo

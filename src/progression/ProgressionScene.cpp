@@ -1,0 +1,134 @@
+#include "progression/ProgressionScene.h"
+
+#include <memory>
+
+#include "care/WenloObjectController.h"
+#include "config/DefinitionManager.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "progression/ProgressionDefinition.h"
+#include "progression/ProgressionRules.h"
+
+namespace wenlo {
+
+namespace {
+
+struct MessLayout {
+    const char* name;
+    // Canvas units of the bedroom, lower-left origin.
+    float x, y, width, height;
+};
+
+// Lying on the floor and the shelves, clear of the care objects' tap areas.
+constexpr MessLayout MESS_LAYOUT[] = {
+    {"MessMatches", 470, 560, 70, 40},   {"MessBookPile", 120, 300, 120, 80}, {"MessPapers", 300, 250, 110, 60},
+    {"MessLeaves", 640, 420, 80, 50},    {"MessSoapCup", 560, 240, 60, 60},
+};
+
+engine::SceneObject* FindCareObject(engine::SceneObject& root, const std::string& id) {
+    for (size_t i = 0; i < root.ChildCount(); ++i) {
+        engine::SceneObject* child = root.Child(i);
+        const auto* controller = child->GetComponent<WenloObjectController>();
+        if (controller && controller->definitionID == id) return child;
+    }
+    for (size_t i = 0; i < root.ChildCount(); ++i)
+        if (root.Child(i)->Name() == id) return root.Child(i);
+    engine::LogWarning("Progression: the bedroom has no object " + id);
+    return nullptr;
+}
+
+ProgressionDefinition::Item HiddenItem(engine::SceneObject& root, const std::string& id) {
+    engine::SceneObject* object = FindCareObject(root, id);
+    if (object) object->SetActive(false);
+    return {id, object};
+}
+
+std::vector<ProgressionDefinition::Item> HiddenItems(engine::SceneObject& root, const std::vector<std::string>& ids) {
+    std::vector<ProgressionDefinition::Item> items;
+    for (const auto& id : ids) items.push_back(HiddenItem(root, id));
+    return items;
+}
+
+}  // namespace
+
+const BedroomProgressionPlan& BedroomProgression() {
+    static const BedroomProgressionPlan plan = [] {
+        BedroomProgressionPlan p;
+        // Something to do, something to read, something to breathe with, something to play.
+        p.startingObjects = {"candle", "books", "plantbreathe", "bubbles"};
+        // The daily card first: it gives a reason to come back tomorrow.
+        p.day1 = "tarot";
+        p.day2 = "journal";
+        p.pool = {"moon", "plantreading", "cat", "massager"};
+        p.collections = {
+            {"CalmCollection", 3, {"candle", "plantbreathe"}, {"crystals"}},
+            {"HandsOnCollection", 3, {"books", "bubbles"}, {"clothes", "painting"}},
+        };
+        p.altar = "altar";
+        // All mess belongs to a starting object, so the first found thing tidies all of it.
+        p.mess = {
+            {"CandleMess", "candle", {"MessMatches"}},
+            {"BooksMess", "books", {"MessBookPile", "MessPapers"}},
+            {"PlantMess", "plantbreathe", {"MessLeaves"}},
+            {"BubblesMess", "bubbles", {"MessSoapCup"}},
+        };
+        return p;
+    }();
+    return plan;
+}
+
+void AddBedroomMess(engine::SceneObject& bedroomRoot) {
+    for (const MessLayout& layout : MESS_LAYOUT) {
+        auto object = std::make_unique<engine::SceneObject>(layout.name);
+        auto& rect = object->Transform();
+        rect.anchorMin = rect.anchorMax = {0, 0};
+        rect.anchoredPosition = {layout.x, layout.y};
+        rect.sizeDelta = {layout.width, layout.height};
+        auto* image = object->AddComponent<engine::Image>();
+        image->sprite = engine::Sprite::Named(std::string("mess/") + layout.name);
+        // Mess is scenery: taps go through to whatever lies beneath.
+        image->raycastTarget = false;
+        object->SetActive(false);
+        bedroomRoot.AddChild(std::move(object));
+    }
+}
+
+void BuildProgressionDefinition(DefinitionManager& definitions, engine::SceneObject& bedroomRoot) {
+    const BedroomProgressionPlan& plan = BedroomProgression();
+    ProgressionDefinition& d = definitions.progressionDefinition;
+    d = {};
+
+    d.altarProgression.ID = "AltarProgression";
+    d.altarProgression.altarObject = HiddenItem(bedroomRoot, plan.altar).wenloObject;
+
+    d.calendarProgression.ID = "CalendarProgression";
+    d.calendarProgression.day1 = HiddenItem(bedroomRoot, plan.day1);
+    d.calendarProgression.day2 = HiddenItem(bedroomRoot, plan.day2);
+    d.calendarProgression.items = HiddenItems(bedroomRoot, plan.pool);
+
+    for (const auto& collection : plan.collections) {
+        ProgressionDefinition::ObjectCollectionProgression& c = d.objectCollectionProgression.emplace_back();
+        c.ID = collection.id;
+        c.uses = collection.uses;
+        for (const auto& member : collection.members)
+            if (engine::SceneObject* object = FindCareObject(bedroomRoot, member)) c.wenloObjects.push_back(object);
+        c.items = HiddenItems(bedroomRoot, collection.items);
+    }
+
+    for (const auto& mess : plan.mess) {
+        ProgressionDefinition::ObjectMessProgression& m = d.objectMessProgression.emplace_back();
+        m.ID = mess.id;
+        if (!mess.owner.empty()) m.wenloObject = FindCareObject(bedroomRoot, mess.owner);
+        for (const auto& name : mess.items) {
+            engine::SceneObject* object = bedroomRoot.Find(name);
+            if (!object) engine::LogWarning("Progression: the bedroom has no mess object " + name);
+            if (object) object->SetActive(false);
+            m.items.push_back({name, object});
+        }
+    }
+
+    ProgressionRules::Install();
+}
+
+}  // namespace wenlo
