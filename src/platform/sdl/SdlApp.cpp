@@ -198,8 +198,8 @@ void SdlApp::HandleEvent(Scene& scene, const SDL_Event& e) {
         case SDL_APP_WILLENTERBACKGROUND: SetPaused(scene, true); break;
         case SDL_APP_DIDENTERFOREGROUND: SetPaused(scene, false); break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) SetPaused(scene, true);
-            if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) SetPaused(scene, false);
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(scene, true);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(scene, false);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -118,10 +118,11 @@ void SplitForSoftware(std::vector<SDL_Vertex>& vertices, std::vector<int>& indic
     indices.swap(out);
 }
 
-bool EnsureTtf() {
-    if (TTF_WasInit()) return false;
-    if (TTF_Init() != 0) LogError(std::string("Cannot start the font engine: ") + TTF_GetError());
-    return true;
+// SDL_ttf counts its users, so every renderer starts and stops it for itself.
+bool StartTtf() {
+    if (TTF_Init() == 0) return true;
+    LogError(std::string("Cannot start the font engine: ") + TTF_GetError());
+    return false;
 }
 
 }  // namespace
@@ -133,7 +134,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, std::string
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, std::string assetFolder)
     : renderer_(renderer), surface_(surface) {
-    ownsTtf_ = EnsureTtf();
+    ownsTtf_ = StartTtf();
     fonts_ = std::make_unique<SdlFonts>();
     glyphs_ = std::make_unique<GlyphAtlas>(renderer_, *fonts_);
     SDL_RendererInfo info{};
