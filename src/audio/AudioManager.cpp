@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "care/WenloUtil.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "platform/Time.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Fades.h"
 #include "state/GameState.h"
@@ -14,22 +14,6 @@ namespace wenlo {
 using engine::AudioSource;
 
 namespace {
-
-// Lowers the volume by its starting value every `duration` seconds, then stops the sound and
-// gives the source its volume back for the next play.
-engine::Sequence FadeAudio(AudioSource* source, float duration) {
-    const float startVolume = source->Volume();
-    while (source->Volume() > 0) {
-        if (duration <= 0) {
-            source->SetVolume(0);
-            break;
-        }
-        source->SetVolume(source->Volume() - startVolume * engine::Time::DeltaTime() / duration);
-        co_await engine::NextFrame();
-    }
-    source->Stop();
-    source->SetVolume(startVolume);
-}
 
 float VolumeOf(const AudioSource* source) { return source ? source->Volume() : 0; }
 
@@ -124,7 +108,7 @@ void AudioManager::PlayInteractionSounds(AudioSource* channel, engine::SequenceH
 
 void AudioManager::FadeInteractionSounds(AudioSource* channel, engine::SequenceHandle& fade, float duration) {
     if (!channel) return;
-    fade = engine::Fades::Start(this, channel, FadeAudio(channel, duration));
+    fade = WenloUtil::FadeAudio(*this, channel, duration);
 }
 
 }  // namespace wenlo

@@ -3,14 +3,17 @@
 #include <utility>
 
 #include "analytics/WenloAnalytics.h"
+#include "care/WenloUtil.h"
 #include "config/DefinitionManager.h"
 #include "config/StringHash.h"
 #include "debug/DebugUI.h"
 #include "flow/GameFlowManager.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
-#include "platform/Time.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Fades.h"
+#include "state/GameState.h"
+#include "state/WenloObjectState.h"
 
 namespace wenlo {
 
@@ -19,19 +22,16 @@ using engine::Sequence;
 
 namespace {
 
-// Every group starts at `startAlpha` at once; the alpha then follows the game clock at the end
-// of each frame and lands exactly on `endAlpha` once the duration has passed.
-Sequence FadeGroups(std::vector<CanvasGroup*> groups, float startAlpha, float endAlpha, float duration) {
-    double startTime = engine::Time::GameTime();
-    for (CanvasGroup* g : groups) g->alpha = startAlpha;
-    while (true) {
-        co_await engine::EndOfFrame();
-        double t = engine::Time::GameTime() - startTime;
-        if (t > duration) break;
-        float progress = static_cast<float>(t / duration);
-        for (CanvasGroup* g : groups) g->alpha = startAlpha + progress * (endAlpha - startAlpha);
-    }
-    for (CanvasGroup* g : groups) g->alpha = endAlpha;
+// Runs the fade of every group through the shared fade registry, so that a later fade of the
+// same layer (this host's or anyone's) replaces it, and waits until it is over.
+Sequence FadeGroups(engine::Component& owner, std::vector<CanvasGroup*> groups, float startAlpha, float endAlpha,
+                    float duration) {
+    engine::SequenceHandle fade = WenloUtil::FadeCanvases(owner, groups, startAlpha, endAlpha, duration);
+    if (owner.IsSequenceRunning(fade)) co_await WenloUtil::WaitForSequence(owner, fade);
+}
+
+void StopFades(const std::vector<CanvasGroup*>& groups) {
+    for (CanvasGroup* g : groups) engine::Fades::StopFor(g);
 }
 
 void SetAlpha(CanvasGroup* group, float alpha) {
@@ -110,7 +110,7 @@ Sequence WenloMiniGame::FadeIn() {
     fadeState = FadeState::FadeIn;
     if (_firstRound) {
         for (CanvasGroup* panel : panels) panel->alpha = 1;
-        if (!canvases.empty()) co_await FadeGroups(canvases, 0, 1, FADE_IN_TIME);
+        if (!canvases.empty()) co_await FadeGroups(*this, canvases, 0, 1, FADE_IN_TIME);
         if (fadeState == FadeState::FadeIn) {
             NotifyInteractionFadeIn();
             fadeState = FadeState::In;
@@ -120,7 +120,7 @@ Sequence WenloMiniGame::FadeIn() {
             interactionCanvas->alpha = 1;
             NotifyInteractionFadeIn();
         }
-        if (!panels.empty()) co_await FadeGroups(panels, 0, 1, FADE_IN_TIME);
+        if (!panels.empty()) co_await FadeGroups(*this, panels, 0, 1, FADE_IN_TIME);
         if (fadeState == FadeState::FadeIn) {
             SetAlpha(backgroundCanvas, 1);
             SetAlpha(overlayCanvas, 1);
@@ -151,8 +151,9 @@ void WenloMiniGame::EndRound(bool cancel, bool shouldRestart, bool firstRound, f
 
     // The fade-in must not go on raising the layers the fade-out is lowering.
     const bool wasFadingIn = IsSequenceRunning(fadeInSequence_);
-    StopSequence(fadeInSequence_);
-    fadeInSequence_ = {};
+    WenloUtil::StopSequence(*this, fadeInSequence_);
+    StopFades(canvases);
+    StopFades(panels);
 
     _shouldRestart = shouldRestart && !cancel;
     _shouldExit = !_shouldRestart;
@@ -173,7 +174,7 @@ Sequence WenloMiniGame::FadeOutAndFinish(bool firstRound, float factor) {
     if (fadeState == FadeState::FadeIn && _shouldRestart) NotifyInteractionFadeIn();
     fadeState = FadeState::FadeOut;
     const std::vector<CanvasGroup*>& layers = _shouldRestart ? panels : canvases;
-    if (!layers.empty()) co_await FadeGroups(layers, 1, 0, FADE_OUT_TIME);
+    if (!layers.empty()) co_await FadeGroups(*this, layers, 1, 0, FADE_OUT_TIME);
     FinishCareObject(firstRound, factor);
     if (fadeState == FadeState::FadeOut) fadeState = FadeState::Out;
 }
@@ -181,7 +182,7 @@ Sequence WenloMiniGame::FadeOutAndFinish(bool firstRound, float factor) {
 Sequence WenloMiniGame::FadeOutAndCancel() {
     if (fadeState == FadeState::FadeIn && _shouldRestart) NotifyInteractionFadeIn();
     fadeState = FadeState::FadeOut;
-    if (!canvases.empty()) co_await FadeGroups(canvases, 1, 0, FADE_OUT_TIME);
+    if (!canvases.empty()) co_await FadeGroups(*this, canvases, 1, 0, FADE_OUT_TIME);
     CancelCareObject();
     fadeState = FadeState::Out;
 }
@@ -215,10 +216,20 @@ void WenloMiniGame::NotifyInteractionFadeOut() {
     if (GameFlowManager* flow = GameFlowManager::Instance()) flow->OnInteractionFadeOut();
 }
 
-void WenloMiniGame::FinishCareObject(bool, float) {
-    engine::LogWarning("WenloMiniGame::FinishCareObject: not yet built");
+WenloObjectState* WenloMiniGame::FindCareObjectState() const {
+    WenloObjectState* state = GameState::Instance().FindWenloObjectState(StringHash(definitionID));
+    if (!state)
+        engine::LogError("WenloMiniGame: no care object state for \"" + definitionID + "\" to end the round of \"" +
+                         Owner()->Path() + "\".");
+    return state;
 }
 
-void WenloMiniGame::CancelCareObject() { engine::LogWarning("WenloMiniGame::CancelCareObject: not yet built"); }
+void WenloMiniGame::FinishCareObject(bool firstRound, float factor) {
+    if (WenloObjectState* state = FindCareObjectState()) state->FinishWenlo(wenloObject, firstRound, factor);
+}
+
+void WenloMiniGame::CancelCareObject() {
+    if (WenloObjectState* state = FindCareObjectState()) state->CancelWenlo();
+}
 
 }  // namespace wenlo

@@ -24,6 +24,8 @@ class SceneObject;
 // The game flow restarts a round by switching the host's scene object off and on, so the
 // host belongs on the object that holds `interactionCanvas`. The background and overlay
 // canvases are separate objects that the host switches on and off itself.
+class WenloObjectState;
+
 class WenloMiniGame : public engine::Component {
 public:
     enum class FadeState : int32_t { FadeIn = 0, In = 1, FadeOut = 2, Out = 3 };
@@ -110,6 +112,8 @@ private:
     engine::Sequence FadeOutAndCancel();
     void NotifyInteractionFadeIn();
     void NotifyInteractionFadeOut();
+    // The state of the care object this use belongs to, or null (logged).
+    WenloObjectState* FindCareObjectState() const;
     void FinishCareObject(bool firstRound, float factor);
     void CancelCareObject();
 

@@ -78,7 +78,7 @@ TEST_F(Host, TheFirstRoundFadesEveryLayerInThenCountsAsIn) {
     Step(2);
     EXPECT_EQ(host->fadeState, FadeState::FadeIn);
 
-    Step(2);
+    Step(3);
     EXPECT_EQ(host->fadeState, FadeState::In);
     EXPECT_TRUE(host->CanStartMenu());
     EXPECT_EQ(Alpha(host->interactionCanvas), 1);
@@ -100,7 +100,7 @@ TEST_F(Host, AFinishForGoodReportsTheEndFadesTheLayersOutAndClosesTheLayers) {
     Step(3);
     EXPECT_NEAR(Alpha(host->interactionCanvas), 0.4f, 1e-4f);
     EXPECT_NEAR(Alpha(host->backgroundCanvas), 0.4f, 1e-4f);
-    Step(3);
+    Step(4);
     EXPECT_EQ(host->fadeState, FadeState::Out);
     EXPECT_EQ(Alpha(host->interactionCanvas), 0);
 
@@ -119,7 +119,7 @@ TEST_F(Host, ARoundThatRestartsFadesOnlyItsPanelsAndReportsNothing) {
     Step(3);
     EXPECT_NEAR(Alpha(host->interactionPanel), 0.4f, 1e-4f);
     EXPECT_EQ(Alpha(host->interactionCanvas), 1) << "the layers stay while the panels go";
-    Step(3);
+    Step(4);
     EXPECT_EQ(host->fadeState, FadeState::Out);
     EXPECT_TRUE(services.analytics.events.empty());
 
@@ -132,7 +132,7 @@ TEST_F(Host, ARoundThatRestartsFadesOnlyItsPanelsAndReportsNothing) {
     Step(2);
     EXPECT_NEAR(Alpha(host->interactionPanel), 0.4f, 1e-4f);
     EXPECT_NEAR(Alpha(host->backgroundPanel), 0.4f, 1e-4f);
-    Step(4);
+    Step(5);
     EXPECT_EQ(host->fadeState, FadeState::In);
     EXPECT_EQ(Alpha(host->backgroundCanvas), 1) << "the background layer appears whole once its panel is in";
     EXPECT_EQ(Alpha(host->interactionPanel), 1);
@@ -171,7 +171,7 @@ TEST_F(Host, ACancelDuringTheFadeInStopsItAndFadesOut) {
         last = Alpha(host->interactionCanvas);
         EXPECT_EQ(host->fadeState, FadeState::FadeOut) << "never in, and not yet out";
     }
-    Step(2);
+    Step(3);
     EXPECT_EQ(host->fadeState, FadeState::Out);
     EXPECT_EQ(Alpha(host->interactionCanvas), 0);
     EXPECT_EQ(Alpha(host->backgroundCanvas), 0);
