@@ -9,6 +9,7 @@
 #include "app/GameScene.h"
 #include "app/GameScriptCommands.h"
 #include "app/LaunchOptions.h"
+#include "config/ContentManifest.h"
 #include "platform/DateTime.h"
 #include "platform/LocalFileSystem.h"
 #include "platform/Log.h"
@@ -71,6 +72,8 @@ int RunHeadless(const LaunchOptions& options) {
     services.sensors = &sensors;
     services.screenCapture = &screenCapture;
     engine::Services::Install(services);
+
+    if (!options.contentDir.empty()) ContentManifest::SetRoot(options.contentDir);
 
     int exitCode = 0;
     {
