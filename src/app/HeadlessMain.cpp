@@ -22,6 +22,7 @@
 #include "platform/fakes/RecordingServices.h"
 #include "platform/headless/FrameDriver.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/sdl/OffscreenPresenter.h"
 
 namespace wenlo {
 
@@ -80,6 +81,7 @@ int RunHeadless(const LaunchOptions& options) {
         engine::Scene scene;
         BuildGameScene(scene);
         engine::FrameDriver driver(scene, &clock);
+        driver.presenterFactory = [] { return engine::CreateOffscreenPresenter(750, 1334, WENLO_ASSET_DIR); };
         engine::ScriptRunner runner(driver, std::cout);
         RegisterGameScriptCommands(runner);
 

@@ -1,0 +1,38 @@
+#include "app/WindowedMain.h"
+
+#include "app/DemoScene.h"
+#include "app/GameScene.h"
+#include "app/LaunchOptions.h"
+#include "config/ContentManifest.h"
+#include "platform/DateTime.h"
+#include "platform/fakes/FakeClock.h"
+#include "platform/sdl/SdlApp.h"
+
+namespace wenlo {
+
+int RunWindowed(const LaunchOptions& options) {
+    if (!options.contentDir.empty()) ContentManifest::SetRoot(options.contentDir);
+
+    engine::sdl::WindowOptions window;
+    window.dataDir = options.dataDir;
+    window.assetFolder = WENLO_ASSET_DIR;
+    window.screenshotPath = options.screenshot;
+    if (options.frames > 0) window.maxFrames = static_cast<int>(options.frames);
+
+    // With --now the wall clock is fake and moves with game time, as in headless runs.
+    engine::FakeClock fakeClock;
+    if (!options.now.empty()) {
+        engine::DateTime start;
+        engine::DateTime::TryParseIso(options.now, start);
+        fakeClock.SetUtcNow(start);
+        fakeClock.SetLocalOffsetHours(options.utcOffsetHours);
+        window.clock = &fakeClock;
+    }
+    auto perFrame = [&](float dt) {
+        if (window.clock) fakeClock.AdvanceSeconds(dt);
+    };
+    if (options.demo) return engine::sdl::RunWindowed(window, BuildDemoScene, perFrame);
+    return engine::sdl::RunWindowed(window, BuildGameScene, perFrame);
+}
+
+}  // namespace wenlo
