@@ -1,10 +1,62 @@
 #include "app/GameScriptCommands.h"
 
-#include "app/StateScriptCommands.h"
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "flow/GameFlowManager.h"
+#include "platform/SceneObject.h"
+#include "platform/headless/InputScriptCommands.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/ui/Text.h"
+#include "voice/TutorialController.h"
+#include "voice/VoiceController.h"
 
 namespace wenlo {
 
-void RegisterGameScriptCommands(engine::ScriptRunner& runner) { RegisterStateScriptCommands(runner); }
+namespace {
+
+// One line: the states by name first, then what is queued and shown.
+nlohmann::ordered_json DumpFlow(const GameFlowManager& flow) {
+    nlohmann::ordered_json j;
+    j["state"] = ToString(flow.state);
+    j["roomState"] = ToString(flow.roomState);
+    j["interactionState"] = ToString(flow.interactionState);
+    j["menuState"] = ToString(flow.menuState);
+    j["interactionMenuState"] = ToString(flow.interactionMenuState);
+    j["roomCustomizationOptionsState"] = ToString(flow.roomCustomizationOptionsState);
+    j["interactionMenuCustomizationOptionsState"] = ToString(flow.interactionMenuCustomizationOptionsState);
+    j["backButtonEnabled"] = flow.BackButtonIsEnabled();
+    j["currentInteraction"] = flow.currentInteraction ? flow.currentInteraction->Name() : "";
+    j["tutorialQueue"] = flow.tutorialQueue.size();
+    j["introductionTutorialQueue"] = flow.introductionTutorialQueue.size();
+    j["interactionTutorialQueue"] = flow.interactionTutorialQueue.size();
+    j["midInteractionTutorialQueue"] = flow.midInteractionTutorialQueue.size();
+    j["postInteractionTutorialQueue"] = flow.postInteractionTutorialQueue.size();
+    j["voiceQueue"] = flow.voiceQueue.size();
+    j["pauseIntroductionTutorials"] = flow.pauseIntroductionTutorials;
+    j["bedroomPlayTime"] = flow.BedroomPlayTime();
+    auto* voice = flow.voiceCanvas ? flow.voiceCanvas->GetComponent<VoiceController>() : nullptr;
+    bool voiceShowing = flow.voiceCanvas && flow.voiceCanvas->ActiveSelf();
+    j["voiceText"] = voiceShowing && voice && voice->voiceText ? voice->voiceText->text : "";
+    auto* tutorial = flow.tutorialCanvas ? flow.tutorialCanvas->GetComponent<TutorialController>() : nullptr;
+    bool tutorialShowing = flow.tutorialCanvas && flow.tutorialCanvas->ActiveSelf() && tutorial;
+    int index = tutorialShowing ? tutorial->textIndex : -1;
+    j["tutorialText"] = index >= 0 && index < static_cast<int>(tutorial->tutorialTexts.size())
+                            ? tutorial->tutorialTexts[index].tutorialText
+                            : "";
+    return j;
+}
+
+}  // namespace
+
+void RegisterGameScriptCommands(engine::ScriptRunner& runner) {
+    engine::RegisterInputCommands(runner);
+    runner.Register("dump flow", "dump flow", [](engine::ScriptRunner& r, const std::vector<std::string>&) {
+        GameFlowManager* flow = GameFlowManager::Instance();
+        if (!flow) return std::string("dump flow: there is no game flow in the scene");
+        r.Out() << DumpFlow(*flow).dump() << std::endl;
+        return std::string();
+    });
+}
 
 }  // namespace wenlo
