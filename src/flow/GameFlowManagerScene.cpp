@@ -49,7 +49,7 @@ GameFlowManager* AddGameFlow(engine::SceneObject& managers, engine::SceneObject&
     });
     engine::SceneObject* buttonObject = menuButton->Owner();
     buttonObject->Transform().anchorMin = buttonObject->Transform().anchorMax = {1, 1};
-    buttonObject->Transform().anchoredPosition = {-90, -76};
+    buttonObject->Transform().anchoredPosition = {-90, -150};
     flow->menuButton = flowscene::AddGroup(*buttonObject);
     if (moodBar) {
         engine::SceneObject* bar = topLevel->AddChild(std::move(moodBar));
