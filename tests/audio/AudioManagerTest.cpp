@@ -205,10 +205,15 @@ TEST_F(Audio, FadingOneChannelLeavesTheOtherAlone) {
 TEST_F(Audio, ASecondManagerRemovesItself) {
     Start();
     auto second = std::make_unique<engine::SceneObject>("SecondAudio");
-    second->AddComponent<AudioManager>();
-    engine::SceneObject* added = scene.Add(std::move(second));
+    auto* duplicate = second->AddComponent<AudioManager>();
+    duplicate->musicMain = second->CreateChild("SecondMusic")->AddComponent<AudioSource>();
+    duplicate->musicMain->SetClip(Tone(4));
+    AudioSource* secondMusic = duplicate->musicMain;
+    scene.Add(std::move(second));
+    bool secondPlayed = false;
+    engine::Subscription watch = scene.onLateFrame.Subscribe([&] { secondPlayed |= secondMusic->IsPlaying(); });
     Step(1);
     EXPECT_EQ(scene.FindObject("SecondAudio"), nullptr);
-    (void)added;
+    EXPECT_FALSE(secondPlayed) << "the duplicate never plays";
     EXPECT_EQ(AudioManager::Instance(), audio);
 }
