@@ -6,7 +6,6 @@
 #include "care/WenloUtil.h"
 #include "config/DefinitionManager.h"
 #include "config/StringHash.h"
-#include "debug/DebugUI.h"
 #include "flow/GameFlowManager.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
