@@ -84,6 +84,9 @@ void ImageShareController::Awake() {
     if (instagramButton)
         if (auto* button = instagramButton->GetComponent<engine::Button>())
             click_ = button->onClick.Subscribe([this] { OnClick(); });
+}
+
+void ImageShareController::InstallHooks() {
     GameFlowManager::hooks.shareDisplayCount = [] {
         ImageShareController* share = Instance();
         return share ? share->displayCount : 0;
@@ -103,16 +106,6 @@ void ImageShareController::Awake() {
         if (!flow) return;
         flow->StartSequence(DelayedScreenshot(t, text, hideButton && share ? share->Owner() : nullptr));
     };
-}
-
-void ImageShareController::OnDestroy() {
-    // The hooks look the controller up each time, so they stay harmless; drop them anyway so a
-    // later scene without a share button does not count on one.
-    GameFlowManager::hooks.shareDisplayCount = nullptr;
-    GameFlowManager::hooks.showShareButton = nullptr;
-    GameFlowManager::hooks.showShareButtonWith = nullptr;
-    GameFlowManager::hooks.hideShareButton = nullptr;
-    GameFlowManager::hooks.takeScreenshot = nullptr;
 }
 
 void ImageShareController::ShowButton(const std::string& newTitle, const std::string& newDescription,

@@ -36,6 +36,10 @@ public:
 
     // The instance in the current scene, or null.
     static ImageShareController* Instance();
+    // Lets the game flow count, show and hide the button and take screenshots. The hooks look
+    // the button up each time, so a scene without one simply has none. Installing twice is
+    // harmless.
+    static void InstallHooks();
 
     bool isShown() const { return displayCount > 0; }
 
@@ -63,7 +67,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void ClearContent();

@@ -1,0 +1,82 @@
+#include "customization/CustomizationCatalogueScene.h"
+
+#include <string>
+#include <vector>
+
+#include "config/DefinitionManager.h"
+#include "customization/CustomizationItemDefinition.h"
+#include "customization/CustomizationRules.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+
+namespace wenlo {
+
+namespace {
+
+struct Look {
+    const char* id;
+    const char* name;
+    const char* description;
+    unsigned rgb;
+    // The footwear changes its picture rather than its colour.
+    const char* sprite;
+};
+
+engine::SceneObject* Target(engine::SceneObject& root, const char* name) {
+    engine::SceneObject* target = root.FindDescendant(name);
+    if (!target) engine::LogWarning(std::string("Customization: the bedroom has no object ") + name);
+    return target;
+}
+
+void AddLooks(std::vector<CustomizationItemDefinition>& catalogue, CustomizationItemType type,
+              engine::SceneObject* target, const std::vector<Look>& looks) {
+    int order = 0;
+    for (const Look& look : looks) {
+        CustomizationItemDefinition& item = catalogue.emplace_back();
+        item.itemID = look.id;
+        item.isDefault = order == 0;
+        item.sortOrder = order++;
+        item.type = type;
+        item.defaultName = look.name;
+        item.defaultDescription = look.description;
+        item.shopTint = engine::Color::Hex(look.rgb);
+        CustomizationAction action;
+        action.target = target;
+        if (look.sprite) {
+            action.type = CustomizationActionType::Sprite;
+            action.sprite = engine::Sprite::Named(look.sprite);
+            item.image = action.sprite;
+        } else {
+            action.type = CustomizationActionType::Color;
+            action.color = engine::Color::Hex(look.rgb);
+            item.image = engine::Sprite::Named(std::string("customization/") + look.id);
+        }
+        item.actions.push_back(action);
+    }
+}
+
+}  // namespace
+
+void BuildCustomizationCatalogue(DefinitionManager& definitions, engine::SceneObject& bedroomRoot) {
+    auto& catalogue = definitions.customizationItems;
+    AddLooks(catalogue, CustomizationItemType::BedroomDuvet, Target(bedroomRoot, "Duvet"),
+             {{"blank", "Blank", "Plain and clean. A fresh start every night.", 0xF4F1EA, nullptr},
+              {"lavender", "Lavender", "Soft purple, for slow mornings.", 0xB9A6D6, nullptr},
+              {"sage", "Sage", "A quiet green, like leaves after rain.", 0x9DB39A, nullptr},
+              {"midnight", "Midnight", "Deep blue, for dreaming big.", 0x2F3A66, nullptr}});
+    AddLooks(catalogue, CustomizationItemType::BedroomRug, Target(bedroomRoot, "Rug"),
+             {{"cream", "Cream", "Warm under bare feet.", 0xEFE3C8, nullptr},
+              {"terracotta", "Terracotta", "Earthy and sun-baked.", 0xC8704F, nullptr},
+              {"ocean", "Ocean", "A little pool of calm on the floor.", 0x3E7C95, nullptr}});
+    AddLooks(catalogue, CustomizationItemType::BedroomWalls, Target(bedroomRoot, "Walls"),
+             {{"dusk", "Dusk", "The colour of the sky just after sunset.", 0x6E6487, nullptr},
+              {"peach", "Peach", "Soft and sunny.", 0xF2C4A8, nullptr},
+              {"mint", "Mint", "Cool and bright.", 0xBFE3D0, nullptr}});
+    AddLooks(catalogue, CustomizationItemType::BedroomFootware, Target(bedroomRoot, "Footware"),
+             {{"slippers", "Slippers", "Fluffy, and a little worn in.", 0xFFFFFF, "bedroom/footware_slippers"},
+              {"sneakers", "Sneakers", "Ready for a walk, someday.", 0xFFFFFF, "bedroom/footware_sneakers"},
+              {"boots", "Boots", "For puddles and adventures.", 0xFFFFFF, "bedroom/footware_boots"}});
+    CustomizationRules::Install();
+}
+
+}  // namespace wenlo
