@@ -44,6 +44,9 @@ struct CareObject : ::testing::Test, CareRoom {
 TEST_F(CareObject, TheControllerRegistersItsStateWhenItStarts) {
     EXPECT_NE(GameState::Instance().FindWenloObjectState(StringHash("candle")), nullptr);
     EXPECT_TRUE(bedroomObject->Find("Highlight")->ActiveSelf()) << "a new object wants attention";
+    auto* controller = bedroomObject->GetComponent<WenloObjectController>();
+    EXPECT_EQ(WenloObjectController::GetMiniGameId(controller), WenloMiniGameId::Candle);
+    EXPECT_EQ(WenloObjectController::GetItemId(controller), "Candle");
 }
 
 TEST_F(CareObject, ATapStartsTheMiniGameAndTheFirstUseEndsTheHighlight) {
@@ -271,4 +274,12 @@ TEST(CareObjectIds, TheItemIdIsTheNameWithoutButton) {
     auto* controller = object.AddComponent<WenloObjectController>();
     EXPECT_EQ(WenloObjectController::GetItemId(controller), "Cat");
     EXPECT_EQ(WenloObjectController::GetMiniGameId(controller), WenloMiniGameId::Null);
+}
+
+TEST_F(CareObject, AStartTheGameFlowRefusesLeavesNoUseOpen) {
+    flow->state = GameFlowState::Menu;
+    engine::LogCapture log;
+    Candle().TryStartWenlo(bedroomObject);
+    EXPECT_TRUE(log.Contains("WENLO ASSERT: GameFlowManager.StartInteraction"));
+    EXPECT_EQ(Candle().currentState, WenloObjectState::State::Idle);
 }
