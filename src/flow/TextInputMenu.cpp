@@ -37,15 +37,19 @@ void TextInputMenu::OnEnable() {
         WenloUtil::FadeCanvas(*this, textInputMenuGroup, 0.1f, 1, FADE_TIME, false);
         textInputMenuGroup->interactable = true;
     }
-    if (inputField) {
-        inputField->SetTextWithoutNotify("");
-        inputField->Select();
-        inputField->ActivateInputField();
-    }
+    if (inputField) inputField->SetTextWithoutNotify("");
+    focusInput_ = true;
     state = State::Active;
 }
 
 void TextInputMenu::Update(float dt) {
+    if (focusInput_) {
+        focusInput_ = false;
+        if (inputField && state == State::Active) {
+            inputField->Select();
+            inputField->ActivateInputField();
+        }
+    }
     if (fadeTimer <= 0) return;
     fadeTimer -= dt;
     if (fadeTimer > 0) return;

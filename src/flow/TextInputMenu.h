@@ -47,6 +47,10 @@ public:
 protected:
     void OnEnable() override;
     void Update(float dt) override;
+
+private:
+    // The field comes to life after the menu, so it is focused on the menu's first frame.
+    bool focusInput_ = false;
 };
 
 }  // namespace wenlo
