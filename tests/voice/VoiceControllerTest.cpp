@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "flow/FlowRoom.h"
+#include "voice/TextFader.h"
+
+using namespace wenlo;
+using namespace wenlo::test;
+
+TEST(VoiceBubble, ShowsTheLineWholeWithoutTrailingBlanks) {
+    FlowRoom r;
+    r.flow->StartVoice("Thank you.   ");
+    EXPECT_EQ(r.VoiceLine(), "Thank you.");
+    EXPECT_TRUE(r.flow->voiceCanvas->ActiveSelf());
+    EXPECT_TRUE(r.In(RoomState::Voice));
+}
+
+TEST(VoiceBubble, TapsBeforeTheMinimumTimeAreIgnored) {
+    FlowRoom r;
+    r.flow->StartVoice("Line");
+    r.Wait(0.2);
+    r.voice->TryCloseVoice();
+    EXPECT_EQ(r.voice->state, VoiceController::State::Active);
+    r.Wait(0.12);
+    r.voice->TryCloseVoice();
+    EXPECT_EQ(r.voice->state, VoiceController::State::Success);
+    r.Wait(0.34);
+    EXPECT_EQ(r.voice->state, VoiceController::State::Wait);
+    EXPECT_TRUE(r.In(RoomState::Base));
+    EXPECT_FALSE(r.flow->voiceCanvas->ActiveSelf());
+}
+
+TEST(VoiceBubble, AnEarlyTapFromTheMainMenuStillRunsPostStartOnceBeforePreClose) {
+    FlowRoom r;
+    r.flow->StartMainMenu();
+    r.Wait(0.4);
+    r.flow->StartVoice("From the menu");
+    r.Wait(0.31);
+    EXPECT_TRUE(r.In(MenuState::Base)) << "post-start has not run yet";
+    r.voice->TryCloseVoice();
+    EXPECT_TRUE(r.In(RoomState::Voice)) << "post-start ran first";
+    r.Wait(0.5);
+    EXPECT_TRUE(r.In(RoomState::Base));
+    EXPECT_TRUE(r.Asserts().empty()) << r.Asserts().front();
+}
+
+TEST(VoiceBubble, TheHintAppearsAfterTheMinimumTimeAndKeepsPulsing) {
+    FlowRoom r;
+    r.voice->endFader->fadeTime = 0.2f;
+    r.flow->StartVoice("Line");
+    r.Wait(0.25);
+    EXPECT_EQ(r.voice->endFader->state, TextFader::FadeState::Done);
+    r.Wait(0.1);
+    EXPECT_EQ(r.voice->endFader->state, TextFader::FadeState::FadeOut) << "started after 0.3 s";
+    auto* hint = r.voice->endFader->text;
+    r.Wait(0.45);
+    EXPECT_EQ(hint->text, "Tap to continue");
+    r.Wait(0.2);
+    EXPECT_NE(r.voice->endFader->state, TextFader::FadeState::Done) << "starts again at each end";
+
+    r.flow->TryCloseVoice();
+    r.flow->StartVoice("Next");
+    EXPECT_EQ(hint->text, "") << "opening the bubble clears the hint";
+}
+
+TEST(VoiceBubble, ClosingAtOnceTakesTheDimmingWithIt) {
+    FlowRoom r;
+    r.flow->StartVoice("Line");
+    r.Wait(1);
+    EXPECT_NEAR(r.dim->alpha, 1, 1e-6f);
+    r.flow->TryCloseVoice();
+    EXPECT_TRUE(r.In(RoomState::Base));
+    EXPECT_NEAR(r.dim->alpha, 0, 1e-6f);
+}
