@@ -7,38 +7,18 @@
 #include "care/WenloUtil.h"
 #include "config/MoodDefinition.h"
 #include "debug/DebugUI.h"
+#include "debug/ImagePulse.h"
 #include "platform/SceneObject.h"
-#include "platform/Time.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/ui/Image.h"
 #include "state/MoodStateUtil.h"
 
 namespace wenlo {
 
-namespace {
-
-engine::Sequence PulseRoutine(engine::Image* image, engine::Color start, engine::Color goal, engine::Color base,
-                              float pulseTime, float fadeTime) {
-    for (float t = 0; t < pulseTime; t += engine::Time::DeltaTime()) {
-        image->color = engine::Color::Lerp(start, goal, t / pulseTime);
-        co_await engine::NextFrame();
-    }
-    image->color = goal;
-    // A negative fade time keeps the goal colour.
-    if (fadeTime < 0) co_return;
-    for (float t = 0; t < fadeTime; t += engine::Time::DeltaTime()) {
-        image->color = engine::Color::Lerp(goal, base, t / fadeTime);
-        co_await engine::NextFrame();
-    }
-    image->color = base;
-}
-
-}  // namespace
-
 void MoodBarController::Awake() {
     if (!image) image = Owner()->GetComponent<engine::Image>();
     if (!polygonCollider) polygonCollider = Owner()->GetComponent<engine::PolygonCollider2D>();
-    if (image) baseColor_ = image->color;
+    if (!pulse) pulse = Owner()->GetComponent<ImagePulse>();
 }
 
 void MoodBarController::UpdateMoodBar(MoodLevel moodLevel, float moodRatio, float delta) {
@@ -83,18 +63,8 @@ void MoodBarController::UpdateCollider() {
 void MoodBarController::UpdateColor() {
     if (currentMoodRatio == lastMoodRatio) return;
     const MoodParameterSet* set = MoodStateUtil::GetCurrentMoodParameterSet();
-    if (!set) return;
-    PulseColor(set->mood.GetColor(currentMoodLevel), timePulse, timeFade);
-}
-
-void MoodBarController::PulseColor(engine::Color goalColor, float pulseTime, float fadeTime) {
-    if (!image) return;
-    StopSequence(pulse_);
-    if (!IsActiveAndEnabled()) {
-        image->color = fadeTime < 0 ? goalColor : baseColor_;
-        return;
-    }
-    pulse_ = StartSequence(PulseRoutine(image, image->color, goalColor, baseColor_, pulseTime, fadeTime));
+    if (!set || !pulse) return;
+    pulse->PulseColor(set->mood.GetColor(currentMoodLevel), timePulse, timeFade);
 }
 
 }  // namespace wenlo

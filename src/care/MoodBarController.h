@@ -15,6 +15,8 @@ class PolygonCollider2D;
 class Texture2D;
 }  // namespace engine
 
+class ImagePulse;
+
 // The mood bar: a picture that fills with the mood and pulses to the level's colour.
 class MoodBarController : public engine::Component {
 public:
@@ -26,6 +28,8 @@ public:
     // Scene references, set by the builder.
     engine::Image* image = nullptr;
     engine::PolygonCollider2D* polygonCollider = nullptr;
+    // Pulses the bar's colour; the one on this object when not set.
+    ImagePulse* pulse = nullptr;
     // Pictures the states cut from, when made at run time; kept alive with the bar.
     std::shared_ptr<engine::Texture2D> pictures;
 
@@ -47,15 +51,6 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    // From the image's colour to the goal over `pulseTime`, then back to the bar's own colour
-    // over `fadeTime`.
-    void PulseColor(engine::Color goalColor, float pulseTime, float fadeTime);
-
-    // The image's colour from the scene, which every pulse returns to.
-    engine::Color baseColor_;
-    engine::SequenceHandle pulse_;
 };
 
 }  // namespace wenlo

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "care/MoodBarController.h"
+#include "debug/ImagePulse.h"
 #include "platform/SceneObject.h"
 #include "platform/Texture2D.h"
 #include "platform/physics/PolygonCollider2D.h"
@@ -48,6 +49,7 @@ std::unique_ptr<engine::SceneObject> BuildMoodBar() {
     auto* controller = bar->AddComponent<MoodBarController>();
     controller->image = image;
     controller->polygonCollider = collider;
+    controller->pulse = bar->AddComponent<ImagePulse>();
 
     controller->pictures = std::make_shared<engine::Texture2D>(STEP_WIDTH * STATE_COUNT, STEP_HEIGHT, "MoodBarSteps");
     for (int step = 0; step < STATE_COUNT; ++step) PaintStep(*controller->pictures, step);

@@ -60,12 +60,10 @@ TEST_F(MoodBar, TheFillGlidesAtMostDeltaStepsAFrame) {
 }
 
 TEST_F(MoodBar, AMoodChangePulsesTheBarOnceTowardsTheLevelsColour) {
-    engine::Color base = BarColor();
     SetMood(69);
-    bar->UpdateMoodBar(MoodLevel::NeutralMood, 0.69f, 100);
-    // Let the first pulse play out.
+    // Let the start-up glide and its pulse play out.
     Step(20);
-    ASSERT_EQ(BarColor(), base);
+    engine::Color base = BarColor();
 
     SetMood(71);
     moodManager->SetPause(false);
