@@ -1,8 +1,11 @@
 #include "app/GameScriptCommands.h"
 
+#include "app/StateScriptCommands.h"
+
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "app/StateScriptCommands.h"
 #include "flow/GameFlowManager.h"
 #include "platform/SceneObject.h"
 #include "platform/headless/InputScriptCommands.h"
@@ -50,7 +53,9 @@ nlohmann::ordered_json DumpFlow(const GameFlowManager& flow) {
 }  // namespace
 
 void RegisterGameScriptCommands(engine::ScriptRunner& runner) {
+    RegisterStateScriptCommands(runner);
     engine::RegisterInputCommands(runner);
+    RegisterStateScriptCommands(runner);
     runner.Register("dump flow", "dump flow", [](engine::ScriptRunner& r, const std::vector<std::string>&) {
         GameFlowManager* flow = GameFlowManager::Instance();
         if (!flow) return std::string("dump flow: there is no game flow in the scene");
