@@ -66,6 +66,11 @@ GameFlowManager* GameFlowManager::Instance() { return engine::FindSceneInstance<
 // Lifecycle
 
 void GameFlowManager::Awake() {
+    TutorialState::onTutorialDone = [](const std::string& id) { WenloAnalytics::TutorialDone(id); };
+    GameStateManager::isRoomFree = [] {
+        GameFlowManager* flow = Instance();
+        return flow && flow->state == GameFlowState::Room && flow->roomState == RoomState::Base;
+    };
     auto& services = engine::Services::Current();
     if (services.random && services.clock)
         services.random->Seed(static_cast<uint32_t>(static_cast<uint64_t>(services.clock->UtcNowTicks()) & 0xffffffffu));
