@@ -1,7 +1,5 @@
 #include "app/GameScriptCommands.h"
 
-#include "app/StateScriptCommands.h"
-
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -53,7 +51,6 @@ nlohmann::ordered_json DumpFlow(const GameFlowManager& flow) {
 }  // namespace
 
 void RegisterGameScriptCommands(engine::ScriptRunner& runner) {
-    RegisterStateScriptCommands(runner);
     engine::RegisterInputCommands(runner);
     RegisterStateScriptCommands(runner);
     runner.Register("dump flow", "dump flow", [](engine::ScriptRunner& r, const std::vector<std::string>&) {
