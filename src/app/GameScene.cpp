@@ -1,5 +1,7 @@
 #include "app/GameScene.h"
 
+#include "altar/AltarRules.h"
+
 #include "audio/AudioManagerScene.h"
 #include "care/MoodBarControllerScene.h"
 #include "care/MoodFeedbackControllerScene.h"
@@ -11,6 +13,7 @@
 #include "config/DefinitionManager.h"
 #include "config/DefinitionManagerScene.h"
 #include "config/StringHash.h"
+#include "customization/CustomizationRules.h"
 #include "debug/DebugUIScene.h"
 #include "flow/GameFlowManagerScene.h"
 #include "minigame/TestMiniGameScene.h"
@@ -20,6 +23,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "sharing/ImageShareControllerScene.h"
 #include "state/GameStateManagerScene.h"
 #include "voice/TutorialManager.h"
 
@@ -77,6 +81,10 @@ void BuildGameScene(engine::Scene& scene) {
     MoodManager* moodManager = AddMoodManager(*managers, moodBar.get());
     AddGameFlow(*managers, *ui, room, walls, std::move(moodBar));
     AddAudioManager(*managers);
+    AddImageShareController(*ui);
+    // The flow finds altar things and names the room's looks through these.
+    AltarRules::Install();
+    CustomizationRules::Install();
     auto* tutorialManager = managers->AddComponent<TutorialManager>();
 
     BuildCompanionPoses(*room, *moodManager);

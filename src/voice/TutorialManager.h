@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -11,15 +10,16 @@ namespace engine {
 class SceneObject;
 }
 
+class ScrollRectPinchAndZoom;
+
 // The room's side of the tutorials: the two groups of objects that tutorial texts reveal and
 // hide, and the room scroller.
 class TutorialManager : public engine::Component {
 public:
     std::vector<engine::SceneObject*> tutorialObjectsA;
     std::vector<engine::SceneObject*> tutorialObjectsB;
-    // The room scroller's automatic scroll to a point, bound by the room's builder; unset, a
-    // tutorial's scroll does nothing.
-    std::function<void(engine::Vec2 targetPos)> scroller;
+    // The room's scroll view; without one a tutorial's scroll does nothing.
+    ScrollRectPinchAndZoom* scroller = nullptr;
 
     // The instance in the current scene, or null.
     static TutorialManager* Instance();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "debug/ScrollRectPinchAndZoom.h"
 #include "flow/FlowRoom.h"
+#include "platform/ui/ScrollRect.h"
 #include "voice/TextFader.h"
 #include "voice/TextTyper.h"
 #include "voice/TutorialUtil.h"
@@ -153,8 +155,12 @@ TEST(TutorialBubble, APauseWinsOverAnUnpauseOnTheSameText) {
 
 TEST(TutorialBubble, ArrowsTopLevelAndScrollFollowTheText) {
     FlowRoom r;
-    engine::Vec2 scrolledTo{};
-    r.tutorialManager->scroller = [&](engine::Vec2 p) { scrolledTo = p; };
+    engine::SceneObject* view = r.room->CreateChild("RoomScroll");
+    auto* scrollRect = view->AddComponent<engine::ScrollRect>();
+    scrollRect->content = view->CreateChild("RoomContent");
+    auto* scroller = view->AddComponent<ScrollRectPinchAndZoom>();
+    scroller->scrollRect = scrollRect;
+    r.tutorialManager->scroller = scroller;
     TutorialText pointing = Text("here");
     pointing.arrowIndex = 1;
     pointing.arrowPosition = {100, 200, 0};
@@ -166,7 +172,8 @@ TEST(TutorialBubble, ArrowsTopLevelAndScrollFollowTheText) {
     auto* top = r.flow->topLevelUserInterfaceCanvas->GetComponent<engine::Canvas>();
     EXPECT_EQ(top->sortingOrder, r.flow->tutorialCanvas->GetComponent<engine::Canvas>()->sortingOrder + 1);
     EXPECT_EQ(r.tutorial->activeArrow, r.tutorial->arrows[1]);
-    EXPECT_EQ(scrolledTo.y, 300);
+    EXPECT_TRUE(scroller->autoScroll);
+    EXPECT_EQ(scroller->autoScrollEndPos.y, 300);
     r.Wait(0.5);
     r.tutorial->NextStep();
     EXPECT_EQ(r.tutorial->activeArrow, nullptr) << "an index outside the list shows no arrow";
