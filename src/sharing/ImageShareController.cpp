@@ -179,7 +179,7 @@ engine::Sequence ImageShareController::DelayedScreenshot(std::string title, std:
             result->done = true;
         });
         // The file is read only once the capture says it is complete.
-        if (!result->done) co_await engine::WaitUntil{[result] { return result->done; }};
+        while (!result->done) co_await engine::NextFrame{};
     } else {
         DebugUI::LogWarning("ImageShareController: this platform cannot capture the screen");
         result->done = true;
