@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/DateTime.h"
+
+namespace {
+
+const char* NOW = "2026-03-01T09:00:00Z";
+
+// The whole game, headless, from a save whose tutorials are all done, so a script can go
+// straight to the candle's test mini-game.
+class CareThroughRunner : public ::testing::Test {
+protected:
+    std::string folder;
+
+    CareThroughRunner() {
+        std::string p = (std::filesystem::temp_directory_path() / "wenlo-care-XXXXXX").string();
+        folder = mkdtemp(p.data());
+        std::filesystem::create_directories(folder + "/data");
+    }
+    ~CareThroughRunner() override { std::filesystem::remove_all(folder); }
+
+    void SaveWithMood(float mood) {
+        wenlo::engine::DateTime now;
+        ASSERT_TRUE(wenlo::engine::DateTime::TryParseIso(NOW, now));
+        int64_t lastPlayed = now.Ticks() - wenlo::engine::DateTime::FILE_TIME_EPOCH_TICKS;
+        std::ofstream(folder + "/data/gameState.dat")
+            << R"({"ver":13,"state":{"ver":2,"mood":)" << mood << R"(,"lastTimePlayedUtc":)" << lastPlayed
+            << R"(},"tutorialState":{"ver":1,"tutorialsDone":["FirstWelcome","CandleIntroduction",)"
+            << R"("CandleInteraction","CandleMidInteraction","CandlePostInteraction"]}})";
+    }
+    // Every JSON line the script printed.
+    std::vector<nlohmann::json> Run(const std::string& script) {
+        std::string scriptPath = folder + "/run.script";
+        std::ofstream(scriptPath) << script;
+        std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder + "/data --now " + NOW +
+                          " --seed 3 --script " + scriptPath + " 2>/dev/null";
+        std::string out;
+        FILE* p = popen(cmd.c_str(), "r");
+        std::array<char, 4096> buffer{};
+        while (size_t n = fread(buffer.data(), 1, buffer.size(), p)) out.append(buffer.data(), n);
+        EXPECT_EQ(pclose(p), 0) << out;
+        std::vector<nlohmann::json> dumps;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty() && line[0] == '{') dumps.push_back(nlohmann::json::parse(line, nullptr, false));
+        return dumps;
+    }
+    static const nlohmann::json* Candle(const nlohmann::json& state) {
+        for (const auto& object : state["objectStates"])
+            if (object["definitionID"] == "candle") return &object;
+        return nullptr;
+    }
+};
+
+float CareFormula(float mood, float effect) {
+    float k = 5.0f / (100 * 3.1415927f);
+    auto c = static_cast<float>(std::sin(static_cast<double>(mood * k - 4.712389f)));
+    return std::clamp(mood + std::min(effect, 0.0f) + std::fabs(effect) * c, 0.0f, 100.0f);
+}
+
+}  // namespace
+
+TEST_F(CareThroughRunner, ATappedCandlePlaysFinishesChangesTheMoodAndSpeaks) {
+    SaveWithMood(50);
+    auto dumps = Run(
+        // The welcome affirmation, typed, then dismissed.
+        "wait 3\ntap TutorialBubble\nwait 1\n"
+        "dump state\n"
+        "tap \"Candle Button\"\nwait 0.8\ndump flow\n"
+        "tap TestMiniGameTapArea\nwait 1.0\ndump flow\ndump state\n");
+    ASSERT_EQ(dumps.size(), 4u);
+    const nlohmann::json& before = dumps[0];
+    const nlohmann::json& playing = dumps[1];
+    const nlohmann::json& spoken = dumps[2];
+    const nlohmann::json& after = dumps[3];
+
+    EXPECT_EQ(playing["state"], "Interaction");
+    EXPECT_EQ(playing["interactionState"], "Base") << playing.dump();
+
+    const nlohmann::json* candle = Candle(after);
+    ASSERT_NE(candle, nullptr) << after.dump();
+    EXPECT_EQ((*candle)["totalUses"], 1);
+    EXPECT_EQ((*candle)["uses"].size(), 1u);
+    float moodBefore = before["state"]["mood"];
+    float effect = (*candle)["nextEffect"];
+    EXPECT_GT(effect, 0);
+    EXPECT_NEAR(static_cast<float>(after["state"]["mood"]), CareFormula(moodBefore, effect), 1e-4f);
+
+    EXPECT_EQ(spoken["interactionState"], "Voice") << spoken.dump();
+    std::string line = spoken["voiceText"];
+    EXPECT_FALSE(line.empty());
+    EXPECT_EQ(line.find('['), std::string::npos) << line;
+}
