@@ -6,7 +6,7 @@ Every row of the table between the "layout:begin" and "layout:end" markers is
 units (origin lower-left, y up). The look column picks rows for one look of the
 room: "night", "day", or "-" for always.
 
-  tools/compose.py [--look night|day] [--pose neutral_1] [--hide mess,deco]
+  tools/compose.py [--look night|day] [--pose neutral_1] [--hide mess,deco,overlay/veil]
                    [--out room/mockup.svg]
 """
 import argparse
@@ -66,7 +66,7 @@ def main():
     args = ap.parse_args()
     hidden = [h for h in args.hide.split(",") if h]
     rows = [r for r in read_layout() if r["look"] in ("-", args.look)]
-    rows = [r for r in rows if not any(r["sprite"].startswith(h + "/") for h in hidden)]
+    rows = [r for r in rows if not any(r["sprite"] == h or r["sprite"].startswith(h + "/") for h in hidden)]
     rows.sort(key=lambda r: r["sort"])
     out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
            % (ROOM_W, ROOM_H, ROOM_W, ROOM_H)]
