@@ -3,6 +3,7 @@
 #include "altar/AltarRules.h"
 
 #include "audio/AudioManagerScene.h"
+#include "audio/HeartManagerScene.h"
 #include "care/MoodBarControllerScene.h"
 #include "care/MoodFeedbackControllerScene.h"
 #include "care/MoodManager.h"
@@ -13,6 +14,7 @@
 #include "config/DefinitionManager.h"
 #include "config/DefinitionManagerScene.h"
 #include "config/StringHash.h"
+#include "customization/CustomizationCatalogueScene.h"
 #include "customization/CustomizationRules.h"
 #include "debug/DebugUIScene.h"
 #include "flow/GameFlowManagerScene.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "progression/ProgressionScene.h"
 #include "sharing/ImageShareControllerScene.h"
 #include "state/GameStateManagerScene.h"
 #include "voice/TutorialManager.h"
@@ -63,7 +66,6 @@ engine::Image* BuildRoom(engine::SceneObject& room) {
 void BuildGameScene(engine::Scene& scene) {
     auto game = std::make_unique<engine::SceneObject>("Game");
     game->Transform().Stretch();
-    engine::SceneObject* gameRoot = game.get();
 
     game->CreateChild("EventSystem")->AddComponent<engine::EventSystem>();
     engine::SceneObject* managers = game->CreateChild("Managers");
@@ -105,8 +107,16 @@ void BuildGameScene(engine::Scene& scene) {
     for (engine::SceneObject* object : {candleButton, catButton})
         if (engine::SceneObject* shape = object->Find("Shape")) tutorialManager->tutorialObjectsA.push_back(shape);
 
+    // The other care objects, the mess, what appears on which day, and the room's looks.
+    AddMissingCareObjects(*room);
+    AddBedroomMess(*room);
+    BuildProgressionDefinition(*definitions, *room);
+    BuildCustomizationCatalogue(*definitions, *room);
+    AddHeartManager(*managers);
+
     // Last among the managers: enabling it parses the definitions and creates the mini-games.
-    AddGameStateManager(*managers, gameRoot);
+    // The bedroom root: progression restores the care objects among its direct children.
+    AddGameStateManager(*managers, room);
     game->AddChild(CreateDebugUI());
     scene.Add(std::move(game));
 }

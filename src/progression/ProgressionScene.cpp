@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "care/WenloObjectController.h"
+#include "care/WenloObjectControllerScene.h"
 #include "config/DefinitionManager.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -25,6 +26,14 @@ constexpr MessLayout MESS_LAYOUT[] = {
     {"MessMatches", 470, 560, 70, 40},   {"MessBookPile", 120, 300, 120, 80}, {"MessPapers", 300, 250, 110, 60},
     {"MessLeaves", 640, 420, 80, 50},    {"MessSoapCup", 560, 240, 60, 60},
 };
+
+bool HasCareObject(const engine::SceneObject& root, const std::string& id) {
+    for (size_t i = 0; i < root.ChildCount(); ++i) {
+        const auto* controller = root.Child(i)->GetComponent<WenloObjectController>();
+        if (controller && controller->definitionID == id) return true;
+    }
+    return false;
+}
 
 engine::SceneObject* FindCareObject(engine::SceneObject& root, const std::string& id) {
     for (size_t i = 0; i < root.ChildCount(); ++i) {
@@ -76,6 +85,29 @@ const BedroomProgressionPlan& BedroomProgression() {
         return p;
     }();
     return plan;
+}
+
+void AddMissingCareObjects(engine::SceneObject& bedroomRoot) {
+    const BedroomProgressionPlan& plan = BedroomProgression();
+    std::vector<std::string> ids = plan.startingObjects;
+    ids.push_back(plan.day1);
+    ids.push_back(plan.day2);
+    ids.insert(ids.end(), plan.pool.begin(), plan.pool.end());
+    for (const auto& c : plan.collections) ids.insert(ids.end(), c.items.begin(), c.items.end());
+    ids.push_back(plan.altar);
+    // Canvas units from the room's centre: two rows under the ceiling, one along the floor.
+    constexpr float ROW_Y[] = {520, 370, -560};
+    constexpr float COLUMN_X[] = {-270, -90, 90, 270};
+    int slot = 0;
+    for (const auto& id : ids) {
+        if (HasCareObject(bedroomRoot, id)) continue;
+        const engine::Vec2 position{COLUMN_X[slot % 4], ROW_Y[(slot / 4) % 3]};
+        ++slot;
+        std::string name = id;
+        name[0] = static_cast<char>(name[0] - 'a' + 'A');
+        bedroomRoot.AddChild(
+            BuildWenloObject(name + " Button", id, position, {140, 120}, engine::Color::Hex(0x9C8FB8)));
+    }
 }
 
 void AddBedroomMess(engine::SceneObject& bedroomRoot) {

@@ -43,6 +43,11 @@ struct BedroomProgressionPlan {
 // The bedroom's plan.
 const BedroomProgressionPlan& BedroomProgression();
 
+// Adds each care object of the plan that the bedroom root does not hold yet (as a direct child
+// whose controller has its ID), as a plain shape in the rows along the top and bottom of the
+// room. A stand-in until the room is laid out object by object.
+void AddMissingCareObjects(engine::SceneObject& bedroomRoot);
+
 // Adds the mess objects (pictures lying about the room) as direct children of the bedroom
 // root, switched off.
 void AddBedroomMess(engine::SceneObject& bedroomRoot);
