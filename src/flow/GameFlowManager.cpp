@@ -387,6 +387,13 @@ void GameFlowManager::StartMainMenu() {
 
 void GameFlowManager::TryCloseMainMenu() {
     if (state != GameFlowState::Menu || menuState != MenuState::Base) return;
+    // Through the menu's own fade when it is there, so the dimmer and the button fade with it.
+    auto* menu = ComponentOn<MainMenu>(mainMenuCanvas);
+    if (menu && menu->IsActiveAndEnabled() && menu->state == MainMenu::State::Active) {
+        menu->CloseMainMenu();
+        return;
+    }
+    HideBackground();
     PreCloseMainMenu();
     CloseMainMenu();
 }
@@ -440,6 +447,13 @@ void GameFlowManager::StartInteractionMenu() {
 
 void GameFlowManager::TryCloseInteractionMenu() {
     if (state != GameFlowState::Interaction || interactionState != InteractionState::Menu) return;
+    auto* menu = ComponentOn<InteractionMenu>(interactionMenuCanvas);
+    if (menu && menu->IsActiveAndEnabled() && menu->state == InteractionMenu::State::Active) {
+        menu->CloseInteractionMenu(true);
+        return;
+    }
+    if (!InteractionMenuIsOpen()) return;
+    HideBackground();
     PreCloseInteractionMenu(true);
     CloseInteractionMenu();
 }

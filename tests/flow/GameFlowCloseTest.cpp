@@ -265,3 +265,24 @@ TEST(GameFlowFoundThings, AFindThatCannotBeMadeInAnInteractionGoesOnAsAfterAnEmp
     r.flow->StartFoundRandomThing(r.catButton);
     EXPECT_TRUE(r.In(RoomState::Base)) << "in the room nothing happens";
 }
+
+TEST(GameFlowClose, TheTryClosesOfTheMenusFadeThroughTheMenusAndUndimTheRoom) {
+    FlowRoom r;
+    r.flow->StartMainMenu();
+    r.Wait(0.4);
+    r.flow->TryCloseMainMenu();
+    r.Wait(0.4);
+    EXPECT_TRUE(r.In(RoomState::Base));
+    EXPECT_NEAR(r.dim->alpha, 0, 1e-6f);
+    EXPECT_NEAR(r.flow->menuButton->alpha, 1, 1e-6f);
+
+    r.OpenCandle();
+    r.flow->StartInteractionMenu();
+    r.Wait(0.4);
+    r.flow->TryCloseInteractionMenu();
+    r.Wait(0.4);
+    EXPECT_TRUE(r.In(InteractionState::Base));
+    EXPECT_FALSE(r.host->_pauseMiniGame);
+    EXPECT_NEAR(r.dim->alpha, 0, 1e-6f);
+    EXPECT_TRUE(r.Asserts().empty()) << r.Asserts().front();
+}
