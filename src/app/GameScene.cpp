@@ -99,16 +99,15 @@ void BuildGameScene(engine::Scene& scene) {
     }
     if (auto* cat = definitions->FindWenloObjectDefinition(StringHash(INSTANT_CARE_OBJECT)))
         cat->miniGameTemplate = nullptr;
-    engine::SceneObject* candleButton = room->AddChild(
+    room->AddChild(
         BuildWenloObject("Candle Button", MINI_GAME_OBJECT, {-170, -250}, {180, 240}, engine::Color::Hex(0xF1C27D)));
-    engine::SceneObject* catButton = room->AddChild(
+    room->AddChild(
         BuildWenloObject("Cat Button", INSTANT_CARE_OBJECT, {170, -330}, {220, 160}, engine::Color::Hex(0x8D7B6A)));
-    // The welcome reveals the objects' shapes.
-    for (engine::SceneObject* object : {candleButton, catButton})
-        if (engine::SceneObject* shape = object->Find("Shape")) tutorialManager->tutorialObjectsA.push_back(shape);
-
     // The other care objects, the mess, what appears on which day, and the room's looks.
     AddMissingCareObjects(*room);
+    // The welcome reveals the starting objects' shapes.
+    for (engine::SceneObject* object : StartingCareObjects(*room))
+        if (engine::SceneObject* shape = object->Find("Shape")) tutorialManager->tutorialObjectsA.push_back(shape);
     AddBedroomMess(*room);
     BuildProgressionDefinition(*definitions, *room);
     BuildCustomizationCatalogue(*definitions, *room);

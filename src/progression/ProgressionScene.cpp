@@ -110,6 +110,13 @@ void AddMissingCareObjects(engine::SceneObject& bedroomRoot) {
     }
 }
 
+std::vector<engine::SceneObject*> StartingCareObjects(engine::SceneObject& bedroomRoot) {
+    std::vector<engine::SceneObject*> objects;
+    for (const auto& id : BedroomProgression().startingObjects)
+        if (engine::SceneObject* object = FindCareObject(bedroomRoot, id)) objects.push_back(object);
+    return objects;
+}
+
 void AddBedroomMess(engine::SceneObject& bedroomRoot) {
     for (const MessLayout& layout : MESS_LAYOUT) {
         auto object = std::make_unique<engine::SceneObject>(layout.name);

@@ -48,6 +48,10 @@ const BedroomProgressionPlan& BedroomProgression();
 // room. A stand-in until the room is laid out object by object.
 void AddMissingCareObjects(engine::SceneObject& bedroomRoot);
 
+// The care objects of the plan's starting set among the direct children of the root: the
+// welcome tutorial's first group.
+std::vector<engine::SceneObject*> StartingCareObjects(engine::SceneObject& bedroomRoot);
+
 // Adds the mess objects (pictures lying about the room) as direct children of the bedroom
 // root, switched off.
 void AddBedroomMess(engine::SceneObject& bedroomRoot);
