@@ -99,7 +99,9 @@ TEST(GameFlowClose, AnEmptyLineOutsideAnInteractionDoesNothingAtAll) {
         EXPECT_EQ(r.flow->moodBarButton->raycastTarget, moodBar);
         EXPECT_FLOAT_EQ(r.dim->alpha, dim);
         EXPECT_FALSE(r.flow->voiceCanvas->ActiveSelf());
-        if (inMenu) EXPECT_TRUE(r.mainMenu->mainMenuGroup->alpha > 0.99f) << "the main menu is not faded";
+        if (inMenu) {
+            EXPECT_GT(r.mainMenu->mainMenuGroup->alpha, 0.99f) << "the main menu is not faded";
+        }
     }
 }
 
@@ -256,8 +258,11 @@ TEST(GameFlowFoundThings, AFindThatCannotBeMadeInAnInteractionGoesOnAsAfterAnEmp
         r.host->_shouldRestart = restart;
         r.host->_shouldExit = !restart;
         r.flow->StartFoundRandomThing(r.candleButton);
-        if (restart) EXPECT_TRUE(r.In(InteractionState::Base));
-        else EXPECT_TRUE(r.In(RoomState::Base));
+        if (restart) {
+            EXPECT_TRUE(r.In(InteractionState::Base));
+        } else {
+            EXPECT_TRUE(r.In(RoomState::Base));
+        }
         EXPECT_FALSE(r.flow->foundThingCanvas->ActiveSelf());
         EXPECT_TRUE(r.Asserts().empty());
     }
