@@ -111,7 +111,7 @@ void BuildGameScene(engine::Scene& scene) {
     AddBedroomMess(*room);
     BuildProgressionDefinition(*definitions, *room);
     BuildCustomizationCatalogue(*definitions, *room);
-    AddHeartManager(*managers);
+    AddHeartManager(*managers, room);
 
     // Last among the managers: enabling it parses the definitions and creates the mini-games.
     // The bedroom root: progression restores the care objects among its direct children.
