@@ -40,6 +40,16 @@ std::string AltarThingDefinition::GetRandomExtendedMeaning() const {
     return GetRandomElementFromList(extendedMeaningList);
 }
 
+std::string AltarThingDefinition::ComposeDefaultMeaning(bool usePrimaryMeaning) const {
+    std::string m = GetRandomMeaning(usePrimaryMeaning);
+    if (usePrimaryMeaning && !extendedMeaningList.empty()) {
+        m += " " + GetRandomExtendedMeaning();
+    } else if (!secondaryMeaningList.empty()) {
+        m += " " + GetRandomSecondaryMeaning();
+    }
+    return m;
+}
+
 std::string AltarThingDefinition::GetRandomSecondaryMeaning() const {
     return GetRandomElementFromList(secondaryMeaningList);
 }

@@ -46,6 +46,10 @@ struct AltarThingDefinition {
     // an empty text stays empty.
     std::string AddReverseClassifier(const std::string& meaning) const;
     std::string GetRandomExtendedMeaning() const;
+    // The text a placed thing shows as its meaning (its note under key 0): a meaning, then an
+    // extended meaning when the primary one is asked for and there is one, else a secondary
+    // meaning when there is one. usePrimaryMeaning is false only for a reversed tarot card.
+    std::string ComposeDefaultMeaning(bool usePrimaryMeaning) const;
     std::string GetRandomSecondaryMeaning() const;
     // Empty for an empty list.
     static std::string GetRandomElementFromList(const std::vector<std::string>& list);

@@ -38,3 +38,18 @@ TEST(AltarMeaning, RandomElementsComeFromTheListAndAnEmptyListGivesNothing) {
     for (int i = 0; i < 60; ++i) seen.insert(AltarThingDefinition::GetRandomElementFromList(list));
     EXPECT_EQ(seen, (std::set<std::string>{"a", "b", "c"}));
 }
+
+TEST(AltarMeaning, TheDefaultMeaningAddsTheExtendedOrElseTheSecondaryMeaning) {
+    engine::FakeServices services;
+    AltarThingDefinition card;
+    card.type = AltarThingDefinition::AltarThingType::Tarot;
+    card.meaningList = {"The Sun. Joy."};
+    card.extendedMeaningList = {"Warmth."};
+    card.secondaryMeaningList = {"Too much light."};
+    EXPECT_EQ(card.ComposeDefaultMeaning(true), "The Sun. Joy. Warmth.");
+    EXPECT_EQ(card.ComposeDefaultMeaning(false), "The Sun Reversed. Joy. Too much light.");
+    card.extendedMeaningList.clear();
+    EXPECT_EQ(card.ComposeDefaultMeaning(true), "The Sun. Joy. Too much light.");
+    card.secondaryMeaningList.clear();
+    EXPECT_EQ(card.ComposeDefaultMeaning(false), "The Sun Reversed. Joy.");
+}
