@@ -47,7 +47,8 @@ int RunHeadless(const LaunchOptions& options) {
     }
     clock.SetLocalOffsetHours(options.utcOffsetHours);
 
-    engine::Random random(options.seed ? *options.seed : std::random_device{}());
+    engine::Random random(std::random_device{}());
+    if (options.seed) random.PinSeed(*options.seed);
     std::string dataDir = options.dataDir.empty() ? TemporaryDataDir() : options.dataDir;
     if (options.dataDir.empty()) engine::LogInfo("Headless run keeps its data in " + dataDir);
     engine::LocalFileSystem files(dataDir);

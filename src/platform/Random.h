@@ -8,7 +8,14 @@ namespace wenlo::engine {
 class Random {
 public:
     explicit Random(uint32_t seed = 5489u) : engine_(seed) {}
-    void Seed(uint32_t seed) { engine_.seed(seed); }
+    // Ignored once the seed is pinned, so a run started with a chosen seed keeps it.
+    void Seed(uint32_t seed) {
+        if (!pinned_) engine_.seed(seed);
+    }
+    void PinSeed(uint32_t seed) {
+        engine_.seed(seed);
+        pinned_ = true;
+    }
     // Uniform integer in [min, max); returns min when the range is empty.
     int Range(int min, int max);
     // Uniform real in [min, max], both ends included.
@@ -18,6 +25,7 @@ public:
 
 private:
     std::mt19937 engine_;
+    bool pinned_ = false;
 };
 
 }  // namespace wenlo::engine
