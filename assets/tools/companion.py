@@ -23,14 +23,19 @@ SHINE = '  <ellipse cx="134" cy="146" rx="32" ry="13" transform="rotate(-18 134 
 ARMS = {
     "rest": [(70, 262, 18), (250, 262, -18)],
     "hang": [(72, 276, 8), (248, 276, -8)],
-    "wave": [(70, 262, 18), (262, 176, -135)],
-    "up": [(56, 168, 135), (264, 168, -135)],
+    "wave": [(70, 262, 18), ("lift", 240, 232, 272, 172)],
+    "up": [("lift", 88, 230, 58, 168), ("lift", 232, 230, 262, 168)],
     "out": [(46, 226, 70), (274, 226, -70)],
     "none": [],
 }
 
 
-def arm(x, y, r):
+def arm(x, y, r, *rest):
+    if x == "lift":  # a raised arm: a soft capsule from the shoulder, in front of the body
+        x1, y1, x2, y2 = y, r, rest[0], rest[1]
+        d = "M%g %g L%g %g" % (x1, y1, x2, y2)
+        return ('  <path d="%s" stroke="%s" stroke-width="37" stroke-linecap="round"/>\n'
+                '  <path d="%s" stroke="#E4E4E4" stroke-width="30" stroke-linecap="round"/>\n' % (d, LINE, d))
     return ('  <ellipse cx="%g" cy="%g" rx="18" ry="28" transform="rotate(%g %g %g)" fill="#E4E4E4" '
             'stroke="%s" stroke-width="3.5"/>\n' % (x, y, r, x, y, LINE))
 
@@ -42,16 +47,12 @@ def transform(p):
 
 def body_svg(p):
     out = [HEAD, SKIN, '  <g transform="%s">\n' % transform(p)]
-    for a in ARMS[p.get("arms", "rest")]:
-        if a[1] < 220:  # raised arms sit behind the body
-            out.append(arm(*a))
     shape = BODY_HOP if p.get("hop") else BODY_SIT
     out.append('  <path d="%s" fill="url(#skin)" stroke="%s" stroke-width="3.5"/>\n' % (shape, LINE))
     if p.get("hop"):
         out.append(FEET)
     for a in ARMS[p.get("arms", "rest")]:
-        if a[1] >= 220:
-            out.append(arm(*a))
+        out.append(arm(*a))
     out.append(SHINE)
     out.append("  </g>\n</svg>\n")
     return "".join(out)
@@ -169,7 +170,7 @@ POSES = {
     "good_1": dict(move=(0, -6, 0, 1, 1.02), arms="wave", sprout="perky", eyes="open", look=(0, -2), mouth="open",
                    cheeks="bright",
                    outer=lambda: ('  <g fill="none" stroke="#F7C08F" stroke-width="4" stroke-linecap="round">\n'
-                                  '    <path d="M296 120 Q306 136 300 152"/><path d="M284 108 Q300 118 304 104"/>\n'
+                                  '    <path d="M290 136 Q302 150 296 166"/><path d="M280 126 Q296 134 300 120"/>\n'
                                   '  </g>\n')),
     "good_2": dict(move=(0, -4, 6, 1, 1.02), arms="out", sprout="perky", eyes="happy", mouth="open", cheeks="bright",
                    outer=lambda: star(270, 110, 12) + star(46, 150, 8, "#FFF9EF")),

@@ -7,7 +7,10 @@ units (origin lower-left, y up). The look column picks rows for one look of the
 room: "night", "day", or "-" for always.
 
   tools/compose.py [--look night|day] [--pose neutral_1] [--hide mess,deco,overlay/veil]
-                   [--out room/mockup.svg]
+                   [--out room/mockup.svg] [--screen 375 --ui voice]
+
+With --screen the picture is one phone screen (750 x 1334): the room scrolled that far to
+the right, then the rows of the "screen" table (screen units, origin lower-left, y up).
 """
 import argparse
 import os
@@ -19,9 +22,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.dirname(HERE)
 
 
-def read_layout():
+def read_layout(name="layout"):
     text = open(os.path.join(ASSETS, "README.md"), encoding="utf-8").read()
-    block = text.split("<!-- layout:begin -->")[1].split("<!-- layout:end -->")[0]
+    block = text.split("<!-- %s:begin -->" % name)[1].split("<!-- %s:end -->" % name)[0]
     rows = []
     for line in block.splitlines():
         cells = [c.strip() for c in line.strip().strip("|").split("|")]
@@ -63,6 +66,9 @@ def main():
     ap.add_argument("--pose", default="neutral_1")
     ap.add_argument("--hide", default="")
     ap.add_argument("--out", default=os.path.join(ASSETS, "room", "mockup.svg"))
+    ap.add_argument("--screen", type=float, default=None,
+                    help="a phone screen instead: the room scrolled this far right, with the interface")
+    ap.add_argument("--ui", default="", help="interface looks to show on the screen, e.g. voice,tutorial")
     args = ap.parse_args()
     hidden = [h for h in args.hide.split(",") if h]
     rows = [r for r in read_layout() if r["look"] in ("-", args.look)]
@@ -70,21 +76,33 @@ def main():
     rows.sort(key=lambda r: r["sort"])
     out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
            % (ROOM_W, ROOM_H, ROOM_W, ROOM_H)]
+    if args.screen is not None:
+        out = ['<svg xmlns="http://www.w3.org/2000/svg" width="750" height="%d" viewBox="0 0 750 %d">'
+               % (ROOM_H, ROOM_H), '<g transform="translate(%g 0)">' % -args.screen]
+    place(out, rows, args.pose, "r")
+    if args.screen is not None:
+        out.append("</g>")
+        looks = ["-"] + [u for u in args.ui.split(",") if u]
+        ui = sorted([r for r in read_layout("screen") if r["look"] in looks], key=lambda r: r["sort"])
+        place(out, ui, args.pose, "u")
+    out.append("</svg>\n")
+    open(args.out, "w", encoding="utf-8").write("\n".join(out))
+
+
+def place(out, rows, pose, tag):
     for i, r in enumerate(rows):
-        sprite = r["sprite"].replace("{pose}", args.pose)
+        sprite = r["sprite"].replace("{pose}", pose)
         if not os.path.exists(os.path.join(ASSETS, sprite + ".svg")):
             print("missing " + sprite, file=sys.stderr)
             continue
-        w, h, vb, body = inline(sprite, "s%d_" % i)
+        w, h, vb, body = inline(sprite, "%s%d_" % (tag, i))
         x, y = r["x"] - w / 2, ROOM_H - (r["y"] + h / 2)
         group = "<g>"
         if r["tint"] not in ("-", ""):
-            out.append(tint_filter("tint%d" % i, r["tint"]))
-            group = '<g filter="url(#tint%d)">' % i
+            out.append(tint_filter("tint%s%d" % (tag, i), r["tint"]))
+            group = '<g filter="url(#tint%s%d)">' % (tag, i)
         out.append('%s<svg x="%g" y="%g" width="%g" height="%g" viewBox="%s">%s</svg></g>'
                    % (group, x, y, w, h, vb, body))
-    out.append("</svg>\n")
-    open(args.out, "w", encoding="utf-8").write("\n".join(out))
 
 
 if __name__ == "__main__":
