@@ -9,6 +9,7 @@ room: "night", "day", or "-" for always.
   tools/compose.py [--look night|day] [--pose neutral_1] [--hide mess,deco,overlay/veil]
                    [--out room/mockup.svg] [--screen 375 --ui voice]
 
+Looks combine with "+": --look night+celebrate adds the very-good-mood rows.
 With --screen the picture is one phone screen (750 x 1334): the room scrolled that far to
 the right, then the rows of the "screen" table (screen units, origin lower-left, y up).
 """
@@ -71,7 +72,8 @@ def main():
     ap.add_argument("--ui", default="", help="interface looks to show on the screen, e.g. voice,tutorial")
     args = ap.parse_args()
     hidden = [h for h in args.hide.split(",") if h]
-    rows = [r for r in read_layout() if r["look"] in ("-", args.look)]
+    looks = ["-"] + args.look.split("+")
+    rows = [r for r in read_layout() if r["look"] in looks]
     rows = [r for r in rows if not any(r["sprite"] == h or r["sprite"].startswith(h + "/") for h in hidden)]
     rows.sort(key=lambda r: r["sort"])
     out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
