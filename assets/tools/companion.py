@@ -129,10 +129,6 @@ CHEEKS_BRIGHT = ('  <ellipse cx="94" cy="220" rx="17" ry="10" fill="#EE9E6B" opa
 # Short drops at the outer corners, for when only the eyes peek over the blanket.
 TEARS_PEEK = ('  <path d="M100 184 Q92 198 95 206 Q100 212 105 206 Q108 198 100 184 Z" fill="#9CCAC3" stroke="#66A19E" stroke-width="2"/>\n'
               '  <path d="M220 184 Q228 198 225 206 Q220 212 215 206 Q212 198 220 184 Z" fill="#9CCAC3" stroke="#66A19E" stroke-width="2"/>\n')
-TEARS = ('  <path d="M104 206 Q96 226 100 238 Q106 246 111 238 Q114 226 104 206 Z" fill="#9CCAC3" stroke="#66A19E" stroke-width="2"/>\n'
-         '  <path d="M216 206 Q224 228 220 242 Q214 250 209 242 Q206 228 216 206 Z" fill="#9CCAC3" stroke="#66A19E" stroke-width="2"/>\n'
-         '  <circle cx="102" cy="228" r="2.5" fill="#FFFFFF" opacity="0.8"/>\n')
-
 
 def star(x, y, r, color="#F8DC97"):
     k = r * 0.28
