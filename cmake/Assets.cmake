@@ -1,6 +1,8 @@
 # SVG art is rendered to PNG at twice the reference density when the game is built.
 find_program(RSVG_CONVERT rsvg-convert)
 file(GLOB_RECURSE WENLO_SVG_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*.svg)
+# The composed mock-up and the drawing tools are for artists, not for the game.
+list(FILTER WENLO_SVG_FILES EXCLUDE REGEX "/assets/(room/mockup|tools/)")
 set(WENLO_ASSET_OUT ${CMAKE_BINARY_DIR}/assets)
 set(WENLO_PNG_FILES)
 if(RSVG_CONVERT)

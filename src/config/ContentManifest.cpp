@@ -51,7 +51,7 @@ const std::vector<ContentManifest::AltarThing>& ContentManifest::AltarThings() {
         for (const char* id :
              {"Altar_Moonstone_New", "Altar_Moonstone_WaxingCrescent", "Altar_Moonstone_FirstQuarter",
               "Altar_Moonstone_WaxingGibbous", "Altar_Moonstone_Full", "Altar_Moonstone_WaningGibbous",
-              "Altar_Moonstone_LastQuarter", "Altar_Moonstone_WaningCrescent", "Altar_Feather", "Altar_Seashell",
+              "Altar_Moonstone_LastQuarter", "Altar_Moonstone_WaningCrescent", "Altar_Feather", "Altar_Shell",
               "Altar_Acorn", "Altar_PressedFlower", "Altar_Pebble", "Altar_Key"})
             list.push_back({id, std::string("altar/") + id + ".txt"});
         return list;
@@ -110,7 +110,7 @@ bool ContentManifest::Apply(DefinitionManager& definitions) {
         d.thingDefinitionID = t.id;
         d.config = load(t.config);
         // The picture is the art file of the same name.
-        d.sprite = engine::Sprite::Named("altar/" + t.id);
+        d.sprite = engine::Sprite::Named("things/" + t.id);
     }
     return complete;
 }

@@ -133,7 +133,7 @@ TEST_F(AltarFind, ARandomFindMayRepeatAThingWhileUniqueLookupsFindTheFirstRecord
     Altar().InstantiateThing(nullptr, "");
     ASSERT_EQ(Altar().altarThings.size(), 2u);
     EXPECT_EQ(AltarStateUtil::FindUniqueThing("Altar_Acorn"), &Altar().altarThings[0]);
-    EXPECT_EQ(AltarStateUtil::FindUniqueThing("Altar_Seashell"), nullptr);
+    EXPECT_EQ(AltarStateUtil::FindUniqueThing("Altar_Shell"), nullptr);
 }
 
 TEST_F(AltarFind, DefinitionsAreFoundByTheHashOfTheirId) {
