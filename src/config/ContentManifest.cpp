@@ -52,7 +52,7 @@ const std::vector<ContentManifest::AltarThing>& ContentManifest::AltarThings() {
              {"Altar_Moonstone_New", "Altar_Moonstone_WaxingCrescent", "Altar_Moonstone_FirstQuarter",
               "Altar_Moonstone_WaxingGibbous", "Altar_Moonstone_Full", "Altar_Moonstone_WaningGibbous",
               "Altar_Moonstone_LastQuarter", "Altar_Moonstone_WaningCrescent", "Altar_Feather", "Altar_Shell",
-              "Altar_Acorn", "Altar_PressedFlower", "Altar_Pebble", "Altar_Key"})
+              "Altar_Acorn", "Altar_PressedFlower", "Altar_Pebble", "Altar_Key", "Altar_Button", "Altar_Ribbon"})
             list.push_back({id, std::string("altar/") + id + ".txt"});
         return list;
     }();
