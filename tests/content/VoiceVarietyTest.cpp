@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "config/ContentManifest.h"
+#include "config/DefinitionManager.h"
+#include "platform/DateTime.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+
+using namespace wenlo;
+
+namespace {
+
+const char* NOW = "2026-03-01T09:00:00Z";
+constexpr int ROUNDS = 8;
+// Longer than any object's rest, so every tap starts a use.
+constexpr int SECONDS_BETWEEN_TAPS = 120;
+// The one object whose tap opens a mini-game in this room: the test game, finished by a tap.
+const char* MINI_GAME_OBJECT = "Candle Button";
+const char* MINI_GAME_FINISH = "tap TestMiniGameTapArea\nwait 1.0\n";
+
+// Every tutorial the shipped content names, so a session goes straight to the care objects.
+std::vector<std::string> ShippedTutorialIds() {
+    engine::Scene scene;
+    auto owner = std::make_unique<engine::SceneObject>("Definitions");
+    DefinitionManager* definitions = owner->AddComponent<DefinitionManager>();
+    scene.Add(std::move(owner));
+    ContentManifest::Apply(*definitions);
+    definitions->Initialize();
+    std::vector<std::string> ids = {definitions->wenloDefinition.tutorial.tutorialID};
+    for (const auto& d : definitions->wenloObjects) {
+        const ConfigValues& c = d.configValues;
+        for (const Tutorial* t : {&c.introductionTutorial, &c.interactionTutorial, &c.midInteractionTutorial,
+                                  &c.postInteractionTutorial})
+            ids.push_back(t->tutorialID);
+        for (const Tutorial& t : c.storyTutorials) ids.push_back(t.tutorialID);
+    }
+    std::erase(ids, std::string());
+    return ids;
+}
+
+// The whole game, headless, on a save whose tutorials are all done.
+class VoiceVariety : public ::testing::Test {
+protected:
+    std::string folder;
+
+    VoiceVariety() {
+        std::string p = (std::filesystem::temp_directory_path() / "wenlo-voice-XXXXXX").string();
+        folder = mkdtemp(p.data());
+        std::filesystem::create_directories(folder + "/data");
+    }
+    ~VoiceVariety() override { std::filesystem::remove_all(folder); }
+
+    void SaveWithMood(float mood) {
+        engine::DateTime now;
+        ASSERT_TRUE(engine::DateTime::TryParseIso(NOW, now));
+        int64_t lastPlayed = now.Ticks() - engine::DateTime::FILE_TIME_EPOCH_TICKS;
+        nlohmann::json save = {
+            {"ver", 13},
+            {"state", {{"ver", 2}, {"mood", mood}, {"lastTimePlayedUtc", lastPlayed}}},
+            {"tutorialState", {{"ver", 1}, {"tutorialsDone", ShippedTutorialIds()}}},
+        };
+        std::ofstream(folder + "/data/gameState.dat") << save.dump();
+    }
+
+    // Every JSON line the script printed.
+    std::vector<nlohmann::json> Run(const std::string& script) {
+        std::string scriptPath = folder + "/run.script";
+        std::ofstream(scriptPath) << script;
+        std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder + "/data --now " + NOW +
+                          " --seed 11 --script " + scriptPath + " 2>/dev/null";
+        std::string out;
+        FILE* p = popen(cmd.c_str(), "r");
+        std::array<char, 4096> buffer{};
+        while (size_t n = fread(buffer.data(), 1, buffer.size(), p)) out.append(buffer.data(), n);
+        EXPECT_EQ(pclose(p), 0) << out;
+        std::vector<nlohmann::json> dumps;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty() && (line[0] == '{' || line[0] == '['))
+                dumps.push_back(nlohmann::json::parse(line, nullptr, false));
+        return dumps;
+    }
+
+    // The welcome affirmation, typed, then tapped away.
+    static std::string Welcome() { return "wait 3\ntap TutorialBubble\nwait 1\n"; }
+
+    // The care objects standing in the room when the session starts, by scene name.
+    std::vector<std::string> CareObjectsInTheRoom() {
+        std::vector<nlohmann::json> dumps = Run(Welcome() + "dump scene\n");
+        std::vector<std::string> names;
+        if (dumps.empty() || !dumps[0].is_array()) return names;
+        const std::string room = "Root/Game/Room/";
+        const std::string suffix = " Button";
+        for (const auto& object : dumps[0]) {
+            std::string path = object["path"];
+            if (!object["activeInHierarchy"] || path.rfind(room, 0) != 0) continue;
+            std::string name = path.substr(room.size());
+            if (name.find('/') == std::string::npos && name.size() > suffix.size() &&
+                name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+                names.push_back(name);
+        }
+        return names;
+    }
+};
+
+}  // namespace
+
+TEST_F(VoiceVariety, AScriptedSessionHearsADifferentLineOnMostTaps) {
+    SaveWithMood(40);
+    std::vector<std::string> objects = CareObjectsInTheRoom();
+    ASSERT_GE(objects.size(), 3u);
+
+    // Round after round each object once: a tap, the mini-game's finishing tap where the
+    // object opens one, the line, and the bubble tapped away.
+    std::ostringstream script;
+    script << Welcome();
+    for (int round = 0; round < ROUNDS; ++round) {
+        for (const std::string& object : objects) {
+            script << "clock +" << SECONDS_BETWEEN_TAPS << "\n";
+            script << "tap \"" << object << "\"\nwait 0.8\n";
+            if (object == MINI_GAME_OBJECT) script << MINI_GAME_FINISH;
+            script << "dump flow\ntap VoiceBubble\nwait 0.9\n";
+        }
+    }
+    script << "dump flow\n";
+    std::vector<nlohmann::json> dumps = Run(script.str());
+    ASSERT_EQ(dumps.size(), ROUNDS * objects.size() + 1);
+
+    std::vector<std::string> lines;
+    for (size_t i = 0; i + 1 < dumps.size(); ++i) {
+        const nlohmann::json& flow = dumps[i];
+        std::string sub = flow["state"] == "Room" ? flow["roomState"] : flow["interactionState"];
+        ASSERT_EQ(sub, "Voice") << "tap " << i << ": " << flow.dump();
+        std::string line = flow["voiceText"];
+        EXPECT_FALSE(line.empty()) << "tap " << i;
+        EXPECT_EQ(line.find('['), std::string::npos) << line;
+        lines.push_back(line);
+    }
+    EXPECT_EQ(dumps.back()["state"], "Room");
+    EXPECT_EQ(dumps.back()["roomState"], "Base");
+
+    int changed = 0;
+    for (size_t i = 1; i < lines.size(); ++i) changed += lines[i] != lines[i - 1];
+    EXPECT_GE(changed, 0.7 * static_cast<double>(lines.size() - 1));
+    // The same object tapped again mostly says something new too.
+    int sameObjectPairs = 0, sameObjectChanged = 0;
+    for (size_t i = objects.size(); i < lines.size(); ++i) {
+        ++sameObjectPairs;
+        sameObjectChanged += lines[i] != lines[i - objects.size()];
+    }
+    EXPECT_GE(sameObjectChanged, 0.7 * sameObjectPairs);
+    // Not a handful of lines taking turns either.
+    std::set<std::string> distinct(lines.begin(), lines.end());
+    EXPECT_GE(distinct.size(), lines.size() / 2);
+}
