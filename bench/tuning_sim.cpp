@@ -50,7 +50,7 @@ void Curve(TuningRoom& room, const PlayScript& script, const char* title, int se
         firstVeryGood.push_back(room.FirstMinuteAt(MoodLevel::VeryGoodMood).value_or(99));
     }
     std::printf("### %s\n\n", title);
-    std::printf("| minute | mean mood | min | max | level of mean | |\n|---|---|---|---|---|---|\n");
+    std::printf("| minute | mean mood | min | max | level of mean | curve |\n|---|---|---|---|---|---|\n");
     for (auto& [m, v] : marks) {
         double mean = Mean(v);
         std::printf("| %d | %.1f | %.1f | %.1f | %s | `%s` |\n", m, mean, *std::min_element(v.begin(), v.end()),
@@ -61,14 +61,26 @@ void Curve(TuningRoom& room, const PlayScript& script, const char* title, int se
                 Percentile(firstVeryGood, 0.9));
 }
 
+// One row per sitting: the base effect of each of its rounds.
 void Trace(TuningRoom& room, const PlayScript& script, uint32_t seed) {
     room.NewCompanion(seed);
-    std::printf("### One session, use by use (full room, seed %u, start mood %.1f)\n\n", seed, room.Mood());
+    std::printf("### One session, sitting by sitting (full room, seed %u, start mood %.1f)\n\n", seed, room.Mood());
     for (const Sitting& s : script) room.Play(s);
-    std::printf("| minute | object | base effect | mood after | level |\n|---|---|---|---|---|\n");
-    for (const UseRecord& u : room.Uses())
-        std::printf("| %.1f | %s | %.2f | %.1f | %s |\n", u.minute, u.object.c_str(), u.baseEffect, u.moodAfter,
-                    LevelName(u.moodAfter));
+    std::printf("| minute | object | base effect of each round | mood after | level |\n|---|---|---|---|---|\n");
+    const auto& uses = room.Uses();
+    for (size_t i = 0; i < uses.size();) {
+        size_t end = i;
+        std::string bases;
+        for (; end < uses.size() && uses[end].object == uses[i].object; ++end) {
+            char cell[16];
+            std::snprintf(cell, sizeof cell, "%s%.2f", end == i ? "" : " ", uses[end].baseEffect);
+            bases += cell;
+        }
+        const UseRecord& last = uses[end - 1];
+        std::printf("| %.1f | %s | %s | %.1f | %s |\n", last.minute, last.object.c_str(), bases.c_str(), last.moodAfter,
+                    LevelName(last.moodAfter));
+        i = end;
+    }
     std::printf("\n");
 }
 
@@ -189,7 +201,7 @@ int main(int argc, char** argv) {
     Repetition(room);
     OneObjectOnly(room, std::max(1, seeds / 2));
     TimeAway(room, FullRoomScript(), seeds);
-    Sensitivity(room, std::max(1, seeds / 2));
+    Sensitivity(room, seeds);
     if (room.Errors() > 0) {
         std::fprintf(stderr, "tuning_sim: %d errors were logged\n", room.Errors());
         return 1;

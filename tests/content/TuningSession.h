@@ -192,13 +192,11 @@ public:
         else PlayOnce(state, id);
     }
 
-    // Away from the game: saved on leaving, the time away applied on return.
+    // The game in the background: saved on leaving, the time away applied on return.
     void Away(double minutes) {
         GameState::Instance().state.SetLastTimePlayed();
         Advance(minutes * 60);
         GameState::Instance().OnApplicationResumed();
-        // Every return after a load draws the random effects anew.
-        GameState::Instance().ResetSelection();
         curve_.push_back({Seconds(), Mood()});
     }
 
