@@ -244,7 +244,8 @@ private:
             for (int i = 1; i <= 8; ++i) applications.push_back({12.0 * i, 1});
             finish = {100, 1};
         } else if (id == "candle") {
-            // The "1 Minute" candle: a glow every 10 s, the last at the end of the minute.
+            // The "1 Minute" candle: one application per 10 s burnt, one more as the minute
+            // starts again, then the player closes it.
             for (int i = 1; i <= 7; ++i) applications.push_back({std::min(10.0 * i, 60.0), 1});
             finish = {65, 1};
         } else if (id == "cat") {
