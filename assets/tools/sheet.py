@@ -31,9 +31,9 @@ def main():
     ap.add_argument("--band", type=float, default=0, help="draw a blanket band this high at each cell bottom")
     a = ap.parse_args()
     cells = []
-    for i, spec in enumerate(a.sprites):
-        layers = [inner(n, "c%d_%d_" % (i, j)) for j, n in enumerate(spec.split("+"))]
-        cells.append((spec, layers))
+    for i, entry in enumerate(a.sprites):
+        layers = [inner(n, "c%d_%d_" % (i, j)) for j, n in enumerate(entry.split("+"))]
+        cells.append((entry, layers))
     cw = a.cell or max(l[0] for _, ls in cells for l in ls) + 20
     ch = a.cell or max(l[1] for _, ls in cells for l in ls) + 20
     rows = (len(cells) + a.cols - 1) // a.cols
@@ -43,7 +43,7 @@ def main():
         r, g, b = (int(a.tint[k:k + 2], 16) / 255 for k in (1, 3, 5))
         out.append('<filter id="tint" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
                    'values="%f 0 0 0 0 0 %f 0 0 0 0 0 %f 0 0 0 0 0 1 0"/></filter>' % (r, g, b))
-    for i, (spec, layers) in enumerate(cells):
+    for i, (entry, layers) in enumerate(cells):
         x0, y0 = (i % a.cols) * cw, (i // a.cols) * ch
         for j, (w, h, body) in enumerate(layers):
             f = ' filter="url(#tint)"' if a.tint and j == 0 and len(layers) > 1 else ""
