@@ -1,6 +1,7 @@
 #include "flow/FoundThingControllerScene.h"
 
 #include "flow/FlowSceneParts.h"
+#include "flow/FollowAlpha.h"
 #include "flow/FoundThingController.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -9,23 +10,53 @@
 
 namespace wenlo {
 
+namespace {
+
+// Shown as the box is: the popup fades its four main graphics one by one.
+void FadeWithBox(engine::Graphic* decoration, engine::Graphic* box) {
+    decoration->raycastTarget = false;
+    auto* follow = decoration->Owner()->AddComponent<FollowAlpha>();
+    follow->source = box;
+    follow->target = decoration;
+}
+
+}  // namespace
+
 std::unique_ptr<engine::SceneObject> BuildFoundThingCanvas(int sortingOrder) {
     auto canvas = flowscene::MakeOverlay("FoundThingCanvas", sortingOrder);
     auto* popup = canvas->AddComponent<FoundThingController>();
 
-    popup->backgroundImage = flowscene::MakeImage(*canvas, "FoundThingBackground", {0, 0}, {0, 0}, flowscene::DIM_COLOR);
+    // A tap anywhere puts the find away.
+    popup->backgroundImage = flowscene::MakeSprite(*canvas, "FoundThingBackground", "overlay/dim", {0, 0}, {0, 0});
+    popup->backgroundImage->raycastTarget = true;
     engine::SceneObject* background = popup->backgroundImage->Owner();
     background->Transform().Stretch();
     background->AddComponent<engine::Button>()->onClick.Subscribe([popup] { popup->TryCloseFoundThing(); }).Detach();
 
-    popup->foundThingBox = flowscene::MakeImage(*canvas, "FoundThingBox", {0, 60}, {600, 640}, flowscene::PANEL_COLOR);
-    popup->foundThingBox->raycastTarget = false;
-    popup->foundThingImage = flowscene::MakeImage(*popup->foundThingBox->Owner(), "FoundThingImage", {0, 110},
-                                                  {300, 300}, engine::Color::White());
-    popup->foundThingImage->raycastTarget = false;
+    // The frame's ribbon carries the title, its starry well the thing, and its lower part the line.
+    popup->foundThingBox = flowscene::MakeSprite(*canvas, "FoundThingBox", "ui/found_frame", {0, 33}, {540, 660});
+    engine::SceneObject* box = popup->foundThingBox->Owner();
+
+    engine::Text* title = flowscene::MakeText(*box, "FoundThingTitle", "A find for the altar", {0, 284},
+                                              {300, 44}, 26);
+    title->color = flowscene::LIGHT_TEXT_COLOR;
+    title->fontStyle = engine::FontStyle::Bold;
+    FadeWithBox(title, popup->foundThingBox);
+
+    engine::Image* glow = flowscene::MakeSprite(*box, "FoundThingGlow", "fx/glow", {0, 80}, {300, 300});
+    glow->color = engine::Color::Hex(0xF8DC97, 0.45f);
+    FadeWithBox(glow, popup->foundThingBox);
+
+    // The things are drawn at 96 units; the well is 300 across.
+    popup->foundThingImage = flowscene::MakeSprite(*box, "FoundThingImage", "", {0, 80}, {240, 240});
     popup->foundThingImage->preserveAspect = true;
-    popup->foundThingText = flowscene::MakeText(*popup->foundThingBox->Owner(), "FoundThingText", "", {0, -180},
-                                                {540, 200}, 30);
+
+    popup->foundThingText = flowscene::MakeText(*box, "FoundThingText", "", {0, -196}, {430, 150}, 34);
+
+    engine::Text* hint = flowscene::MakeText(*canvas, "FoundThingHint", "Tap to put it on the shelf", {0, -340},
+                                             {540, 40}, flowscene::HINT_SIZE);
+    hint->color = flowscene::LIGHT_TEXT_COLOR.WithAlpha(0.85f);
+    FadeWithBox(hint, popup->foundThingBox);
     return canvas;
 }
 

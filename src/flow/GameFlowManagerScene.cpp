@@ -5,6 +5,7 @@
 #include "flow/GameFlowManager.h"
 #include "flow/InteractionMenuScene.h"
 #include "flow/MainMenuScene.h"
+#include "flow/Menu.h"
 #include "flow/MenuBackground.h"
 #include "flow/TextInputMenuScene.h"
 #include "flow/ToggleOptionsMenuScene.h"
@@ -26,8 +27,7 @@ GameFlowManager* AddGameFlow(engine::SceneObject& managers, engine::SceneObject&
 
     // Switched on for good at alpha 0; the menus and the bubble fade it.
     auto background = flowscene::MakeOverlay("MenuBackgroundCanvas", flowlayers::MENU_BACKGROUND);
-    auto* dim = background->AddComponent<engine::Image>();
-    dim->color = flowscene::DIM_COLOR;
+    flowscene::AddDim(*background);
     auto* dimGroup = flowscene::AddGroup(*background, 0);
     dimGroup->blocksRaycasts = false;
     background->AddComponent<MenuBackground>()->group = dimGroup;
@@ -44,12 +44,16 @@ GameFlowManager* AddGameFlow(engine::SceneObject& managers, engine::SceneObject&
 
     auto topLevel = flowscene::MakeOverlay("TopLevelCanvas", flowlayers::TOP_LEVEL);
     topLevel->SetActive(true);
-    engine::Button* menuButton = flowscene::MakeButton(*topLevel, "MenuButton", "Menu", {0, 0}, {120, 72}, [flow] {
-        flow->StartMainOrInteractionMenu();
-    });
-    engine::SceneObject* buttonObject = menuButton->Owner();
+    engine::Image* menuImage = flowscene::MakeSprite(*topLevel, "MenuButton", "ui/button_menu", {0, 0}, {100, 100});
+    menuImage->raycastTarget = true;
+    engine::SceneObject* buttonObject = menuImage->Owner();
+    auto* menuButton = buttonObject->AddComponent<engine::Button>();
+    menuButton->targetGraphic = menuImage;
+    flowscene::SetWarmColors(*menuButton);
+    Menu::SetButtonListener(menuButton, [flow] { flow->StartMainOrInteractionMenu(); });
+    // The upper-right corner, a thumb's reach from the edge.
     buttonObject->Transform().anchorMin = buttonObject->Transform().anchorMax = {1, 1};
-    buttonObject->Transform().anchoredPosition = {-90, -150};
+    buttonObject->Transform().anchoredPosition = {-70, -70};
     flow->menuButton = flowscene::AddGroup(*buttonObject);
     if (moodBar) {
         engine::SceneObject* bar = topLevel->AddChild(std::move(moodBar));

@@ -3,6 +3,7 @@
 #include "flow/FlowSceneParts.h"
 #include "flow/GameFlowManager.h"
 #include "flow/MainMenu.h"
+#include "flow/SlicedImage.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -14,16 +15,22 @@ std::unique_ptr<engine::SceneObject> BuildMainMenuCanvas(engine::CanvasGroup* me
     auto* menu = canvas->AddComponent<MainMenu>();
     menu->menuBackground = menuBackground;
 
-    engine::SceneObject* panel =
-        flowscene::MakeImage(*canvas, "MainMenuPanel", {0, 0}, {620, 760}, flowscene::PANEL_COLOR)->Owner();
+    constexpr engine::Vec2 PANEL{600, 620};
+    engine::SceneObject* panel = flowscene::MakePanel(*canvas, "MainMenuPanel", {0, 40}, PANEL)->Owner();
     menu->mainMenuGroup = flowscene::AddGroup(*panel, 0);
-    flowscene::MakeText(*panel, "MainMenuTitle", "Menu", {0, 300}, {500, 80}, 44);
-    flowscene::MakeButton(*panel, "MainMenuCloseButton", "Back to the room", {0, 80}, {460, 100},
+    flowscene::MakeTitle(*panel, "MainMenuTitle", "Menu", {0, 216}, 400);
+    flowscene::MakeImage(*panel, "MainMenuRule", {0, 168}, {120, 4}, flowscene::RULE_COLOR)->raycastTarget = false;
+    flowscene::MakeCloseButton(*panel, "MainMenuCloseButton", {PANEL.x / 2 - 64, PANEL.y / 2 - 64},
+                               [menu] { menu->CloseMainMenu(); });
+
+    flowscene::MakeButton(*panel, "MainMenuBackButton", "Back to the room", {0, 40}, {440, 100},
                           [menu] { menu->CloseMainMenu(); });
-    engine::Button* exit = flowscene::MakeButton(*panel, "MainMenuExitButton", "Save and quit", {0, -80}, {460, 100},
-                                                 [] {
-                                                     if (auto* flow = GameFlowManager::Instance()) flow->ExitApplication();
-                                                 });
+    engine::Button* exit = flowscene::MakeButton(
+        *panel, "MainMenuExitButton", "Save and quit", {0, -100}, {440, 100},
+        [] {
+            if (auto* flow = GameFlowManager::Instance()) flow->ExitApplication();
+        },
+        flowscene::ButtonStyle::Secondary);
     menu->exitButton = exit->Owner();
     return canvas;
 }

@@ -1,6 +1,7 @@
 #include "flow/TextInputMenuScene.h"
 
 #include "flow/FlowSceneParts.h"
+#include "flow/SlicedImage.h"
 #include "flow/TextInputMenu.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -14,25 +15,34 @@ std::unique_ptr<engine::SceneObject> BuildTextInputCanvas(int sortingOrder) {
     auto canvas = flowscene::MakeOverlay("TextInputCanvas", sortingOrder);
     auto* menu = canvas->AddComponent<TextInputMenu>();
 
-    engine::SceneObject* panel =
-        flowscene::MakeImage(*canvas, "TextInputPanel", {0, 200}, {640, 560}, flowscene::PANEL_COLOR)->Owner();
+    // In the upper half, clear of the on-screen keyboard.
+    constexpr engine::Vec2 PANEL{640, 560};
+    engine::SceneObject* panel = flowscene::MakePanel(*canvas, "TextInputPanel", {0, 210}, PANEL)->Owner();
     menu->textInputMenuGroup = flowscene::AddGroup(*panel, 0.1f);
-    menu->title = flowscene::MakeText(*panel, "TextInputTitle", "", {0, 190}, {580, 120}, 36);
-    menu->titleUnderline = flowscene::MakeImage(*panel, "TextInputUnderline", {0, 140}, {420, 4}, flowscene::TEXT_COLOR);
+    // Titles are questions of one or two lines; a second line moves the underline down.
+    menu->title = flowscene::MakeTitle(*panel, "TextInputTitle", "", {0, 178}, 480);
+    menu->title->fontSize = 40;
+    menu->titleUnderline = flowscene::MakeImage(*panel, "TextInputUnderline", {0, 128}, {120, 4}, flowscene::RULE_COLOR);
     menu->titleUnderline->raycastTarget = false;
+    flowscene::MakeCloseButton(*panel, "TextInputCloseButton", {PANEL.x / 2 - 64, PANEL.y / 2 - 64},
+                               [menu] { menu->OnCloseButton(); });
 
-    engine::Image* fieldBack = flowscene::MakeImage(*panel, "TextInputField", {0, 20}, {560, 90},
-                                                    engine::Color(1, 1, 1, 0.12f));
-    menu->inputField = fieldBack->Owner()->AddComponent<engine::InputField>();
-    menu->inputField->targetGraphic = fieldBack;
-    menu->inputField->textComponent = flowscene::MakeText(*fieldBack->Owner(), "TextInputFieldText", "", {0, 0},
-                                                          {520, 80}, 30);
+    SlicedImage* field = flowscene::MakeSliced(*panel, "TextInputField", flowscene::INPUT_ART, {0, 10}, {560, 100});
+    menu->inputField = field->Owner()->AddComponent<engine::InputField>();
+    menu->inputField->targetGraphic = field;
+    flowscene::SetWarmColors(*menu->inputField);
+    menu->inputField->textComponent =
+        flowscene::MakeText(*field->Owner(), "TextInputFieldText", "", {0, 4}, {500, 70}, 34);
+    menu->inputField->textComponent->alignment = engine::TextAnchor::MiddleLeft;
+    engine::Text* placeholder =
+        flowscene::MakeText(*field->Owner(), "TextInputPlaceholder", "Type here", {0, 4}, {500, 70}, 34);
+    placeholder->alignment = engine::TextAnchor::MiddleLeft;
+    placeholder->color = flowscene::HINT_COLOR.WithAlpha(0.6f);
+    menu->inputField->placeholder = placeholder;
 
-    menu->submitButton = flowscene::MakeButton(*panel, "TextInputSubmitButton", "", {120, -160}, {240, 90},
+    menu->submitButton = flowscene::MakeButton(*panel, "TextInputSubmitButton", "", {0, -160}, {340, 100},
                                                [menu] { menu->OnSubmitButton(); });
     menu->submitButtonText = menu->submitButton->Owner()->GetComponentInChildren<engine::Text>(true);
-    flowscene::MakeButton(*panel, "TextInputCloseButton", "Cancel", {-150, -160}, {200, 90},
-                          [menu] { menu->OnCloseButton(); });
     return canvas;
 }
 

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "flow/FlowSceneParts.h"
+#include "flow/FollowAlpha.h"
+#include "flow/SlicedImage.h"
 #include "flow/ToggleOptionsMenu.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -12,31 +15,68 @@
 
 namespace wenlo {
 
+namespace {
+
+constexpr engine::Vec2 ROW{500, 96};
+
+// A cream row with a check box and its label; the chosen row glows apricot with its check.
+engine::Toggle* MakeOptionRow(engine::SceneObject& list, int index, engine::ToggleGroup* group) {
+    SlicedImage* back =
+        flowscene::MakeSliced(list, "ToggleOption" + std::to_string(index), flowscene::BUBBLE_ART, {}, ROW);
+    engine::SceneObject* row = back->Owner();
+    SlicedImage* glow = flowscene::MakeSliced(*row, "Chosen", flowscene::BUBBLE_ART, {}, ROW);
+    glow->color = engine::Color::Hex(0xFDE4C6);
+    glow->raycastTarget = false;
+    flowscene::MakeSprite(*row, "Box", "ui/check_box", {-200, 0}, {64, 64});
+    engine::Image* check = flowscene::MakeSprite(*row, "Check", "ui/check_mark", {-200, 0}, {64, 64});
+    auto* follow = glow->Owner()->AddComponent<FollowAlpha>();
+    follow->source = check;
+    follow->target = glow;
+    engine::Text* label = flowscene::MakeText(*row, "Label", "", {40, 2}, {360, ROW.y - 10}, 34);
+    label->alignment = engine::TextAnchor::MiddleLeft;
+
+    auto* toggle = row->AddComponent<engine::Toggle>();
+    toggle->targetGraphic = back;
+    toggle->graphic = check;
+    flowscene::SetWarmColors(*toggle);
+    toggle->SetGroup(group);
+    return toggle;
+}
+
+}  // namespace
+
 std::unique_ptr<engine::SceneObject> BuildToggleOptionsCanvas(int sortingOrder) {
     auto canvas = flowscene::MakeOverlay("ToggleOptionsCanvas", sortingOrder);
     auto* menu = canvas->AddComponent<ToggleOptionsMenu>();
 
-    engine::SceneObject* panel =
-        flowscene::MakeImage(*canvas, "ToggleOptionsPanel", {0, 0}, {620, 900}, flowscene::PANEL_COLOR)->Owner();
+    constexpr engine::Vec2 PANEL{620, 900};
+    engine::SceneObject* panel = flowscene::MakePanel(*canvas, "ToggleOptionsPanel", {0, 0}, PANEL)->Owner();
     menu->optionsMenuGroup = flowscene::AddGroup(*panel, 0.1f);
-    menu->title = flowscene::MakeText(*panel, "ToggleOptionsTitle", "", {0, 360}, {560, 80}, 40);
+    menu->title = flowscene::MakeTitle(*panel, "ToggleOptionsTitle", "", {0, 356}, 440);
+    flowscene::MakeImage(*panel, "ToggleOptionsRule", {0, 304}, {120, 4}, flowscene::RULE_COLOR)->raycastTarget =
+        false;
+    flowscene::MakeCloseButton(*panel, "ToggleOptionsDismissButton", {PANEL.x / 2 - 64, PANEL.y / 2 - 64},
+                               [menu] { menu->OnCloseButton(); });
 
-    auto* group = panel->AddComponent<engine::ToggleGroup>();
+    // The rows a menu does not need fold away, and the rest stay centred.
+    engine::SceneObject* list = panel->CreateChild("ToggleOptionsList");
+    list->Transform().anchoredPosition = {0, 10};
+    list->Transform().SetSize({ROW.x, 560});
+    auto* grid = list->AddComponent<engine::GridLayout>();
+    grid->cellSize = ROW;
+    grid->spacing = {0, 16};
+    grid->constraint = engine::GridLayout::Constraint::FixedColumnCount;
+    grid->constraintCount = 1;
+    grid->childAlignment = engine::TextAnchor::MiddleCenter;
+    auto* group = list->AddComponent<engine::ToggleGroup>();
     for (int i = 0; i < 5; ++i) {
-        engine::Image* back = flowscene::MakeImage(*panel, "ToggleOption" + std::to_string(i), {0, 220 - 110.0f * i},
-                                                   {480, 90}, flowscene::BUTTON_COLOR);
-        engine::SceneObject* row = back->Owner();
-        engine::Image* check = flowscene::MakeImage(*row, "Check", {-200, 0}, {40, 40}, flowscene::TEXT_COLOR);
-        check->raycastTarget = false;
-        flowscene::MakeText(*row, "Label", "", {30, 0}, {380, 80}, 30);
-        auto* toggle = row->AddComponent<engine::Toggle>();
-        toggle->targetGraphic = back;
-        toggle->graphic = check;
-        toggle->SetGroup(group);
+        engine::Toggle* toggle = MakeOptionRow(*list, i, group);
         toggle->onValueChanged.Subscribe([menu, i](bool) { menu->OnToggle(i); }).Detach();
         menu->toggles.push_back(toggle);
     }
-    flowscene::MakeButton(*panel, "ToggleOptionsCloseButton", "Done", {0, -360}, {360, 90},
+    grid->LayoutNow();
+
+    flowscene::MakeButton(*panel, "ToggleOptionsCloseButton", "Done", {0, -346}, {360, 100},
                           [menu] { menu->OnCloseButton(); });
     return canvas;
 }
