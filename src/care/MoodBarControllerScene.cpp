@@ -1,11 +1,12 @@
 #include "care/MoodBarControllerScene.h"
 
 #include <algorithm>
+#include <string>
 
 #include "care/MoodBarController.h"
+#include "debug/Collider2DRaycastFilter.h"
 #include "debug/ImagePulse.h"
 #include "platform/SceneObject.h"
-#include "platform/Texture2D.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/ui/Image.h"
 
@@ -14,25 +15,24 @@ namespace wenlo {
 namespace {
 
 constexpr int STATE_COUNT = 22;
-// Pixels of one step's picture; the bar shows it at one pixel per canvas unit.
-constexpr int STEP_WIDTH = 28;
-constexpr int STEP_HEIGHT = 120;
-constexpr int BORDER = 2;
+// Canvas units of the bar's pictures.
+constexpr float BAR_WIDTH = 80;
+constexpr float BAR_HEIGHT = 320;
+// The tube's inside, measured up from the bar's lower edge.
+constexpr float FILL_BOTTOM = 26;
+constexpr float FILL_TOP = 294;
+// The fill's resting tint; each level's colour pulses over it.
+constexpr engine::Color FILL_COLOR = engine::Color::Hex(0xB3C79D);
+// Top left of the screen, clear of the menu button.
+constexpr engine::Vec2 BAR_POSITION{62, -214};
 
-// Step i: a white outline with its lower part filled; the image's colour tints it.
-void PaintStep(engine::Texture2D& texture, int step) {
-    int left = step * STEP_WIDTH;
-    int fillTop = BORDER + (STEP_HEIGHT - 2 * BORDER) * step / (STATE_COUNT - 1);
-    for (int y = 0; y < STEP_HEIGHT; ++y) {
-        for (int x = 0; x < STEP_WIDTH; ++x) {
-            bool border = x < BORDER || x >= STEP_WIDTH - BORDER || y < BORDER || y >= STEP_HEIGHT - BORDER;
-            bool filled = y < fillTop;
-            engine::Color c = border ? engine::Color(1, 1, 1, 0.9f)
-                              : filled ? engine::Color(1, 1, 1, 1)
-                                       : engine::Color(1, 1, 1, 0.15f);
-            texture.SetPixel(left + x, y, c);
-        }
-    }
+engine::SceneObject* AddLayer(engine::SceneObject& bar, const char* name, const char* sprite) {
+    engine::SceneObject* layer = bar.CreateChild(name);
+    layer->Transform().Stretch();
+    auto* image = layer->AddComponent<engine::Image>();
+    image->sprite = engine::Sprite::Named(sprite);
+    image->raycastTarget = false;
+    return layer;
 }
 
 }  // namespace
@@ -40,34 +40,42 @@ void PaintStep(engine::Texture2D& texture, int step) {
 std::unique_ptr<engine::SceneObject> BuildMoodBar() {
     auto bar = std::make_unique<engine::SceneObject>("MoodBar");
     bar->Transform().anchorMin = bar->Transform().anchorMax = {0, 1};
-    bar->Transform().anchoredPosition = {40 + STEP_WIDTH / 2.0f, -40 - STEP_HEIGHT / 2.0f};
-    bar->Transform().SetSize({STEP_WIDTH, STEP_HEIGHT});
+    bar->Transform().anchoredPosition = BAR_POSITION;
+    bar->Transform().SetSize({BAR_WIDTH, BAR_HEIGHT});
 
-    auto* image = bar->AddComponent<engine::Image>();
-    image->color = engine::Color::Hex(0xF4E3C1);
+    // The glass tube takes the taps, within the tap area of the current step.
+    auto* frame = bar->AddComponent<engine::Image>();
+    frame->sprite = engine::Sprite::Named("ui/moodbar_frame");
     auto* collider = bar->AddComponent<engine::PolygonCollider2D>();
+    bar->AddComponent<Collider2DRaycastFilter>();
+
+    // Each step shows the lower part of the fill picture, so the fill sits on the bar's floor.
+    engine::SceneObject* fill = bar->CreateChild("MoodBarFill");
+    fill->Transform().anchorMin = fill->Transform().anchorMax = {0.5f, 0};
+    fill->Transform().pivot = {0.5f, 0};
+    fill->Transform().SetSize({BAR_WIDTH, FILL_TOP});
+    auto* fillImage = fill->AddComponent<engine::Image>();
+    fillImage->color = FILL_COLOR;
+    fillImage->raycastTarget = false;
+    AddLayer(*bar, "MoodBarGloss", "ui/moodbar_gloss");
+
     auto* controller = bar->AddComponent<MoodBarController>();
-    controller->image = image;
+    controller->image = fillImage;
     controller->polygonCollider = collider;
-    controller->pulse = bar->AddComponent<ImagePulse>();
+    controller->pulse = fill->AddComponent<ImagePulse>();
 
-    controller->pictures = std::make_shared<engine::Texture2D>(STEP_WIDTH * STATE_COUNT, STEP_HEIGHT, "MoodBarSteps");
-    for (int step = 0; step < STATE_COUNT; ++step) PaintStep(*controller->pictures, step);
-    controller->pictures->Apply();
-
-    float halfWidth = STEP_WIDTH / 2.0f, halfHeight = STEP_HEIGHT / 2.0f;
+    float halfWidth = BAR_WIDTH / 2 - 6, bottom = -BAR_HEIGHT / 2 + 6;
     for (int step = 0; step < STATE_COUNT; ++step) {
+        float height = FILL_BOTTOM + (FILL_TOP - FILL_BOTTOM) * static_cast<float>(step) / (STATE_COUNT - 1);
         MoodBarState state;
+        state.sprite = engine::Sprite::Named("ui/moodbar_fill", {0, 0, BAR_WIDTH, height});
         state.sprite.name = "MoodBarStep" + std::to_string(step);
-        state.sprite.texture = controller->pictures.get();
-        state.sprite.rect = {static_cast<float>(step * STEP_WIDTH), 0, STEP_WIDTH, STEP_HEIGHT};
-        state.sprite.pixelsPerUnit = 1;
         // The tap area grows with the fill, never smaller than a finger.
-        float top = -halfHeight + std::max(44.0f, STEP_HEIGHT * static_cast<float>(step) / (STATE_COUNT - 1));
-        state.collider = {{-halfWidth, -halfHeight}, {halfWidth, -halfHeight}, {halfWidth, top}, {-halfWidth, top}};
+        float top = bottom + std::max(88.0f, height);
+        state.collider = {{-halfWidth, bottom}, {halfWidth, bottom}, {halfWidth, top}, {-halfWidth, top}};
         controller->states.push_back(std::move(state));
     }
-    image->sprite = controller->states.back().sprite;
+    fillImage->sprite = controller->states.back().sprite;
     return bar;
 }
 

@@ -11,11 +11,12 @@ std::unique_ptr<engine::SceneObject> BuildMoodFeedback() {
     root->Transform().Stretch();
     auto* controller = root->AddComponent<MoodFeedbackController>();
 
+    // Hearts and sparkles in a ring round the companion, who sits a little below the middle.
     engine::SceneObject* glow = root->CreateChild("VeryGoodMoodFeedback");
-    glow->Transform().SetSize({520, 520});
-    glow->Transform().anchoredPosition = {0, 80};
+    glow->Transform().SetSize({750, 560});
+    glow->Transform().anchoredPosition = {0, -140};
     auto* image = glow->AddComponent<engine::Image>();
-    image->color = engine::Color(1.0f, 0.93f, 0.6f, 0.45f);
+    image->sprite = engine::Sprite::Named("fx/celebration");
     image->raycastTarget = false;
     glow->SetActive(false);
     controller->veryGoodMoodObject = glow;

@@ -14,25 +14,31 @@ namespace {
 
 struct PoseLook {
     const char* level;
-    engine::Color body;
-    // Canvas units: a low mood slumps.
-    float height;
+    // The pictures' name stem: "companion/<art>_<n>_body" and "_face".
+    const char* art;
+    int count;
 };
 
+// The companion's skin colour until the saved one is painted on.
+constexpr engine::Color DEFAULT_SKIN = engine::Color::Hex(0x592C1E);
+// Canvas units of every pose picture.
+constexpr float POSE_SIZE = 320;
+
+// One pose: the body, tinted with the skin colour, and the face over it, never tinted.
 void AddPose(engine::SceneObject& parent, const PoseLook& look, int variant,
              std::vector<engine::SceneObject*>& list) {
+    const std::string stem = std::string("companion/") + look.art + "_" + std::to_string(variant + 1);
     engine::SceneObject* pose = parent.CreateChild(std::string(look.level) + "Pose" + std::to_string(variant));
-    pose->Transform().SetSize({220, look.height});
-    pose->Transform().anchoredPosition = {variant == 0 ? -10.0f : 10.0f, look.height / 2 - 150};
+    pose->Transform().Stretch();
     auto* body = pose->AddComponent<engine::Image>();
-    body->color = look.body;
+    body->sprite = engine::Sprite::Named(stem + "_body");
+    body->color = DEFAULT_SKIN;
     body->raycastTarget = false;
-    engine::SceneObject* head = pose->CreateChild("Head");
-    head->Transform().SetSize({120, 120});
-    head->Transform().anchoredPosition = {variant == 0 ? -20.0f : 20.0f, look.height / 2 + 40};
-    auto* headImage = head->AddComponent<engine::Image>();
-    headImage->color = look.body;
-    headImage->raycastTarget = false;
+    engine::SceneObject* face = pose->CreateChild("Face");
+    face->Transform().Stretch();
+    auto* faceImage = face->AddComponent<engine::Image>();
+    faceImage->sprite = engine::Sprite::Named(stem + "_face");
+    faceImage->raycastTarget = false;
     pose->SetActive(false);
     list.push_back(pose);
 }
@@ -47,14 +53,16 @@ MoodManager* AddMoodManager(engine::SceneObject& owner, engine::SceneObject* moo
     engine::SceneObject* dust = owner.CreateChild("Dust");
     dust->Transform().Stretch();
     auto* particles = dust->AddComponent<engine::ParticleSystem>();
-    particles->rateOverTime = engine::MinMaxFloat(4);
-    particles->startLifetime = engine::MinMaxFloat(6, 10);
-    particles->startSpeed = engine::MinMaxFloat(8, 20);
-    particles->startSize = engine::MinMaxFloat(3, 7);
-    particles->shapeRadius = 500;
+    // Slow motes drifting in the room's light; the mood sets how much they shine.
+    particles->sprite = engine::Sprite::Named("fx/dust");
+    particles->rateOverTime = engine::MinMaxFloat(3);
+    particles->startLifetime = engine::MinMaxFloat(8, 14);
+    particles->startSpeed = engine::MinMaxFloat(6, 16);
+    particles->startSize = engine::MinMaxFloat(6, 14);
+    particles->shapeRadius = 420;
     particles->spreadAngle = 360;
-    particles->maxParticles = 80;
-    particles->startColor = engine::MinMaxColor(engine::Color(1, 0.95f, 0.8f, 1));
+    particles->maxParticles = 60;
+    particles->startColor = engine::MinMaxColor(engine::Color::Hex(0xFFF1CF));
     particles->colorAtDeath = engine::Color(1, 1, 1, 0);
     moodManager->dust = dust;
     return moodManager;
@@ -62,13 +70,11 @@ MoodManager* AddMoodManager(engine::SceneObject& owner, engine::SceneObject* moo
 
 engine::SceneObject* BuildCompanionPoses(engine::SceneObject& parent, MoodManager& moodManager) {
     engine::SceneObject* poses = parent.CreateChild("CompanionPoses");
-    poses->Transform().SetSize({300, 500});
+    poses->Transform().SetSize({POSE_SIZE, POSE_SIZE});
+    // A very good mood has a third pose: the companion cheers now and then.
     const PoseLook looks[] = {
-        {"VeryGoodMood", engine::Color::Hex(0xF2A65A), 330},
-        {"GoodMood", engine::Color::Hex(0xD9925B), 310},
-        {"NeutralMood", engine::Color::Hex(0xA87C5F), 290},
-        {"BadMood", engine::Color::Hex(0x7D6A66), 260},
-        {"VeryBadMood", engine::Color::Hex(0x5A5566), 230},
+        {"VeryGoodMood", "verygood", 3}, {"GoodMood", "good", 2}, {"NeutralMood", "neutral", 2},
+        {"BadMood", "bad", 2},           {"VeryBadMood", "verybad", 2},
     };
     std::vector<engine::SceneObject*>* lists[] = {
         &moodManager.veryGoodMoodCharacterPoses, &moodManager.goodMoodCharacterPoses,
@@ -76,7 +82,8 @@ engine::SceneObject* BuildCompanionPoses(engine::SceneObject& parent, MoodManage
         &moodManager.veryBadMoodCharacterPoses,
     };
     for (int level = 0; level < 5; ++level)
-        for (int variant = 0; variant < 2; ++variant) AddPose(*poses, looks[level], variant, *lists[level]);
+        for (int variant = 0; variant < looks[level].count; ++variant)
+            AddPose(*poses, looks[level], variant, *lists[level]);
     return poses;
 }
 

@@ -12,8 +12,9 @@ class MoodManager;
 // `moodBar` (may be null) is the mood bar it drives each frame.
 MoodManager* AddMoodManager(engine::SceneObject& owner, engine::SceneObject* moodBar);
 
-// Builds "CompanionPoses" under `parent`: two plain poses for each mood level, all switched off,
-// and hands their lists to the mood manager, which shows one at a time.
+// Builds "CompanionPoses" under `parent`: two poses for each mood level and three for a very good
+// one, each a skin-tinted body with its face, all switched off, and hands their lists to the
+// mood manager, which shows one at a time.
 engine::SceneObject* BuildCompanionPoses(engine::SceneObject& parent, MoodManager& moodManager);
 
 }  // namespace wenlo

@@ -10,13 +10,14 @@ std::unique_ptr<engine::SceneObject> BuildMoodOverlay() {
     auto overlay = std::make_unique<engine::SceneObject>("MoodOverlay");
     overlay->Transform().Stretch();
     auto* image = overlay->AddComponent<engine::Image>();
-    // A warm evening light; the controller sets its alpha from the mood.
-    image->color = engine::Color(1.0f, 0.82f, 0.55f, 0);
+    // A warm light over the room; the controller sets its alpha from the mood. The picture is
+    // faint itself, so at full alpha it only warms the room.
+    image->sprite = engine::Sprite::Named("overlay/veil");
+    image->color = engine::Color(1, 1, 1, 0);
     image->raycastTarget = false;
     auto* controller = overlay->AddComponent<MoodOverlayController>();
     controller->image = image;
-    // The veil tints; it never hides the room.
-    controller->multiplier = 0.25f;
+    controller->multiplier = 1;
     return overlay;
 }
 

@@ -7,7 +7,8 @@ namespace engine {
 class SceneObject;
 }
 
-// The veil over the room, "MoodOverlay": a full-screen tint that lets taps through.
+// The veil over the room, "MoodOverlay": a warm light stretched over its parent that lets taps
+// through.
 std::unique_ptr<engine::SceneObject> BuildMoodOverlay();
 
 }  // namespace wenlo

@@ -16,21 +16,26 @@ namespace wenlo {
 namespace {
 
 struct MessLayout {
+    // The scene name saved games know the object by.
     const char* name;
-    // Canvas units of the bedroom, lower-left origin.
+    const char* sprite;
+    // Centre in canvas units of the bedroom, lower-left origin; the picture's size.
     float x, y, width, height;
 };
 
-// Lying on the floor and the shelves, clear of the care objects' tap areas.
+// Lying about the room, clear of the care objects' tap areas.
 constexpr MessLayout MESS_LAYOUT[] = {
-    {"MessMatches", 470, 560, 70, 40},   {"MessBookPile", 120, 300, 120, 80}, {"MessPapers", 300, 250, 110, 60},
-    {"MessLeaves", 640, 420, 80, 50},    {"MessSoapCup", 560, 240, 60, 60},
+    {"MessMatches", "mess/cobweb", 85, 1249, 170, 170},    {"MessBookPile", "mess/socks", 720, 45, 140, 80},
+    {"MessPapers", "mess/paper", 380, 150, 80, 70},        {"MessLeaves", "mess/dustbunnies", 215, 262, 220, 80},
+    {"MessSoapCup", "mess/mug", 455, 225, 90, 90},
 };
 
+// A care object with that ID, or any object of that name (decoration).
 bool HasCareObject(const engine::SceneObject& root, const std::string& id) {
     for (size_t i = 0; i < root.ChildCount(); ++i) {
         const auto* controller = root.Child(i)->GetComponent<WenloObjectController>();
         if (controller && controller->definitionID == id) return true;
+        if (root.Child(i)->Name() == id) return true;
     }
     return false;
 }
@@ -73,6 +78,9 @@ const BedroomProgressionPlan& BedroomProgression() {
         p.collections = {
             {"CalmCollection", 3, {"candle", "plantbreathe"}, {"crystals"}},
             {"HandsOnCollection", 3, {"books", "bubbles"}, {"clothes", "painting"}},
+            // The room grows cosier with care: fairy lights, photos, a floor cushion.
+            {"CosyCollection", 4, {"candle", "books", "plantbreathe", "bubbles"},
+             {"DecoFairyLights", "DecoPhotos", "DecoCushion"}},
         };
         p.altar = "altar";
         // All mess belongs to a starting object, so the first found thing tidies all of it.
@@ -125,7 +133,7 @@ void AddBedroomMess(engine::SceneObject& bedroomRoot) {
         rect.anchoredPosition = {layout.x, layout.y};
         rect.sizeDelta = {layout.width, layout.height};
         auto* image = object->AddComponent<engine::Image>();
-        image->sprite = engine::Sprite::Named(std::string("mess/") + layout.name);
+        image->sprite = engine::Sprite::Named(layout.sprite);
         // Mess is scenery: taps go through to whatever lies beneath.
         image->raycastTarget = false;
         object->SetActive(false);

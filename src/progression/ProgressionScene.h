@@ -18,7 +18,8 @@ struct BedroomProgressionPlan {
         int uses = 0;
         // Care objects whose uses count.
         std::vector<std::string> members;
-        // Care objects revealed, one per `uses` counted uses of a member.
+        // Care objects (by ID) or decoration (by scene name) revealed, one per `uses` counted uses
+        // of a member.
         std::vector<std::string> items;
     };
     struct Mess {
