@@ -9,6 +9,7 @@
 #include "platform/headless/InputScriptCommands.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/ui/Text.h"
+#include "state/GameStateManager.h"
 #include "voice/TutorialController.h"
 #include "voice/VoiceController.h"
 
@@ -59,6 +60,19 @@ void RegisterGameScriptCommands(engine::ScriptRunner& runner) {
         r.Out() << DumpFlow(*flow).dump() << std::endl;
         return std::string();
     });
+    // The debug console's mood buttons, which move the mood ten at a time.
+    runner.Register("debug mood", "debug mood +N | debug mood -N (N a multiple of 10)",
+                    [](engine::ScriptRunner&, const std::vector<std::string>& a) {
+                        long long change = 0;
+                        if (a.size() != 1 || !engine::ScriptRunner::ParseInt(a[0], change) || change % 10 != 0 ||
+                            change < -100 || change > 100)
+                            return std::string("usage");
+                        GameStateManager* manager = GameStateManager::Instance();
+                        if (!manager) return std::string("debug mood: there is no state manager in the scene");
+                        for (long long step = 0; step < change / 10; ++step) manager->DEBUG_ADD_MOOD();
+                        for (long long step = 0; step > change / 10; --step) manager->DEBUG_REMOVE_MOOD();
+                        return std::string();
+                    });
 }
 
 }  // namespace wenlo
