@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "config/ContentManifest.h"
+#include "config/DefinitionManager.h"
+#include "platform/DateTime.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+
+using namespace wenlo;
+
+namespace {
+
+const char* NOW = "2026-03-01T10:00:00Z";
+const std::string ROOM = "Root/Game/Room/";
+
+const std::set<std::string> CARE_OBJECTS = {
+    "Tarot Button",   "Moon Button",    "Plantreading Button", "Plantbreathe Button", "Candle Button",
+    "Crystals Button", "Journal Button", "Books Button",        "Cat Button",          "Clothes Button",
+    "Massager Button", "Painting Button", "Bubbles Button",     "Altar Button",
+};
+
+// The shipped definitions, parsed as the game parses them.
+struct ShippedContent {
+    engine::Scene scene;
+    DefinitionManager* definitions = nullptr;
+
+    ShippedContent() {
+        auto owner = std::make_unique<engine::SceneObject>("Definitions");
+        definitions = owner->AddComponent<DefinitionManager>();
+        scene.Add(std::move(owner));
+        ContentManifest::Apply(*definitions);
+        definitions->Initialize();
+    }
+
+    std::vector<std::string> TutorialIds() const {
+        std::vector<std::string> ids = {definitions->wenloDefinition.tutorial.tutorialID};
+        for (const auto& d : definitions->wenloObjects) {
+            const ConfigValues& c = d.configValues;
+            for (const Tutorial* t : {&c.introductionTutorial, &c.interactionTutorial, &c.midInteractionTutorial,
+                                      &c.postInteractionTutorial})
+                ids.push_back(t->tutorialID);
+            for (const Tutorial& t : c.storyTutorials) ids.push_back(t.tutorialID);
+        }
+        std::erase(ids, std::string());
+        return ids;
+    }
+};
+
+// The whole game, headless, in a fresh data folder; a run prints one JSON line per dump.
+class BedroomRunner : public ::testing::Test {
+protected:
+    std::string folder;
+
+    BedroomRunner() {
+        std::string p = (std::filesystem::temp_directory_path() / "wenlo-bedroom-XXXXXX").string();
+        folder = mkdtemp(p.data());
+        std::filesystem::create_directories(folder + "/data");
+    }
+    ~BedroomRunner() override { std::filesystem::remove_all(folder); }
+
+    // A returning player with every tutorial seen, so taps go straight to the objects.
+    void SaveWithEveryTutorialDone(float mood) {
+        engine::DateTime now;
+        ASSERT_TRUE(engine::DateTime::TryParseIso(NOW, now));
+        nlohmann::json save = {
+            {"ver", 13},
+            {"state", {{"ver", 2}, {"mood", mood}, {"lastTimePlayedUtc", now.Ticks() - engine::DateTime::FILE_TIME_EPOCH_TICKS}}},
+            {"tutorialState", {{"ver", 1}, {"tutorialsDone", ShippedContent().TutorialIds()}}},
+        };
+        std::ofstream(folder + "/data/gameState.dat") << save.dump();
+    }
+
+    std::vector<nlohmann::json> Run(const std::string& script) {
+        std::ofstream(folder + "/run.script") << script;
+        std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder + "/data --now " + NOW +
+                          " --seed 2 --script " + folder + "/run.script 2>&1";
+        std::string out;
+        FILE* p = popen(cmd.c_str(), "r");
+        std::array<char, 4096> buffer{};
+        while (size_t n = fread(buffer.data(), 1, buffer.size(), p)) out.append(buffer.data(), n);
+        EXPECT_EQ(pclose(p), 0) << out.substr(0, 3000);
+        EXPECT_EQ(out.find("WENLO ASSERT"), std::string::npos) << out.substr(0, 3000);
+        std::vector<nlohmann::json> dumps;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("{", 0) == 0 || line.rfind("[{", 0) == 0)
+                dumps.push_back(nlohmann::json::parse(line, nullptr, false));
+        return dumps;
+    }
+
+    // The welcome-back line is a bubble; it types, then a tap closes it.
+    static std::string WelcomeBack() { return "wait 3\ntap TutorialBubble\nwait 1\n"; }
+
+    static std::pair<std::string, std::string> States(const nlohmann::json& flow) {
+        std::string state = flow["state"];
+        return {state, state == "Room" ? flow["roomState"] : flow["interactionState"]};
+    }
+};
+
+using State = std::pair<std::string, std::string>;
+
+}  // namespace
+
+TEST_F(BedroomRunner, AFirstStartShowsTheWelcomeTutorialOverTheRoom) {
+    auto dumps = Run("wait 0.5\ndump flow\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(States(dumps[0]), State("Room", "Tutorial"));
+    ShippedContent content;
+    const auto& welcome = content.definitions->wenloDefinition.tutorial.tutorialTexts;
+    ASSERT_FALSE(welcome.empty());
+    EXPECT_EQ(dumps[0]["tutorialText"], welcome.front().tutorialText);
+}
+
+TEST_F(BedroomRunner, TheRoomHoldsEveryCareObjectAsADirectChildWhetherShownOrNot) {
+    auto dumps = Run("wait 0.5\ndump scene\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    std::set<std::string> found;
+    for (const auto& object : dumps[0]) {
+        std::string path = object["path"];
+        if (path.rfind(ROOM, 0) != 0) continue;
+        std::string name = path.substr(ROOM.size());
+        if (CARE_OBJECTS.count(name)) found.insert(name);
+    }
+    EXPECT_EQ(found, CARE_OBJECTS);
+}
+
+TEST_F(BedroomRunner, ATapOnAnObjectOpensItsPlaceholderGameWhichClosesBackToTheRoom) {
+    SaveWithEveryTutorialDone(40);
+    auto dumps = Run(WelcomeBack() +
+                     "tap \"Books Button\"\nwait 0.8\ndump flow\n"
+                     "tap PlaceholderCloseButton\nwait 1\ndump flow\ndump state\n");
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(States(dumps[0]), State("Interaction", "Base"));
+    EXPECT_EQ(dumps[0]["currentInteraction"], "TestMiniGameInteraction");
+    EXPECT_EQ(States(dumps[1]), State("Room", "Base"));
+    for (const auto& object : dumps[2]["objectStates"])
+        if (object["definitionID"] == "books") EXPECT_EQ(object["totalUses"], 0) << "a closed game is no use";
+}
+
+TEST_F(BedroomRunner, ATapOnThePlaceholderCardSitsWithTheObjectAndTheCompanionAnswers) {
+    SaveWithEveryTutorialDone(40);
+    auto dumps = Run(WelcomeBack() + "tap \"Bubbles Button\"\nwait 0.8\ntap TestMiniGameTapArea\nwait 1\ndump flow\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(States(dumps[0]), State("Interaction", "Voice"));
+    EXPECT_NE(dumps[0]["voiceText"], "");
+}
+
+TEST_F(BedroomRunner, ATapBesideADrawingInsideItsRectangleOpensNothing) {
+    SaveWithEveryTutorialDone(40);
+    // The bubble jar stands on the sill at (487, 795) on screen; its rectangle's lower right
+    // corner is bare wall.
+    auto dumps = Run(WelcomeBack() + "touch down 547 715\ntouch up 547 715\nwait 0.5\ndump flow\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(States(dumps[0]), State("Room", "Base"));
+}
