@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/BedroomBuilder.h"
+#include "app/BedroomFlicker.h"
 #include "app/BedroomSprites.h"
 #include "app/PlaceholderMiniGameScene.h"
 #include "audio/AudioManager.h"
@@ -113,6 +114,13 @@ engine::SceneObject* BuildCareObject(BedroomBuilder& room, const CareObjectLayou
     highlight->Transform().Stretch();
     highlight->GetComponent<engine::Image>()->sprite = engine::Sprite::Named(sprite + "_highlight");
     highlight->GetComponent<engine::Image>()->color = engine::Color::White();
+    // The glow breathes slowly while the object waits to be noticed.
+    auto* breath = highlight->AddComponent<BedroomFlicker>();
+    breath->baseAlpha = 0.85f;
+    breath->alphaWaver = 0.18f;
+    breath->sizeWaver = 0;
+    breath->speed = 0.3f;
+    breath->phase = layout.centre.x / 100;
 
     engine::SceneObject* shape = object->Find("Shape");
     shape->GetComponent<engine::Image>()->sprite = engine::Sprite::Named(sprite);
