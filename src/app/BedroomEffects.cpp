@@ -8,7 +8,9 @@
 #include "care/MoodFeedbackControllerScene.h"
 #include "care/MoodManager.h"
 #include "care/MoodOverlayControllerScene.h"
+#include "platform/Material.h"
 #include "platform/SceneObject.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
 
 namespace wenlo {
@@ -51,6 +53,20 @@ void PlaceDust(BedroomBuilder& room, MoodManager& moodManager) {
     dust->Transform().anchoredPosition = {780, 700};
     dust->Transform().SetSize({0, 0});
     room.SetSort(dust, 215);
+    // Motes catch the light: they brighten what lies behind them.
+    static engine::Material shine(engine::MaterialKind::Additive, "DustShine");
+    if (auto* particles = dust->GetComponent<engine::ParticleSystem>()) particles->material = &shine;
+}
+
+// The celebration ring breathes while it shows.
+void AnimateCelebration(engine::SceneObject& feedback) {
+    engine::SceneObject* ring = feedback.Find("VeryGoodMoodFeedback");
+    if (!ring) return;
+    auto* breath = ring->AddComponent<BedroomFlicker>();
+    breath->baseAlpha = 1;
+    breath->alphaWaver = 0.08f;
+    breath->sizeWaver = 0.03f;
+    breath->speed = 0.5f;
 }
 
 }  // namespace
@@ -60,7 +76,9 @@ void BuildBedroomEffects(BedroomBuilder& room, MoodManager& moodManager) {
     BuildMoodGlow(room);
     PlaceDust(room, moodManager);
     room.SetSort(room.Root().AddChild(BuildMoodOverlay()), 220);
-    room.SetSort(room.Root().AddChild(BuildMoodFeedback()), 225);
+    engine::SceneObject* celebration = room.Root().AddChild(BuildMoodFeedback());
+    AnimateCelebration(*celebration);
+    room.SetSort(celebration, 225);
 }
 
 }  // namespace wenlo
