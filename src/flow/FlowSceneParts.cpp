@@ -88,8 +88,12 @@ engine::Text* MakeText(engine::SceneObject& parent, const std::string& name, con
 }
 
 engine::Text* MakeTitle(engine::SceneObject& parent, const std::string& name, const std::string& text,
-                        engine::Vec2 position, float width) {
-    engine::Text* title = MakeText(parent, name, text, position, {width, TITLE_SIZE * 1.4f}, TITLE_SIZE);
+                        engine::Vec2 baseline, float width, float fontSize) {
+    // Room for two lines above the baseline.
+    float height = fontSize * 2.8f;
+    engine::Text* title =
+        MakeText(parent, name, text, {baseline.x, baseline.y + height / 2}, {width, height}, fontSize);
+    title->alignment = engine::TextAnchor::LowerCenter;
     title->color = TITLE_COLOR;
     title->fontStyle = engine::FontStyle::Bold;
     return title;

@@ -74,8 +74,10 @@ engine::Image* AddDim(engine::SceneObject& object);
 // Centred body text that wraps at its width.
 engine::Text* MakeText(engine::SceneObject& parent, const std::string& name, const std::string& text,
                        engine::Vec2 position, engine::Vec2 size, float fontSize);
+// A title whose last line sits on `baseline` (its lower edge) and which grows upwards when it
+// wraps, so the rule under it always stays clear.
 engine::Text* MakeTitle(engine::SceneObject& parent, const std::string& name, const std::string& text,
-                        engine::Vec2 position, float width);
+                        engine::Vec2 baseline, float width, float fontSize = TITLE_SIZE);
 // A rounded button with a label; `onClick` runs after the menu click.
 engine::Button* MakeButton(engine::SceneObject& parent, const std::string& name, const std::string& label,
                            engine::Vec2 position, engine::Vec2 size, std::function<void()> onClick,

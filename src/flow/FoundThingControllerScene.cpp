@@ -51,11 +51,11 @@ std::unique_ptr<engine::SceneObject> BuildFoundThingCanvas(int sortingOrder) {
     popup->foundThingImage = flowscene::MakeSprite(*box, "FoundThingImage", "", {0, 80}, {240, 240});
     popup->foundThingImage->preserveAspect = true;
 
-    popup->foundThingText = flowscene::MakeText(*box, "FoundThingText", "", {0, -196}, {430, 150}, 34);
+    popup->foundThingText = flowscene::MakeText(*box, "FoundThingText", "", {0, -196}, {440, 150}, 34);
 
-    engine::Text* hint = flowscene::MakeText(*canvas, "FoundThingHint", "Tap to put it on the shelf", {0, -340},
-                                             {540, 40}, flowscene::HINT_SIZE);
-    hint->color = flowscene::LIGHT_TEXT_COLOR.WithAlpha(0.85f);
+    engine::Text* hint = flowscene::MakeText(*canvas, "FoundThingHint", "Tap to put it on the shelf", {0, -336},
+                                             {540, 40}, 28);
+    hint->color = flowscene::LIGHT_TEXT_COLOR;
     FadeWithBox(hint, popup->foundThingBox);
     return canvas;
 }

@@ -15,18 +15,18 @@ std::unique_ptr<engine::SceneObject> BuildMainMenuCanvas(engine::CanvasGroup* me
     auto* menu = canvas->AddComponent<MainMenu>();
     menu->menuBackground = menuBackground;
 
-    constexpr engine::Vec2 PANEL{600, 620};
+    constexpr engine::Vec2 PANEL{600, 520};
     engine::SceneObject* panel = flowscene::MakePanel(*canvas, "MainMenuPanel", {0, 40}, PANEL)->Owner();
     menu->mainMenuGroup = flowscene::AddGroup(*panel, 0);
-    flowscene::MakeTitle(*panel, "MainMenuTitle", "Menu", {0, 216}, 400);
-    flowscene::MakeImage(*panel, "MainMenuRule", {0, 168}, {120, 4}, flowscene::RULE_COLOR)->raycastTarget = false;
+    flowscene::MakeTitle(*panel, "MainMenuTitle", "Menu", {0, 136}, 400);
+    flowscene::MakeImage(*panel, "MainMenuRule", {0, 118}, {120, 4}, flowscene::RULE_COLOR)->raycastTarget = false;
     flowscene::MakeCloseButton(*panel, "MainMenuCloseButton", {PANEL.x / 2 - 64, PANEL.y / 2 - 64},
                                [menu] { menu->CloseMainMenu(); });
 
-    flowscene::MakeButton(*panel, "MainMenuBackButton", "Back to the room", {0, 40}, {440, 100},
+    flowscene::MakeButton(*panel, "MainMenuBackButton", "Back to the room", {0, 4}, {440, 100},
                           [menu] { menu->CloseMainMenu(); });
     engine::Button* exit = flowscene::MakeButton(
-        *panel, "MainMenuExitButton", "Save and quit", {0, -100}, {440, 100},
+        *panel, "MainMenuExitButton", "Save and quit", {0, -130}, {440, 100},
         [] {
             if (auto* flow = GameFlowManager::Instance()) flow->ExitApplication();
         },

@@ -19,10 +19,10 @@ std::unique_ptr<engine::SceneObject> BuildTextInputCanvas(int sortingOrder) {
     constexpr engine::Vec2 PANEL{640, 560};
     engine::SceneObject* panel = flowscene::MakePanel(*canvas, "TextInputPanel", {0, 210}, PANEL)->Owner();
     menu->textInputMenuGroup = flowscene::AddGroup(*panel, 0.1f);
-    // Titles are questions of one or two lines; a second line moves the underline down.
-    menu->title = flowscene::MakeTitle(*panel, "TextInputTitle", "", {0, 178}, 480);
-    menu->title->fontSize = 40;
-    menu->titleUnderline = flowscene::MakeImage(*panel, "TextInputUnderline", {0, 128}, {120, 4}, flowscene::RULE_COLOR);
+    // Titles are questions of one or two lines. A title grows upwards when it wraps; one with a
+    // line break of its own moves the underline down a little as well.
+    menu->title = flowscene::MakeTitle(*panel, "TextInputTitle", "", {0, 142}, 420, 40);
+    menu->titleUnderline = flowscene::MakeImage(*panel, "TextInputUnderline", {0, 124}, {120, 4}, flowscene::RULE_COLOR);
     menu->titleUnderline->raycastTarget = false;
     flowscene::MakeCloseButton(*panel, "TextInputCloseButton", {PANEL.x / 2 - 64, PANEL.y / 2 - 64},
                                [menu] { menu->OnCloseButton(); });

@@ -17,7 +17,7 @@ namespace wenlo {
 
 namespace {
 
-constexpr engine::Vec2 ROW{500, 96};
+constexpr engine::Vec2 ROW{500, 100};
 
 // A cream row with a check box and its label; the chosen row glows apricot with its check.
 engine::Toggle* MakeOptionRow(engine::SceneObject& list, int index, engine::ToggleGroup* group) {
@@ -49,35 +49,39 @@ std::unique_ptr<engine::SceneObject> BuildToggleOptionsCanvas(int sortingOrder) 
     auto canvas = flowscene::MakeOverlay("ToggleOptionsCanvas", sortingOrder);
     auto* menu = canvas->AddComponent<ToggleOptionsMenu>();
 
-    constexpr engine::Vec2 PANEL{620, 900};
-    engine::SceneObject* panel = flowscene::MakePanel(*canvas, "ToggleOptionsPanel", {0, 0}, PANEL)->Owner();
-    menu->optionsMenuGroup = flowscene::AddGroup(*panel, 0.1f);
-    menu->title = flowscene::MakeTitle(*panel, "ToggleOptionsTitle", "", {0, 356}, 440);
-    flowscene::MakeImage(*panel, "ToggleOptionsRule", {0, 304}, {120, 4}, flowscene::RULE_COLOR)->raycastTarget =
-        false;
-    flowscene::MakeCloseButton(*panel, "ToggleOptionsDismissButton", {PANEL.x / 2 - 64, PANEL.y / 2 - 64},
-                               [menu] { menu->OnCloseButton(); });
+    engine::SceneObject* frame = canvas->CreateChild("ToggleOptionsFrame");
+    frame->Transform().Stretch();
+    menu->optionsMenuGroup = flowscene::AddGroup(*frame, 0.1f);
 
-    // The rows a menu does not need fold away, and the rest stay centred.
-    engine::SceneObject* list = panel->CreateChild("ToggleOptionsList");
-    list->Transform().anchoredPosition = {0, 10};
-    list->Transform().SetSize({ROW.x, 560});
-    auto* grid = list->AddComponent<engine::GridLayout>();
+    // The panel hangs from a fixed top edge and grows down to the rows the menu fills; the rows
+    // it does not need fold away, and "Done" closes the column.
+    constexpr float WIDTH = 620, TOP = 340;
+    SlicedImage* panel = flowscene::MakePanel(*frame, "ToggleOptionsPanel", {0, TOP}, {WIDTH, 800});
+    panel->Transform().pivot = {0.5f, 1};
+    auto* grid = panel->Owner()->AddComponent<engine::GridLayout>();
     grid->cellSize = ROW;
     grid->spacing = {0, 16};
+    grid->padding = {60, 60, 180, 60};
     grid->constraint = engine::GridLayout::Constraint::FixedColumnCount;
     grid->constraintCount = 1;
-    grid->childAlignment = engine::TextAnchor::MiddleCenter;
-    auto* group = list->AddComponent<engine::ToggleGroup>();
+    grid->childAlignment = engine::TextAnchor::UpperCenter;
+    grid->fitHeightToContent = true;
+
+    menu->title = flowscene::MakeTitle(*frame, "ToggleOptionsTitle", "", {0, TOP - 122}, 420);
+    flowscene::MakeImage(*frame, "ToggleOptionsRule", {0, TOP - 140}, {120, 4}, flowscene::RULE_COLOR)
+        ->raycastTarget = false;
+    flowscene::MakeCloseButton(*frame, "ToggleOptionsDismissButton", {WIDTH / 2 - 64, TOP - 64},
+                               [menu] { menu->OnCloseButton(); });
+
+    engine::SceneObject& column = *panel->Owner();
+    auto* group = column.AddComponent<engine::ToggleGroup>();
     for (int i = 0; i < 5; ++i) {
-        engine::Toggle* toggle = MakeOptionRow(*list, i, group);
+        engine::Toggle* toggle = MakeOptionRow(column, i, group);
         toggle->onValueChanged.Subscribe([menu, i](bool) { menu->OnToggle(i); }).Detach();
         menu->toggles.push_back(toggle);
     }
+    flowscene::MakeButton(column, "ToggleOptionsCloseButton", "Done", {}, ROW, [menu] { menu->OnCloseButton(); });
     grid->LayoutNow();
-
-    flowscene::MakeButton(*panel, "ToggleOptionsCloseButton", "Done", {0, -346}, {360, 100},
-                          [menu] { menu->OnCloseButton(); });
     return canvas;
 }
 
