@@ -57,7 +57,7 @@ std::unique_ptr<engine::SceneObject> BuildTutorialCanvas(int sortingOrder) {
     // Between the mood bar and the companion's head, so both stay in sight. Cut in nine, so four
     // lines of text and the hint fit; its sprig of leaves sits on the upper-left corner.
     constexpr engine::Vec2 BUBBLE{620, 316};
-    bubble->voiceBox = flowscene::MakeSliced(*canvas, "TutorialBubble", TUTORIAL_BUBBLE_ART, {0, 110}, BUBBLE);
+    bubble->voiceBox = flowscene::MakeSliced(*canvas, "TutorialBubble", TUTORIAL_BUBBLE_ART, {0, 128}, BUBBLE);
     bubble->voiceBox->raycastTarget = true;
     engine::SceneObject* box = bubble->voiceBox->Owner();
     box->AddComponent<engine::Button>()->onClick.Subscribe(next).Detach();
