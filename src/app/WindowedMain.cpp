@@ -18,6 +18,8 @@ int RunWindowed(const LaunchOptions& options) {
     window.assetFolder = WENLO_ASSET_DIR;
     window.screenshotPath = options.screenshot;
     if (options.frames > 0) window.maxFrames = static_cast<int>(options.frames);
+    // With both, the picture is of the last frame.
+    if (options.frames > 0 && !options.screenshot.empty()) window.screenshotFrames = static_cast<int>(options.frames);
 
     // With --now the wall clock is fake and moves with game time, as in headless runs.
     engine::FakeClock fakeClock;
