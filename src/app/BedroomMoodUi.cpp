@@ -3,10 +3,9 @@
 #include "app/BedroomMoodBarLook.h"
 #include "care/MoodBarController.h"
 #include "config/DefinitionManager.h"
-#include "flow/GameFlowManager.h"
+#include "flow/FlowSceneParts.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -23,7 +22,7 @@ void MakeRoundButton(engine::SceneObject& button, const char* sprite) {
         image->sprite = engine::Sprite::Named(sprite);
         image->color = engine::Color::White();
     }
-    if (auto* b = button.GetComponent<engine::Button>()) b->colors.pressedColor = engine::Color::Hex(0xE6D1B1);
+    if (auto* b = button.GetComponent<engine::Button>()) flowscene::SetWarmColors(*b);
     for (size_t i = 0; i < button.ChildCount(); ++i)
         if (button.Child(i)->GetComponent<engine::Text>()) button.Child(i)->SetActive(false);
 }
@@ -62,13 +61,8 @@ void FillMoodDefinition(DefinitionManager& definitions) {
     boost.veryBadMoodValue = 0.25f;
 }
 
-void StyleBedroomButtons(engine::SceneObject& ui, GameFlowManager& flow) {
-    if (flow.menuButton) {
-        engine::SceneObject& menu = *flow.menuButton->Owner();
-        MakeRoundButton(menu, "ui/button_menu");
-        menu.Transform().anchorMin = menu.Transform().anchorMax = {1, 1};
-        menu.Transform().anchoredPosition = {-70, -70};
-    }
+void StyleBedroomButtons(engine::SceneObject& ui) {
+    // Under the menu button, which the game flow draws in the same look.
     if (engine::SceneObject* share = ui.FindDescendant("ShareButton")) {
         MakeRoundButton(*share, "ui/button_share");
         share->Transform().anchorMin = share->Transform().anchorMax = {1, 1};

@@ -7,7 +7,6 @@ class SceneObject;
 }
 
 class DefinitionManager;
-class GameFlowManager;
 
 // The mood bar's face, and its fill fitted to each step; call before the bar goes into the
 // interface.
@@ -16,9 +15,9 @@ void DressMoodBar(engine::SceneObject& moodBar);
 // The room's mood colours: the mood bar pulses to the colour of each new level.
 void FillMoodDefinition(DefinitionManager& definitions);
 
-// The menu and share buttons in the room's look and where the screen layout puts them: the
-// menu button top right, the share button under it.
-void StyleBedroomButtons(engine::SceneObject& ui, GameFlowManager& flow);
+// The share button in the room's look, where the screen layout puts it: top right, under the
+// menu button.
+void StyleBedroomButtons(engine::SceneObject& ui);
 
 // The debug console's toggle, small and quiet in the lower-left corner.
 void StyleDebugConsole(engine::SceneObject& debugUi);

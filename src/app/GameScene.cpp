@@ -53,10 +53,10 @@ void BuildGameScene(engine::Scene& scene) {
     auto moodBar = BuildMoodBar();
     DressMoodBar(*moodBar);
     MoodManager* moodManager = AddMoodManager(*managers, moodBar.get());
-    GameFlowManager* flow = AddGameFlow(*managers, *ui, view.room, walls, std::move(moodBar));
+    AddGameFlow(*managers, *ui, view.room, walls, std::move(moodBar));
     AddAudioManager(*managers);
     AddImageShareController(*ui);
-    StyleBedroomButtons(*ui, *flow);
+    StyleBedroomButtons(*ui);
     // The flow finds altar things and names the room's looks through these.
     AltarRules::Install();
     CustomizationRules::Install();
