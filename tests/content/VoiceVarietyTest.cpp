@@ -25,8 +25,7 @@ const char* NOW = "2026-03-01T09:00:00Z";
 constexpr int ROUNDS = 8;
 // Longer than any object's rest, so every tap starts a use.
 constexpr int SECONDS_BETWEEN_TAPS = 120;
-// The one object whose tap opens a mini-game in this room: the test game, finished by a tap.
-const char* MINI_GAME_OBJECT = "Candle Button";
+// Every object opens a game that a tap finishes (the placeholder card, or the test game).
 const char* MINI_GAME_FINISH = "tap TestMiniGameTapArea\nwait 1.0\n";
 
 // Every tutorial the shipped content names, so a session goes straight to the care objects.
@@ -121,15 +120,15 @@ TEST_F(VoiceVariety, AScriptedSessionHearsADifferentLineOnMostTaps) {
     std::vector<std::string> objects = CareObjectsInTheRoom();
     ASSERT_GE(objects.size(), 3u);
 
-    // Round after round each object once: a tap, the mini-game's finishing tap where the
-    // object opens one, the line, and the bubble tapped away.
+    // Round after round each object once: a tap, the game's finishing tap, the line, and the
+    // bubble tapped away.
     std::ostringstream script;
     script << Welcome();
     for (int round = 0; round < ROUNDS; ++round) {
         for (const std::string& object : objects) {
             script << "clock +" << SECONDS_BETWEEN_TAPS << "\n";
             script << "tap \"" << object << "\"\nwait 0.8\n";
-            if (object == MINI_GAME_OBJECT) script << MINI_GAME_FINISH;
+            script << MINI_GAME_FINISH;
             script << "dump flow\ntap VoiceBubble\nwait 0.9\n";
         }
     }
