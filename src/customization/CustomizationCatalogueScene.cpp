@@ -60,7 +60,8 @@ void AddLooks(std::vector<CustomizationItemDefinition>& catalogue, Customization
 void BuildCustomizationCatalogue(DefinitionManager& definitions, engine::SceneObject& bedroomRoot) {
     auto& catalogue = definitions.customizationItems;
     AddLooks(catalogue, CustomizationItemType::BedroomDuvet, Target(bedroomRoot, "Duvet"),
-             {{"blank", "Blank", "Plain and clean. A fresh start every night.", 0xF4F1EA, nullptr},
+             {{"teal", "Teal", "The quilt the room came with, soft as a wave.", 0x66A19E, nullptr},
+              {"blank", "Blank", "Plain and clean. A fresh start every night.", 0xF4F1EA, nullptr},
               {"lavender", "Lavender", "Soft purple, for slow mornings.", 0xB9A6D6, nullptr},
               {"sage", "Sage", "A quiet green, like leaves after rain.", 0x9DB39A, nullptr},
               {"midnight", "Midnight", "Deep blue, for dreaming big.", 0x2F3A66, nullptr}});
@@ -69,7 +70,8 @@ void BuildCustomizationCatalogue(DefinitionManager& definitions, engine::SceneOb
               {"terracotta", "Terracotta", "Earthy and sun-baked.", 0xC8704F, nullptr},
               {"ocean", "Ocean", "A little pool of calm on the floor.", 0x3E7C95, nullptr}});
     AddLooks(catalogue, CustomizationItemType::BedroomWalls, Target(bedroomRoot, "Walls"),
-             {{"dusk", "Dusk", "The colour of the sky just after sunset.", 0x6E6487, nullptr},
+             {{"blush", "Blush", "The warm pink the room was painted in.", 0xEED8C8, nullptr},
+              {"dusk", "Dusk", "The colour of the sky just after sunset.", 0xB7AACB, nullptr},
               {"peach", "Peach", "Soft and sunny.", 0xF2C4A8, nullptr},
               {"mint", "Mint", "Cool and bright.", 0xBFE3D0, nullptr}});
     AddLooks(catalogue, CustomizationItemType::BedroomFootware, Target(bedroomRoot, "Footware"),
