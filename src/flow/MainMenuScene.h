@@ -8,8 +8,9 @@ class CanvasGroup;
 class SceneObject;
 }  // namespace engine
 
-// "MainMenuCanvas", switched off: the panel "MainMenuPanel" with its close button
-// "MainMenuCloseButton" and the save-and-quit button "MainMenuExitButton".
+// "MainMenuCanvas", switched off: the panel "MainMenuPanel" with its round close button
+// "MainMenuCloseButton", "MainMenuBackButton" (also back to the room) and the save-and-quit
+// button "MainMenuExitButton".
 std::unique_ptr<engine::SceneObject> BuildMainMenuCanvas(engine::CanvasGroup* menuBackground, int sortingOrder);
 
 }  // namespace wenlo

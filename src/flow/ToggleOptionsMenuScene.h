@@ -8,7 +8,8 @@ class SceneObject;
 }
 
 // "ToggleOptionsCanvas", switched off: a title, five exclusive toggles "ToggleOption0".."4"
-// and the close button "ToggleOptionsCloseButton".
+// (the unused ones fold away), the "Done" button "ToggleOptionsCloseButton" and the round
+// "ToggleOptionsDismissButton", which closes it too.
 std::unique_ptr<engine::SceneObject> BuildToggleOptionsCanvas(int sortingOrder);
 
 }  // namespace wenlo
