@@ -2,6 +2,7 @@
 
 #include "flow/FlowSceneParts.h"
 #include "flow/FollowAlpha.h"
+#include "flow/SlicedImage.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -19,19 +20,28 @@ std::unique_ptr<engine::SceneObject> BuildVoiceCanvas(engine::CanvasGroup* menuB
     voice->textColor = flowscene::HINT_COLOR;
     voice->endTextText = "Tap to continue";
 
-    // Above the bed, its tail pointing down at the companion.
-    engine::Image* bubble = flowscene::MakeSprite(*canvas, "VoiceBubble", "ui/voice_bubble", {0, 133}, {640, 300});
-    bubble->raycastTarget = true;
-    engine::SceneObject* bubbleObject = bubble->Owner();
+    // Above the bed, its tail pointing down at the companion; the body is cut in nine so that
+    // four lines and the hint fit. The whole bubble, tail included, takes the tap and fades.
+    constexpr engine::Vec2 BUBBLE{620, 300};
+    engine::SceneObject* bubbleObject = canvas->CreateChild("VoiceBubble");
+    bubbleObject->Transform().anchoredPosition = {0, 144};
+    bubbleObject->Transform().SetSize(BUBBLE);
     voice->voiceGroup = flowscene::AddGroup(*bubbleObject, 0);
     bubbleObject->AddComponent<engine::Button>()->onClick.Subscribe([voice] { voice->TryCloseVoice(); }).Detach();
 
-    // The bubble's body is the upper 220 units of the picture; the hint takes its last line.
-    voice->voiceText =
-        flowscene::MakeText(*bubbleObject, "VoiceText", "", {0, 46}, {560, 140}, flowscene::BODY_SIZE);
+    SlicedImage* body = flowscene::MakeSliced(*bubbleObject, "VoiceBubbleBody", flowscene::BUBBLE_ART, {}, BUBBLE);
+    body->Owner()->Transform().Stretch();
+    // Over the body's lower edge, where its cream top hides the body's outline: the outline runs
+    // 14 units above the body's lower edge and meets the tail's sides 4 units below its top. Its
+    // tip is 18 units left of its centre, so it points straight down.
+    flowscene::MakeSprite(*bubbleObject, "VoiceBubbleTail", "ui/bubble_tail_over", {18, -BUBBLE.y / 2 + 18 - 30},
+                          {80, 60})
+        ->raycastTarget = true;
+    engine::SceneObject& box = *body->Owner();
 
-    engine::Text* hint = flowscene::MakeText(*bubbleObject, "VoiceHint", "", {36, -52}, {300, 40},
-                                             flowscene::HINT_SIZE);
+    voice->voiceText = flowscene::MakeText(box, "VoiceText", "", {0, 21}, {560, 198}, flowscene::BODY_SIZE);
+
+    engine::Text* hint = flowscene::MakeText(box, "VoiceHint", "", {32, -100}, {300, 40}, flowscene::HINT_SIZE);
     hint->alignment = engine::TextAnchor::MiddleRight;
     hint->color = engine::Color::Clear();
     voice->endText = hint->Owner();
@@ -40,7 +50,7 @@ std::unique_ptr<engine::SceneObject> BuildVoiceCanvas(engine::CanvasGroup* menuB
     hintFader->fadeTime = 0.6f;
     voice->endFader = hintFader;
 
-    engine::Image* icon = flowscene::MakeSprite(*bubbleObject, "VoiceHintIcon", "ui/hint_tap", {216, -52}, {56, 56});
+    engine::Image* icon = flowscene::MakeSprite(box, "VoiceHintIcon", "ui/hint_tap", {212, -100}, {56, 56});
     auto* follow = icon->Owner()->AddComponent<FollowAlpha>();
     follow->source = hint;
     follow->target = icon;
