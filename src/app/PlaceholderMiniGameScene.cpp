@@ -58,7 +58,8 @@ void DressBackground(engine::SceneObject& root) {
 void DressCard(engine::SceneObject& card, const PlaceholderMiniGameText& text, TestMiniGame* game) {
     // The whole card is the tap that finishes the round.
     card.Transform().anchorMin = card.Transform().anchorMax = {0.5f, 0.5f};
-    card.Transform().anchoredPosition = {0, -30};
+    // Low enough that a tutorial bubble under the mood bar leaves the title readable.
+    card.Transform().anchoredPosition = {0, -190};
     card.Transform().SetSize(CARD_SIZE);
     auto* image = card.GetComponent<engine::Image>();
     image->sprite = engine::Sprite::Named("ui/panel");
