@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,8 @@
 #include "platform/DateTime.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "support/RunCommand.h"
+#include "support/ShippedTutorials.h"
 
 using namespace wenlo;
 
@@ -42,19 +43,6 @@ struct ShippedContent {
         ContentManifest::Apply(*definitions);
         definitions->Initialize();
     }
-
-    std::vector<std::string> TutorialIds() const {
-        std::vector<std::string> ids = {definitions->wenloDefinition.tutorial.tutorialID};
-        for (const auto& d : definitions->wenloObjects) {
-            const ConfigValues& c = d.configValues;
-            for (const Tutorial* t : {&c.introductionTutorial, &c.interactionTutorial, &c.midInteractionTutorial,
-                                      &c.postInteractionTutorial})
-                ids.push_back(t->tutorialID);
-            for (const Tutorial& t : c.storyTutorials) ids.push_back(t.tutorialID);
-        }
-        std::erase(ids, std::string());
-        return ids;
-    }
 };
 
 // The whole game, headless, in a fresh data folder; a run prints one JSON line per dump.
@@ -76,7 +64,7 @@ protected:
         nlohmann::json save = {
             {"ver", 13},
             {"state", {{"ver", 2}, {"mood", mood}, {"lastTimePlayedUtc", now.Ticks() - engine::DateTime::FILE_TIME_EPOCH_TICKS}}},
-            {"tutorialState", {{"ver", 1}, {"tutorialsDone", ShippedContent().TutorialIds()}}},
+            {"tutorialState", {{"ver", 1}, {"tutorialsDone", test::ShippedTutorialIds()}}},
         };
         std::ofstream(folder + "/data/gameState.dat") << save.dump();
     }
@@ -86,10 +74,9 @@ protected:
         std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder + "/data --now " + NOW +
                           " --seed 2 --script " + folder + "/run.script 2>&1";
         std::string out;
-        FILE* p = popen(cmd.c_str(), "r");
-        std::array<char, 4096> buffer{};
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), p)) out.append(buffer.data(), n);
-        EXPECT_EQ(pclose(p), 0) << out.substr(0, 3000);
+        const wenlo::test::CommandResult run = wenlo::test::RunCommand(cmd);
+        out = run.out;
+        EXPECT_EQ(run.exitCode, 0) << out.substr(0, 3000);
         EXPECT_EQ(out.find("WENLO ASSERT"), std::string::npos) << out.substr(0, 3000);
         std::vector<nlohmann::json> dumps;
         std::istringstream lines(out);

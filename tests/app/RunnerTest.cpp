@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "support/RunCommand.h"
 
 namespace {
 
@@ -24,11 +24,9 @@ RunResult RunGame(const std::string& args, const std::string& script = "") {
     }
     cmd += " 2>&1";
     RunResult r{0, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const wenlo::test::CommandResult run = wenlo::test::RunCommand(cmd);
+    r.out = run.out;
+    r.exitCode = run.exitCode;
     std::filesystem::remove_all(dir);
     return r;
 }

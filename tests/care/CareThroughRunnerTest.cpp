@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/DateTime.h"
+#include "support/RunCommand.h"
 
 namespace {
 
@@ -46,10 +46,9 @@ protected:
         std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder + "/data --now " + NOW +
                           " --seed 3 --script " + scriptPath + " 2>/dev/null";
         std::string out;
-        FILE* p = popen(cmd.c_str(), "r");
-        std::array<char, 4096> buffer{};
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), p)) out.append(buffer.data(), n);
-        EXPECT_EQ(pclose(p), 0) << out;
+        const wenlo::test::CommandResult run = wenlo::test::RunCommand(cmd);
+        out = run.out;
+        EXPECT_EQ(run.exitCode, 0) << out;
         std::vector<nlohmann::json> dumps;
         std::istringstream lines(out);
         for (std::string line; std::getline(lines, line);)

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include <string>
 
 #include "platform/DateTime.h"
+#include "support/RunCommand.h"
 
 namespace {
 
@@ -40,10 +40,9 @@ protected:
         std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder + "/data --now " + NOW +
                           " --seed 7 --script " + scriptPath + " 2>/dev/null";
         std::string out;
-        FILE* p = popen(cmd.c_str(), "r");
-        std::array<char, 4096> buffer{};
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), p)) out.append(buffer.data(), n);
-        EXPECT_EQ(pclose(p), 0) << out;
+        const wenlo::test::CommandResult run = wenlo::test::RunCommand(cmd);
+        out = run.out;
+        EXPECT_EQ(run.exitCode, 0) << out;
         size_t at = out.find(R"("mood":)");
         if (at == std::string::npos) {
             ADD_FAILURE() << out;

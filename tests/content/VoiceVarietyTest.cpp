@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,8 @@
 #include "platform/DateTime.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "support/RunCommand.h"
+#include "support/ShippedTutorials.h"
 
 using namespace wenlo;
 
@@ -27,26 +28,6 @@ constexpr int ROUNDS = 8;
 constexpr int SECONDS_BETWEEN_TAPS = 120;
 // Every object opens a game that a tap finishes (the placeholder card, or the test game).
 const char* MINI_GAME_FINISH = "tap TestMiniGameTapArea\nwait 1.0\n";
-
-// Every tutorial the shipped content names, so a session goes straight to the care objects.
-std::vector<std::string> ShippedTutorialIds() {
-    engine::Scene scene;
-    auto owner = std::make_unique<engine::SceneObject>("Definitions");
-    DefinitionManager* definitions = owner->AddComponent<DefinitionManager>();
-    scene.Add(std::move(owner));
-    ContentManifest::Apply(*definitions);
-    definitions->Initialize();
-    std::vector<std::string> ids = {definitions->wenloDefinition.tutorial.tutorialID};
-    for (const auto& d : definitions->wenloObjects) {
-        const ConfigValues& c = d.configValues;
-        for (const Tutorial* t : {&c.introductionTutorial, &c.interactionTutorial, &c.midInteractionTutorial,
-                                  &c.postInteractionTutorial})
-            ids.push_back(t->tutorialID);
-        for (const Tutorial& t : c.storyTutorials) ids.push_back(t.tutorialID);
-    }
-    std::erase(ids, std::string());
-    return ids;
-}
 
 // The whole game, headless, on a save whose tutorials are all done.
 class VoiceVariety : public ::testing::Test {
@@ -67,7 +48,7 @@ protected:
         nlohmann::json save = {
             {"ver", 13},
             {"state", {{"ver", 2}, {"mood", mood}, {"lastTimePlayedUtc", lastPlayed}}},
-            {"tutorialState", {{"ver", 1}, {"tutorialsDone", ShippedTutorialIds()}}},
+            {"tutorialState", {{"ver", 1}, {"tutorialsDone", test::ShippedTutorialIds()}}},
         };
         std::ofstream(folder + "/data/gameState.dat") << save.dump();
     }
@@ -79,10 +60,9 @@ protected:
         std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder + "/data --now " + NOW +
                           " --seed 11 --script " + scriptPath + " 2>/dev/null";
         std::string out;
-        FILE* p = popen(cmd.c_str(), "r");
-        std::array<char, 4096> buffer{};
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), p)) out.append(buffer.data(), n);
-        EXPECT_EQ(pclose(p), 0) << out;
+        const wenlo::test::CommandResult run = wenlo::test::RunCommand(cmd);
+        out = run.out;
+        EXPECT_EQ(run.exitCode, 0) << out;
         std::vector<nlohmann::json> dumps;
         std::istringstream lines(out);
         for (std::string line; std::getline(lines, line);)

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -9,6 +7,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "support/RunCommand.h"
 
 namespace {
 
@@ -24,11 +24,9 @@ ScriptRun RunScript(const std::string& script) {
     std::string cmd = std::string(WENLO_BINARY) + " --headless --seed 1 --now 2026-03-01T09:00:00Z --data-dir " + dir +
                       " --script " + std::string(WENLO_TEST_SCRIPTS) + "/" + script + " 2>&1";
     ScriptRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const wenlo::test::CommandResult run = wenlo::test::RunCommand(cmd);
+    r.out = run.out;
+    r.exitCode = run.exitCode;
     std::filesystem::remove_all(dir);
     return r;
 }

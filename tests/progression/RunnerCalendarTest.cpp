@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +8,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/RunCommand.h"
 
 namespace {
 
@@ -34,10 +34,9 @@ std::vector<std::set<std::string>> RoomDumps(const std::string& dataDir, const s
     std::string cmd = std::string(WENLO_BINARY) + " --headless --seed 1 --data-dir " + dataDir + " --now " + now +
                       " --script " + dataDir + "/../calendar.script 2>/dev/null";
     std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-    EXPECT_EQ(pclose(p), 0) << out.substr(0, 2000);
+    const wenlo::test::CommandResult run = wenlo::test::RunCommand(cmd);
+    out = run.out;
+    EXPECT_EQ(run.exitCode, 0) << out.substr(0, 2000);
     std::vector<std::set<std::string>> dumps;
     std::istringstream lines(out);
     std::string line;

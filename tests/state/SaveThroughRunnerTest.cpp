@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 
 #include "platform/DateTime.h"
 #include "state/StateTestSupport.h"
+#include "support/RunCommand.h"
 
 namespace {
 
@@ -25,10 +25,9 @@ protected:
         std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder.path + "/data --now " + NOW +
                           " --seed 1 --script " + scriptPath + " 2>/dev/null";
         std::string out;
-        FILE* p = popen(cmd.c_str(), "r");
-        std::array<char, 4096> buffer{};
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), p)) out.append(buffer.data(), n);
-        EXPECT_EQ(pclose(p), 0) << out;
+        const wenlo::test::CommandResult run = wenlo::test::RunCommand(cmd);
+        out = run.out;
+        EXPECT_EQ(run.exitCode, 0) << out;
         return out;
     }
     std::string Read(const std::string& name) {
