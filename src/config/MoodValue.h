@@ -1,18 +1,21 @@
 #pragma once
+#include <cstdint>
+
 #include "config/MoodLevel.h"
 
 namespace wenlo {
 
 // One value per mood level.
-struct MoodValue {
-    float veryGoodMoodValue = 0;
-    float goodMoodValue = 0;
-    float neutralMoodValue = 0;
-    float badMoodValue = 0;
-    float veryBadMoodValue = 0;
+template <class T>
+struct MoodValues {
+    T veryGoodMoodValue = 0;
+    T goodMoodValue = 0;
+    T neutralMoodValue = 0;
+    T badMoodValue = 0;
+    T veryBadMoodValue = 0;
 
     // Unset and any value outside the five levels give the neutral entry.
-    float& GetValue(MoodLevel level) {
+    T& GetValue(MoodLevel level) {
         switch (NormalizedMoodLevel(level)) {
             case MoodLevel::VeryGoodMood: return veryGoodMoodValue;
             case MoodLevel::GoodMood: return goodMoodValue;
@@ -21,7 +24,9 @@ struct MoodValue {
             default: return neutralMoodValue;
         }
     }
-    const float& GetValue(MoodLevel level) const { return const_cast<MoodValue*>(this)->GetValue(level); }
+    const T& GetValue(MoodLevel level) const { return const_cast<MoodValues*>(this)->GetValue(level); }
 };
+
+using MoodValue = MoodValues<float>;
 
 }  // namespace wenlo

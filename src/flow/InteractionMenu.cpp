@@ -1,30 +1,17 @@
 #include "flow/InteractionMenu.h"
 
-#include "care/WenloUtil.h"
 #include "flow/GameFlowManager.h"
+#include "flow/Menu.h"
 #include "platform/Scene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 
 namespace wenlo {
 
-namespace {
-
-engine::Component& BackgroundRunner(engine::Component& fallback) {
-    auto* flow = GameFlowManager::Instance();
-    return flow ? static_cast<engine::Component&>(*flow) : fallback;
-}
-
-}  // namespace
-
 InteractionMenu* InteractionMenu::Instance() { return engine::FindSceneInstance<InteractionMenu>(); }
 
 void InteractionMenu::OnEnable() {
-    if (menuBackground) WenloUtil::FadeCanvas(BackgroundRunner(*this), menuBackground, 0, 1, FADE_TIME, false);
-    if (interactionMenuGroup) {
-        WenloUtil::FadeCanvas(*this, interactionMenuGroup, 0, 1, FADE_TIME, false);
-        interactionMenuGroup->interactable = true;
-    }
+    Menu::FadeWithBackground(*this, interactionMenuGroup, menuBackground, 0, 1, FADE_TIME);
     auto& hooks = GameFlowManager::hooks;
     showShareButtonOnClose = hooks.shareDisplayCount && hooks.shareDisplayCount() > 0;
     if (showShareButtonOnClose && hooks.hideShareButton) hooks.hideShareButton();
@@ -58,11 +45,7 @@ bool InteractionMenu::TryClose(bool unpauseInteraction) {
 
 void InteractionMenu::FadeInteractionMenu() {
     fadeTimer = FADE_TIME;
-    if (menuBackground) WenloUtil::FadeCanvas(BackgroundRunner(*this), menuBackground, 1, 0, FADE_TIME, false);
-    if (interactionMenuGroup) {
-        WenloUtil::FadeCanvas(*this, interactionMenuGroup, 1, 0, FADE_TIME, false);
-        interactionMenuGroup->interactable = false;
-    }
+    Menu::FadeWithBackground(*this, interactionMenuGroup, menuBackground, 1, 0, FADE_TIME);
 }
 
 void InteractionMenu::Update(float dt) {

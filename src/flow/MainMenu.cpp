@@ -1,28 +1,14 @@
 #include "flow/MainMenu.h"
 
-#include "care/WenloUtil.h"
 #include "flow/GameFlowManager.h"
+#include "flow/Menu.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace wenlo {
 
-namespace {
-
-// The background outlives the menu's canvas, so its fades run on the flow manager.
-engine::Component& BackgroundRunner(engine::Component& fallback) {
-    auto* flow = GameFlowManager::Instance();
-    return flow ? static_cast<engine::Component&>(*flow) : fallback;
-}
-
-}  // namespace
-
 void MainMenu::OnEnable() {
-    if (menuBackground) WenloUtil::FadeCanvas(BackgroundRunner(*this), menuBackground, 0, 1, FADE_TIME, false);
-    if (mainMenuGroup) {
-        WenloUtil::FadeCanvas(*this, mainMenuGroup, 0, 1, FADE_TIME, false);
-        mainMenuGroup->interactable = true;
-    }
+    Menu::FadeWithBackground(*this, mainMenuGroup, menuBackground, 0, 1, FADE_TIME);
     if (exitButton) exitButton->SetActive(true);
     fadeTimer = 0;
     state = State::Active;
@@ -37,11 +23,7 @@ void MainMenu::CloseMainMenu() {
 
 void MainMenu::FadeMainMenu() {
     fadeTimer = FADE_TIME;
-    if (menuBackground) WenloUtil::FadeCanvas(BackgroundRunner(*this), menuBackground, 1, 0, FADE_TIME, false);
-    if (mainMenuGroup) {
-        WenloUtil::FadeCanvas(*this, mainMenuGroup, 1, 0, FADE_TIME, false);
-        mainMenuGroup->interactable = false;
-    }
+    Menu::FadeWithBackground(*this, mainMenuGroup, menuBackground, 1, 0, FADE_TIME);
 }
 
 void MainMenu::Update(float dt) {

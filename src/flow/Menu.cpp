@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "care/WenloUtil.h"
+#include "flow/GameFlowManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -71,6 +72,19 @@ float Menu::FadeOut(engine::Component& owner, engine::CanvasGroup* canvasGroup) 
         canvasGroup->interactable = false;
     }
     return FADE_TIME;
+}
+
+void Menu::FadeWithBackground(engine::Component& owner, engine::CanvasGroup* menuGroup,
+                              engine::CanvasGroup* background, float from, float to, float duration) {
+    if (background) {
+        GameFlowManager* flow = GameFlowManager::Instance();
+        engine::Component& runner = flow ? static_cast<engine::Component&>(*flow) : owner;
+        WenloUtil::FadeCanvas(runner, background, from, to, duration, false);
+    }
+    if (menuGroup) {
+        WenloUtil::FadeCanvas(owner, menuGroup, from, to, duration, false);
+        menuGroup->interactable = to > from;
+    }
 }
 
 }  // namespace wenlo

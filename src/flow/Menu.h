@@ -54,6 +54,11 @@ public:
     static float FadeIn(engine::Component& owner, engine::CanvasGroup* canvasGroup);
     // From 1 to 0.1, not interactable; returns the fade time.
     static float FadeOut(engine::Component& owner, engine::CanvasGroup* canvasGroup);
+    // A full-screen menu and the shared dimmer behind it fade together from `from` to `to`; the
+    // menu takes taps only when fading in. The dimmer outlives the menu's canvas, so its fade
+    // runs on the game flow.
+    static void FadeWithBackground(engine::Component& owner, engine::CanvasGroup* menuGroup,
+                                   engine::CanvasGroup* background, float from, float to, float duration);
 
 private:
     static engine::SceneObject* MakeObject(const Template& menuTemplate, engine::SceneObject* parent);
