@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "app/DemoScene.h"
+#include "showcase/DemoScene.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/audio/SynthMusic.h"

@@ -1,6 +1,6 @@
 #include "app/WindowedMain.h"
 
-#include "app/DemoScene.h"
+#include "showcase/DemoScene.h"
 #include "app/GameScene.h"
 #include "app/LaunchOptions.h"
 #include "config/ContentManifest.h"

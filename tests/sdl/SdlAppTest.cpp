@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <set>
 
-#include "app/DemoScene.h"
+#include "showcase/DemoScene.h"
 #include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"

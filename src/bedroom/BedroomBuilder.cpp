@@ -1,10 +1,10 @@
-#include "app/BedroomBuilder.h"
+#include "bedroom/BedroomBuilder.h"
 
 #include <algorithm>
 #include <climits>
 #include <vector>
 
-#include "app/BedroomSprites.h"
+#include "bedroom/BedroomSprites.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
 

@@ -1,4 +1,4 @@
-#include "app/BedroomMoodBarLook.h"
+#include "bedroom/BedroomMoodBarLook.h"
 
 #include <string>
 

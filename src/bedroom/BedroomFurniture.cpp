@@ -1,6 +1,6 @@
-#include "app/BedroomFurniture.h"
+#include "bedroom/BedroomFurniture.h"
 
-#include "app/BedroomBuilder.h"
+#include "bedroom/BedroomBuilder.h"
 #include "platform/ui/Image.h"
 
 namespace wenlo {

@@ -1,6 +1,6 @@
-#include "app/BedroomMoodUi.h"
+#include "bedroom/BedroomMoodUi.h"
 
-#include "app/BedroomMoodBarLook.h"
+#include "bedroom/BedroomMoodBarLook.h"
 #include "care/MoodBarController.h"
 #include "config/DefinitionManager.h"
 #include "flow/FlowSceneParts.h"

@@ -1,6 +1,6 @@
-#include "app/BedroomView.h"
+#include "bedroom/BedroomView.h"
 
-#include "app/BedroomBuilder.h"
+#include "bedroom/BedroomBuilder.h"
 #include "debug/ScrollRectPinchAndZoom.h"
 #include "flow/GameFlowManagerScene.h"
 #include "platform/SceneObject.h"

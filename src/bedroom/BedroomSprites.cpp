@@ -1,4 +1,4 @@
-#include "app/BedroomSprites.h"
+#include "bedroom/BedroomSprites.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
-#include "app/BedroomCareObjects.h"
+#include "bedroom/BedroomCareObjects.h"
 
 #include <memory>
 #include <string>
 
-#include "app/BedroomBuilder.h"
-#include "app/BedroomFlicker.h"
-#include "app/BedroomSprites.h"
-#include "app/PlaceholderMiniGameScene.h"
+#include "bedroom/BedroomBuilder.h"
+#include "bedroom/BedroomFlicker.h"
+#include "bedroom/BedroomSprites.h"
+#include "bedroom/PlaceholderMiniGameScene.h"
 #include "audio/AudioManager.h"
 #include "audio/DayNightImageController.h"
 #include "care/WenloObjectController.h"

@@ -1,6 +1,6 @@
-#include "app/BedroomWalls.h"
+#include "bedroom/BedroomWalls.h"
 
-#include "app/BedroomBuilder.h"
+#include "bedroom/BedroomBuilder.h"
 #include "audio/DayNightImageController.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"

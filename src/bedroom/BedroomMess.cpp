@@ -1,6 +1,6 @@
-#include "app/BedroomMess.h"
+#include "bedroom/BedroomMess.h"
 
-#include "app/BedroomBuilder.h"
+#include "bedroom/BedroomBuilder.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "progression/ProgressionScene.h"

@@ -1,4 +1,4 @@
-#include "app/DemoShowcase.h"
+#include "showcase/DemoShowcase.h"
 
 #include <cmath>
 

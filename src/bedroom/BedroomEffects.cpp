@@ -1,8 +1,8 @@
-#include "app/BedroomEffects.h"
+#include "bedroom/BedroomEffects.h"
 
-#include "app/BedroomBuilder.h"
-#include "app/BedroomFlicker.h"
-#include "app/BedroomGlow.h"
+#include "bedroom/BedroomBuilder.h"
+#include "bedroom/BedroomFlicker.h"
+#include "bedroom/BedroomGlow.h"
 #include "audio/DayNightController.h"
 #include "audio/DayNightImageController.h"
 #include "care/MoodFeedbackControllerScene.h"

@@ -1,8 +1,8 @@
-#include "app/DemoScene.h"
+#include "showcase/DemoScene.h"
 
 #include <memory>
 
-#include "app/DemoShowcase.h"
+#include "showcase/DemoShowcase.h"
 #include "debug/CurvedText.h"
 #include "debug/UILineRenderer.h"
 #include "platform/Material.h"

@@ -1,6 +1,6 @@
-#include "app/PlaceholderMiniGameScene.h"
+#include "bedroom/PlaceholderMiniGameScene.h"
 
-#include "app/BedroomSprites.h"
+#include "bedroom/BedroomSprites.h"
 #include "audio/AudioManager.h"
 #include "minigame/TestMiniGame.h"
 #include "minigame/TestMiniGameScene.h"

@@ -1,4 +1,4 @@
-#include "app/BedroomGlow.h"
+#include "bedroom/BedroomGlow.h"
 
 #include "care/Bloom.h"
 #include "care/MoodManager.h"

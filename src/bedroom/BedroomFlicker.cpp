@@ -1,4 +1,4 @@
-#include "app/BedroomFlicker.h"
+#include "bedroom/BedroomFlicker.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "app/BedroomCompanion.h"
+#include "bedroom/BedroomCompanion.h"
 
-#include "app/BedroomBuilder.h"
-#include "app/BedroomSkinTint.h"
+#include "bedroom/BedroomBuilder.h"
+#include "bedroom/BedroomSkinTint.h"
 #include "care/MoodManager.h"
 #include "care/MoodManagerScene.h"
 #include "platform/SceneObject.h"

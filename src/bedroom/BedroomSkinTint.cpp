@@ -1,4 +1,4 @@
-#include "app/BedroomSkinTint.h"
+#include "bedroom/BedroomSkinTint.h"
 
 #include "platform/ui/Image.h"
 #include "state/GameState.h"
