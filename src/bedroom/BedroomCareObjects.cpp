@@ -5,6 +5,7 @@
 
 #include "bedroom/BedroomBuilder.h"
 #include "bedroom/BedroomFlicker.h"
+#include "bedroom/BedroomMiniGames.h"
 #include "bedroom/BedroomSprites.h"
 #include "bedroom/PlaceholderMiniGameScene.h"
 #include "audio/AudioManager.h"
@@ -142,16 +143,17 @@ engine::SceneObject* BuildCareObject(BedroomBuilder& room, const CareObjectLayou
     return object;
 }
 
-void GivePlaceholderGame(DefinitionManager& definitions, const CareObjectLayout& layout,
+void GiveMiniGame(DefinitionManager& definitions, const CareObjectLayout& layout,
                          engine::SceneObject* interactions) {
     WenloObjectDefinition* definition = definitions.FindWenloObjectDefinition(StringHash(layout.id));
     if (!definition) return;
     // An object whose own game has arrived keeps it.
     if (definition->miniGameTemplate) return;
+    definition->miniGameParent = interactions;
+    if ((definition->miniGameTemplate = FindBedroomMiniGame(layout.id))) return;
     PlaceholderMiniGameText text{layout.title, layout.message, std::string(layout.id) + "/" + layout.id};
     WenloMiniGameId game = layout.game;
     definition->miniGameTemplate = [game, text] { return BuildPlaceholderMiniGame(game, text); };
-    definition->miniGameParent = interactions;
 }
 
 }  // namespace
@@ -161,7 +163,7 @@ std::vector<engine::SceneObject*> BuildBedroomCareObjects(BedroomBuilder& room, 
     std::vector<engine::SceneObject*> objects;
     for (const CareObjectLayout& layout : Layouts()) {
         objects.push_back(BuildCareObject(room, layout));
-        GivePlaceholderGame(definitions, layout, interactions);
+        GiveMiniGame(definitions, layout, interactions);
     }
     return objects;
 }

@@ -1,0 +1,30 @@
+#include "bedroom/BedroomMiniGames.h"
+
+#include <memory>
+
+#include "platform/SceneObject.h"
+
+namespace wenlo {
+
+namespace {
+
+struct BedroomMiniGame {
+    std::string_view objectId;
+    std::unique_ptr<engine::SceneObject> (*build)();
+};
+
+// One line per mini-game that has arrived, by the care object's ID.
+constexpr BedroomMiniGame kMiniGames[] = {
+    {"", nullptr},
+};
+
+}  // namespace
+
+WenloObjectDefinition::MiniGameTemplate FindBedroomMiniGame(std::string_view objectId) {
+    for (const BedroomMiniGame& game : kMiniGames) {
+        if (game.build && game.objectId == objectId) return game.build;
+    }
+    return {};
+}
+
+}  // namespace wenlo
