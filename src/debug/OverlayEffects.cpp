@@ -23,7 +23,7 @@ engine::Sequence OverlayEffects::PulseCanvasGroup(engine::CanvasGroup* canvasGro
     float elapsed = 0;
     while (elapsed < duration) {
         elapsed = std::min(duration, elapsed + engine::Time::DeltaTime());
-        canvasGroup->alpha = engine::Lerp(startAlpha, endAlpha, WenloUtil::Smooth0to1(elapsed / duration, smoothingType));
+        canvasGroup->alpha = engine::Lerp(startAlpha, endAlpha, GeometryUtil::Smooth0to1(elapsed / duration, smoothingType));
         co_await engine::NextFrame();
     }
     canvasGroup->alpha = endAlpha;

@@ -1,6 +1,7 @@
 #pragma once
-#include "care/WenloUtil.h"
+#include "debug/GeometryUtil.h"
 #include "platform/Component.h"
+#include "platform/Sequence.h"
 
 namespace wenlo {
 

@@ -5,7 +5,6 @@
 
 #include "analytics/WenloAnalytics.h"
 #include "care/WenloManager.h"
-#include "care/WenloUtil.h"
 #include "config/DefinitionManager.h"
 #include "config/StringHash.h"
 #include "debug/DebugUI.h"
@@ -16,6 +15,7 @@
 #include "platform/Services.h"
 #include "state/FileTime.h"
 #include "state/GameState.h"
+#include "state/TextChoiceUtil.h"
 
 namespace wenlo {
 
@@ -275,7 +275,7 @@ void WenloObjectState::UpdateVariables(const WenloObjectDefinition& definition) 
 }
 
 std::string WenloObjectState::ChooseText(const std::vector<std::string>& list) const {
-    return WenloUtil::ChooseText(list, currentVariables);
+    return TextChoiceUtil::ChooseText(list, currentVariables);
 }
 
 const Tutorial* WenloObjectState::TryChooseStory(float chance, const std::vector<Tutorial>& storyTutorials) const {

@@ -35,7 +35,6 @@ const std::vector<std::vector<std::string>> kLayers = {
 // Upward includes that were there before the order was enforced, named by file and target; they are
 // being moved to their own layers, and this list only shrinks.
 const std::set<std::string> kBeingUntangled = {
-    "src/debug/OverlayEffects.h care/WenloUtil.h",
     "src/config/InteractionDefinitions.h altar/AltarGameDefinition.h",
     "src/config/DefinitionManager.h customization/CustomizationItemDefinition.h",
     "src/config/DefinitionManager.h progression/ProgressionDefinition.h",
@@ -46,7 +45,6 @@ const std::set<std::string> kBeingUntangled = {
     "src/care/MoodManager.cpp flow/GameFlowManager.h",
     "src/state/WenloObjectState.cpp analytics/WenloAnalytics.h",
     "src/state/WenloObjectState.cpp care/WenloManager.h",
-    "src/state/WenloObjectState.cpp care/WenloUtil.h",
     "src/state/WenloObjectState.cpp flow/GameFlowManager.h",
     "src/state/WenloObjectState.cpp minigame/WenloMiniGame.h",
     "src/state/CustomizationState.cpp customization/CustomizationItemDefinition.h",
