@@ -2,7 +2,8 @@
 
 #include "altar/AltarGameDefinitionUtil.h"
 #include "altar/AltarStateUtil.h"
-#include "altar/AltarThingDefinition.h"
+#include "analytics/WenloAnalytics.h"
+#include "config/AltarThingDefinition.h"
 #include "config/StringHash.h"
 #include "flow/GameFlowManager.h"
 #include "state/GameState.h"
@@ -10,6 +11,9 @@
 namespace wenlo {
 
 void AltarRules::Install() {
+    AltarState::onThingFound = [](const AltarState::AltarThing& thing, const AltarThingDefinition& definition) {
+        WenloAnalytics::AltarThingFound(thing.definitionID, ToString(definition.type));
+    };
     GameFlowManager::hooks.instantiateThing = [](engine::SceneObject* wenloObject, const std::string& specificThingId) {
         return GameState::Instance().state.altarState.InstantiateThing(wenloObject, specificThingId);
     };

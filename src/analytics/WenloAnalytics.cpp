@@ -3,7 +3,7 @@
 #include "config/ImageShare.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
-#include "state/StrengthType.h"
+#include "config/StrengthType.h"
 
 namespace wenlo {
 

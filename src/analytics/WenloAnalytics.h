@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "minigame/WenloMiniGameId.h"
+#include "analytics/WenloMiniGameId.h"
 #include "platform/Analytics.h"
 
 namespace wenlo {

@@ -2,9 +2,14 @@
 
 #include "care/MoodManager.h"
 #include "care/WenloManager.h"
+#include "care/WenloObjectController.h"
+#include "care/WenloObjectUse.h"
+#include "config/CustomizationAction.h"
+#include "config/StringHash.h"
 #include "debug/DebugUI.h"
 #include "platform/DateTime.h"
 #include "platform/Random.h"
+#include "platform/SceneObject.h"
 #include "platform/Services.h"
 #include "state/FileTime.h"
 #include "state/GameState.h"
@@ -29,6 +34,8 @@ void CareRules::Install() {
     GameStateManager::doWelcomeMessage = [](bool quick) {
         if (WenloManager* wenloManager = WenloManager::Instance()) wenloManager->DoWelcomeMessage(quick);
     };
+    CustomizationAction::applyInteraction = &CareRules::ApplyInteractionCustomization;
+    WenloObjectUse::Install();
 }
 
 void CareRules::SimulateMood(GameState& gameState, engine::DateTime lastTimePlayed) {
@@ -51,6 +58,21 @@ void CareRules::ResetMood(GameState& gameState) {
     engine::Random* random = engine::Services::Current().random;
     gameState.state.SetMood(random ? random->Range(1.0f, 10.0f) : 1.0f);
     MarkRandomCountsForRenewal(gameState);
+}
+
+void CareRules::ApplyInteractionCustomization(engine::SceneObject* target, CustomizationItemType itemType,
+                                              const std::string& customizationID) {
+    if (!target) return;
+    auto* controller = target->GetComponent<WenloObjectController>();
+    if (!controller) return;
+    WenloObjectState* state = GameState::Instance().FindWenloObjectState(StringHash(controller->definitionID));
+    if (!state) return;
+    for (auto& entry : state->customizations) {
+        if (entry.type != itemType) continue;
+        entry.customizationID = customizationID;
+        return;
+    }
+    state->customizations.push_back({itemType, customizationID});
 }
 
 }  // namespace wenlo

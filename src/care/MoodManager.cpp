@@ -2,11 +2,11 @@
 
 #include "audio/AudioManager.h"
 #include "care/Bloom.h"
+#include "care/CareFlow.h"
 #include "care/CareRules.h"
 #include "care/MoodBarController.h"
 #include "care/WenloUtil.h"
 #include "config/DefinitionManager.h"
-#include "flow/GameFlowManager.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -24,8 +24,8 @@ constexpr float POSE_FADED_ALPHA = 0.1f;
 float MoodRatio() { return GameState::Instance().state.GetMood() / DefinitionManager::MAX_MOOD; }
 
 GameFlowState FlowState() {
-    GameFlowManager* flow = GameFlowManager::Instance();
-    return flow ? flow->state : GameFlowState::Room;
+    CareFlow* flow = CareFlow::Instance();
+    return flow ? flow->FlowState() : GameFlowState::Room;
 }
 
 void FadePoseImages(engine::SceneObject* pose, float from, float to, float duration) {

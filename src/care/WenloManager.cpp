@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "care/CareFlow.h"
 #include "care/CareRules.h"
 #include "care/WenloUtil.h"
 #include "config/DefinitionManager.h"
-#include "flow/GameFlowManager.h"
 #include "platform/Scene.h"
 #include "state/GameState.h"
 
@@ -14,9 +14,10 @@ namespace wenlo {
 
 namespace {
 
-bool TutorialIsShowing(const GameFlowManager& flow) {
-    return (flow.state == GameFlowState::Room && flow.roomState == RoomState::Tutorial) ||
-           (flow.state == GameFlowState::Interaction && flow.interactionState == InteractionState::Tutorial);
+bool TutorialIsShowing(const CareFlow& flow) {
+    return (flow.FlowState() == GameFlowState::Room && flow.FlowRoomState() == RoomState::Tutorial) ||
+           (flow.FlowState() == GameFlowState::Interaction &&
+            flow.FlowInteractionState() == InteractionState::Tutorial);
 }
 
 bool IsDone(const Tutorial& tutorial) {
@@ -66,7 +67,7 @@ std::string WenloManager::ChooseText(const std::vector<std::string>& list) {
 }
 
 void WenloManager::DoWelcomeMessage(bool quick) {
-    GameFlowManager* flow = GameFlowManager::Instance();
+    CareFlow* flow = CareFlow::Instance();
     DefinitionManager* definitions = DefinitionManager::Instance();
     if (!flow || !definitions) return;
     if (TutorialIsShowing(*flow)) return;
@@ -90,7 +91,7 @@ void WenloManager::DoWelcomeMessage(bool quick) {
 }
 
 void WenloManager::DoMoodUpdate() {
-    if (GameFlowManager* flow = GameFlowManager::Instance())
+    if (CareFlow* flow = CareFlow::Instance())
         flow->StartVoice(ChooseAffirmation(GameState::Instance().state.CalculateCurrentMoodLevel()));
 }
 

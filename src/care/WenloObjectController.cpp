@@ -1,9 +1,9 @@
 #include "care/WenloObjectController.h"
 
+#include "care/CareMiniGame.h"
 #include "care/CareRules.h"
 #include "config/DefinitionManager.h"
 #include "config/StringHash.h"
-#include "minigame/WenloMiniGame.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "state/GameState.h"
@@ -26,18 +26,17 @@ std::string Trim(const std::string& text) {
 
 }  // namespace
 
-WenloMiniGame* WenloObjectController::GetMiniGameFromObjectController(const WenloObjectController* controller) {
+engine::SceneObject* WenloObjectController::GetMiniGameObject(const WenloObjectController* controller) {
     DefinitionManager* definitions = DefinitionManager::Instance();
     if (!controller || !definitions) return nullptr;
     const WenloObjectDefinition* definition =
         definitions->FindWenloObjectDefinition(StringHash(controller->definitionID));
-    if (!definition || !definition->miniGame) return nullptr;
-    return definition->miniGame->GetComponentInChildren<WenloMiniGame>(true);
+    return definition ? definition->miniGame : nullptr;
 }
 
 WenloMiniGameId WenloObjectController::GetMiniGameId(const WenloObjectController* controller) {
-    WenloMiniGame* game = GetMiniGameFromObjectController(controller);
-    return game ? game->gameId : WenloMiniGameId::Null;
+    CareMiniGame* game = GetMiniGameFromObjectController<CareMiniGame>(controller);
+    return game ? game->MiniGameId() : WenloMiniGameId::Null;
 }
 
 std::string WenloObjectController::GetItemId(const WenloObjectController* controller) {

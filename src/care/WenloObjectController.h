@@ -1,9 +1,10 @@
 #pragma once
 #include <string>
 
-#include "minigame/WenloMiniGameId.h"
+#include "analytics/WenloMiniGameId.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/SceneObject.h"
 #include "platform/ui/EventHandlers.h"
 
 namespace wenlo {
@@ -22,9 +23,16 @@ public:
     // Set when the object is first revealed in this run, so that its unlock is reported once.
     bool unlockedThisPlaySession = false;
 
+    // The object of the controller's mini-game (its definition's), or null.
+    static engine::SceneObject* GetMiniGameObject(const WenloObjectController* controller);
     // The host of the controller's mini-game, searched among inactive objects too; null when
-    // there is none.
-    static WenloMiniGame* GetMiniGameFromObjectController(const WenloObjectController* controller);
+    // there is none. The host sits above the care objects: this is a template so that it is
+    // named here without being included, and the call compiles where the host is known.
+    template <class Host = WenloMiniGame>
+    static Host* GetMiniGameFromObjectController(const WenloObjectController* controller) {
+        engine::SceneObject* object = GetMiniGameObject(controller);
+        return object ? object->GetComponentInChildren<Host>(true) : nullptr;
+    }
     static WenloMiniGameId GetMiniGameId(const WenloObjectController* controller);
     // The object's name without " Button", trimmed: its name in analytics.
     static std::string GetItemId(const WenloObjectController* controller);

@@ -9,9 +9,9 @@
 #include "config/MoodDefinition.h"
 #include "config/WenloDefinition.h"
 #include "config/WenloObjectDefinition.h"
-#include "customization/CustomizationItemDefinition.h"
+#include "config/CustomizationItemDefinition.h"
 #include "platform/Component.h"
-#include "progression/ProgressionDefinition.h"
+#include "config/ProgressionDefinition.h"
 
 namespace wenlo {
 

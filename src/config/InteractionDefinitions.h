@@ -1,5 +1,5 @@
 #pragma once
-#include "altar/AltarGameDefinition.h"
+#include "config/AltarGameDefinition.h"
 
 namespace wenlo {
 

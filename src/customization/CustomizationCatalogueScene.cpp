@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/DefinitionManager.h"
-#include "customization/CustomizationItemDefinition.h"
+#include "config/CustomizationItemDefinition.h"
 #include "customization/CustomizationRules.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "config/DefinitionManager.h"
-#include "customization/CustomizationItemDefinition.h"
+#include "config/CustomizationItemDefinition.h"
 #include "flow/GameFlowManager.h"
 #include "state/CustomizationState.h"
 #include "state/GameState.h"

@@ -6,13 +6,13 @@
 #include "config/ImageShare.h"
 #include "config/MoodText.h"
 #include "config/Tutorial.h"
-#include "flow/GameFlowState.h"
+#include "minigame/MiniGameFlow.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/Sprite.h"
 #include "state/AltarState.h"
-#include "state/CustomizationItemType.h"
+#include "config/CustomizationItemType.h"
 #include "state/OptionsState.h"
 #include "state/ProgressionState.h"
 
@@ -29,7 +29,7 @@ class WenloMiniGame;
 // Decides what is on screen and who may act: the room, an interaction or the main menu, each
 // with its sub-state, the overlays opened over them and the queues of what may show next.
 // Every state-changing operation checks its state first; a failed check logs and does nothing.
-class GameFlowManager : public engine::Component {
+class GameFlowManager : public engine::Component, public MiniGameFlow {
 public:
     // What another subsystem supplies to the flow. An unset hook does nothing (and finds
     // nothing), so the flow runs in a scene that lacks the subsystem.
@@ -118,6 +118,12 @@ public:
 
     static GameFlowManager* Instance();
 
+    // What the care objects and mini-game hosts read and hear of the flow.
+    GameFlowState FlowState() const override { return state; }
+    RoomState FlowRoomState() const override { return roomState; }
+    InteractionState FlowInteractionState() const override { return interactionState; }
+    engine::Event<>& CloseInteractionEvent() override { return OnCloseInteraction; }
+
     engine::Color GetWallColor() const;
     // True in (Room, Base) and (Interaction, Base): where the back key and menu button may act.
     bool BackButtonIsEnabled() const;
@@ -128,13 +134,13 @@ public:
 
     // Room and interaction.
     void StartInteraction(engine::SceneObject* interactionObject, const Tutorial& interactionTutorial,
-                          const Tutorial& midInteractionTutorial, const Tutorial& postInteractionTutorial);
-    void OnInteractionFadeIn();
-    void OnInteractionFadeOut();
+                          const Tutorial& midInteractionTutorial, const Tutorial& postInteractionTutorial) override;
+    void OnInteractionFadeIn() override;
+    void OnInteractionFadeOut() override;
     void RestartInteraction();
     void CloseInteraction();
     void CloseCurrentInteraction();
-    void ClearCurrentInteraction();
+    void ClearCurrentInteraction() override;
 
     // Main and interaction menus.
     void StartMainOrInteractionMenu();
@@ -216,29 +222,29 @@ public:
     void CloseNestedMenu(engine::SceneObject* menu);
 
     // Voice.
-    void StartVoice(const std::string& text);
+    void StartVoice(const std::string& text) override;
     void PostStartVoice();
-    void TryCloseVoice();
+    void TryCloseVoice() override;
     void PreCloseVoice();
     void CloseVoice();
 
     // Tutorials.
     void TryStartTutorial(const Tutorial& tutorial);
     void StartTutorial(const Tutorial& tutorial);
-    void TryQueueTutorial(const Tutorial& tutorial);
+    void TryQueueTutorial(const Tutorial& tutorial) override;
     void QueueTutorial(const Tutorial& tutorial);
-    void TryQueueStory(engine::SceneObject* wenloObject, const Tutorial& tutorial);
+    void TryQueueStory(engine::SceneObject* wenloObject, const Tutorial& tutorial) override;
     void FinishStory();
     // The texts of the next queued tutorial (now marked done), or null when none is queued.
     // The pointer stays valid until the next call.
     const std::vector<TutorialText>* StepNextTutorial();
     void CloseTutorial();
-    void ForceStartInteractionTuturial(const Tutorial& interactionTutorial);
+    void ForceStartInteractionTuturial(const Tutorial& interactionTutorial) override;
 
     // Found things.
     void StartFoundSpecificThing(engine::SceneObject* wenloObject, const std::string& specificThingId,
                                  bool allowDuplicate, bool suppressPopup, bool flip);
-    void StartFoundRandomThing(engine::SceneObject* wenloObject);
+    void StartFoundRandomThing(engine::SceneObject* wenloObject) override;
     void StartFoundThing(engine::SceneObject* wenloObject, const std::string& specificThingId, bool suppressPopup,
                          bool flip);
     void TryCloseFoundThing();

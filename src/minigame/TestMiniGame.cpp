@@ -1,15 +1,15 @@
 #include "minigame/TestMiniGame.h"
 
-#include "flow/GameFlowManager.h"
+#include "minigame/MiniGameFlow.h"
 #include "minigame/WenloMiniGame.h"
 
 namespace wenlo {
 
 void TestMiniGame::OnEnable() {
     state = State::Initialize;
-    if (GameFlowManager* flow = GameFlowManager::Instance()) {
+    if (MiniGameFlow* flow = MiniGameFlow::Instance()) {
         flow->ClearCurrentInteraction();
-        closeSubscription_ = flow->OnCloseInteraction.Subscribe([this] { OnCloseButton(); });
+        closeSubscription_ = flow->CloseInteractionEvent().Subscribe([this] { OnCloseButton(); });
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "minigame/WenloMiniGameId.h"
+#include "analytics/WenloMiniGameId.h"
 
 namespace wenlo {
 

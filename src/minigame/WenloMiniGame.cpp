@@ -6,7 +6,7 @@
 #include "care/WenloUtil.h"
 #include "config/DefinitionManager.h"
 #include "config/StringHash.h"
-#include "flow/GameFlowManager.h"
+#include "minigame/MiniGameFlow.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -196,7 +196,7 @@ std::optional<WenloMiniGame::CustomizationSettings> WenloMiniGame::GetCustomizat
 }
 
 void WenloMiniGame::ShowTutorial() {
-    GameFlowManager* flow = GameFlowManager::Instance();
+    MiniGameFlow* flow = MiniGameFlow::Instance();
     const DefinitionManager* definitions = DefinitionManager::Instance();
     const WenloObjectDefinition* definition =
         definitions ? definitions->FindWenloObjectDefinition(StringHash(definitionID)) : nullptr;
@@ -208,11 +208,11 @@ void WenloMiniGame::ShowTutorial() {
 }
 
 void WenloMiniGame::NotifyInteractionFadeIn() {
-    if (GameFlowManager* flow = GameFlowManager::Instance()) flow->OnInteractionFadeIn();
+    if (MiniGameFlow* flow = MiniGameFlow::Instance()) flow->OnInteractionFadeIn();
 }
 
 void WenloMiniGame::NotifyInteractionFadeOut() {
-    if (GameFlowManager* flow = GameFlowManager::Instance()) flow->OnInteractionFadeOut();
+    if (MiniGameFlow* flow = MiniGameFlow::Instance()) flow->OnInteractionFadeOut();
 }
 
 WenloObjectState* WenloMiniGame::FindCareObjectState() const {

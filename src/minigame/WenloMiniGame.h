@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "care/CareMiniGame.h"
 #include "config/WenloObjectEffectDefinition.h"
-#include "minigame/WenloMiniGameId.h"
+#include "analytics/WenloMiniGameId.h"
 #include "platform/Analytics.h"
 #include "platform/Component.h"
 
@@ -26,7 +27,7 @@ class SceneObject;
 // canvases are separate objects that the host switches on and off itself.
 class WenloObjectState;
 
-class WenloMiniGame : public engine::Component {
+class WenloMiniGame : public engine::Component, public CareMiniGame {
 public:
     enum class FadeState : int32_t { FadeIn = 0, In = 1, FadeOut = 2, Out = 3 };
     static const char* ToString(FadeState state);
@@ -80,8 +81,9 @@ public:
     // Prepares the first round of a use. It does not report MiniGameStart: the care object
     // reports it once per use.
     void OnStartMiniGame(engine::SceneObject* wenloObject, const std::string& ID,
-                         const WenloObjectEffectDefinition& effect);
-    void OnRestartMiniGame(const WenloObjectEffectDefinition& effect);
+                         const WenloObjectEffectDefinition& effect) override;
+    void OnRestartMiniGame(const WenloObjectEffectDefinition& effect) override;
+    WenloMiniGameId MiniGameId() const override { return gameId; }
 
     // The round is over; `factor` scales the care effect (1 for a full round). Only the first
     // finish or cancel of a round counts; later ones are ignored.

@@ -13,7 +13,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Services.h"
-#include "progression/ProgressionDefinition.h"
+#include "config/ProgressionDefinition.h"
 #include "state/GameState.h"
 #include "state/GameStateManager.h"
 #include "state/ProgressionState.h"

@@ -8,7 +8,7 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
-#include "progression/ProgressionDefinition.h"
+#include "config/ProgressionDefinition.h"
 #include "progression/ProgressionRules.h"
 
 namespace wenlo {

@@ -1,7 +1,6 @@
 #include "state/AltarState.h"
 
-#include "altar/AltarGameDefinition.h"
-#include "analytics/WenloAnalytics.h"
+#include "config/AltarGameDefinition.h"
 #include "config/DefinitionManager.h"
 #include "debug/DebugUI.h"
 #include "platform/Random.h"
@@ -37,7 +36,7 @@ AltarState::AltarThing* AltarState::InstantiateThing(engine::SceneObject* wenloO
     thing.definitionID = thingDef->thingDefinitionID;
     AltarThing& placed = PlaceThingOnAltar(definitions->interactionDefinitions.altarGameDefinition, std::move(thing));
     GameState::Instance().progressionState.OnFindAltarThing(wenloObject, placed);
-    WenloAnalytics::AltarThingFound(placed.definitionID, ToString(thingDef->type));
+    if (onThingFound) onThingFound(placed, *thingDef);
     return &placed;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     // ID picks one at random. Null, with a warning, when nothing could be picked. The pointer
     // lasts until the next thing is recorded.
     AltarThing* InstantiateThing(engine::SceneObject* wenloObject, const std::string& specificThingId);
+    // Told of every thing placed by InstantiateThing; the altar rules report it to analytics
+    // (AltarRules::Install), which sits above the records.
+    static inline std::function<void(const AltarThing& thing, const AltarThingDefinition& definition)> onThingFound;
     // Null when ten draws found nothing that can be found randomly.
     static const AltarThingDefinition* PickRandomThing(const AltarGameDefinition& gameDef);
     // Exact, case-sensitive.

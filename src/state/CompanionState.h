@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "state/StrengthType.h"
+#include "config/StrengthType.h"
 
 namespace wenlo {
 

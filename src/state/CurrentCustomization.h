@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "state/CustomizationItemType.h"
+#include "config/CustomizationItemType.h"
 
 namespace wenlo {
 

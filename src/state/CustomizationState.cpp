@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "config/DefinitionManager.h"
-#include "customization/CustomizationItemDefinition.h"
-#include "customization/CustomizationStateHelper.h"
+#include "config/CustomizationItemDefinition.h"
+#include "state/CustomizationStateHelper.h"
 
 namespace wenlo {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "state/CustomizationItemType.h"
+#include "config/CustomizationItemType.h"
 #include "state/WenloVersionedData.h"
 
 namespace wenlo {

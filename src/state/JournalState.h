@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Math.h"
-#include "state/StrengthType.h"
+#include "config/StrengthType.h"
 
 namespace wenlo {
 

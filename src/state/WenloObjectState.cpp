@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analytics/WenloAnalytics.h"
-#include "care/WenloManager.h"
 #include "config/DefinitionManager.h"
 #include "config/StringHash.h"
 #include "debug/DebugUI.h"
-#include "flow/GameFlowManager.h"
-#include "minigame/WenloMiniGame.h"
 #include "platform/Random.h"
-#include "platform/SceneObject.h"
 #include "platform/Services.h"
 #include "state/FileTime.h"
 #include "state/GameState.h"
@@ -71,20 +66,6 @@ double AgeInSeconds(int64_t useTimeUtc, int64_t nowUtc) {
 
 MoodLevel CurrentMoodLevel() { return GameState::Instance().state.CalculateCurrentMoodLevel(); }
 
-bool IsRealLevel(MoodLevel level) {
-    auto n = static_cast<int32_t>(level);
-    return n >= 0 && n < MOODLEVEL_COUNT;
-}
-
-WenloMiniGame* MiniGameOf(const WenloObjectDefinition& definition) {
-    return definition.miniGame ? definition.miniGame->GetComponentInChildren<WenloMiniGame>(true) : nullptr;
-}
-
-bool FoundThingIsShowing(const GameFlowManager& flow) {
-    return (flow.state == GameFlowState::Room && flow.roomState == RoomState::FoundThing) ||
-           (flow.state == GameFlowState::Interaction && flow.interactionState == InteractionState::FoundThing);
-}
-
 }  // namespace
 
 const WenloObjectDefinition* WenloObjectState::FindDefinition() const {
@@ -128,55 +109,6 @@ bool WenloObjectState::CanDoWenlo() {
     double wait = definition->configValues.waitTimeBetweenUses;
     return std::none_of(uses.begin(), uses.end(),
                         [&](const RecentUse& use) { return AgeInSeconds(use.timeUsedUtc, now) < wait; });
-}
-
-void WenloObjectState::TryStartWenlo(engine::SceneObject* wenloObject) {
-    const WenloObjectDefinition* definition = FindDefinition();
-    GameFlowManager* flow = GameFlowManager::Instance();
-    if (!definition) return;
-
-    if (CanDoWenlo()) {
-        const WenloObjectEffectDefinition* effect = CurrentEffect(*definition);
-        if (!effect) return;
-        StartWenlo(*definition);
-        effect = CurrentEffect(*definition);
-        if (!definition->miniGame) {
-            FinishWenlo(wenloObject, false, 1);
-            return;
-        }
-        WenloMiniGame* game = MiniGameOf(*definition);
-        if (!game) {
-            DebugUI::LogError("WenloObjectState: the mini-game of " + definitionID + " has no WenloMiniGame.");
-            return;
-        }
-        currentState = State::MiniGame;
-        // Reported here, once per use; the host does not report the start.
-        WenloAnalytics::MiniGameStart(game->gameId);
-        game->OnStartMiniGame(wenloObject, definitionID, *effect);
-        if (!flow) {
-            DebugUI::LogError("WenloObjectState: no game flow to start the mini-game of " + definitionID + ".");
-            currentState = State::Idle;
-            return;
-        }
-        const ConfigValues& config = definition->configValues;
-        flow->StartInteraction(definition->miniGame, config.interactionTutorial, config.midInteractionTutorial,
-                               config.postInteractionTutorial);
-        // A refused start leaves no use hanging open until the next load.
-        if (flow->state != GameFlowState::Interaction) currentState = State::Idle;
-        return;
-    }
-
-    MoodLevel level = CurrentMoodLevel();
-    const ConfigValues& config = definition->configValues;
-    if (const Tutorial* story = TryChooseStory(config.waitStoryChance.GetValue(level), config.storyTutorials)) {
-        StartWenlo(*definition);
-        if (flow) flow->TryQueueStory(wenloObject, *story);
-        return;
-    }
-    // The waiting line uses the object's variables, which may never have been drawn.
-    UpdateVariables(*definition);
-    std::string line = IsRealLevel(level) ? ChooseText(config.waitText.GetText(level)) : std::string();
-    if (flow) flow->StartVoice(line);
 }
 
 void WenloObjectState::StartWenlo(const WenloObjectDefinition& definition) {
@@ -285,125 +217,33 @@ const Tutorial* WenloObjectState::TryChooseStory(float chance, const std::vector
     return &storyTutorials[static_cast<size_t>(random->Range(0, static_cast<int>(storyTutorials.size())))];
 }
 
-void WenloObjectState::OnRestartMiniGame() {
-    const WenloObjectDefinition* definition = FindDefinition();
-    if (!definition) return;
-    LazyUpdate(*definition);
-    const WenloObjectEffectDefinition* effect = CurrentEffect(*definition);
-    if (!effect) return;
-    startMoodLevel = CurrentMoodLevel();
-    prevBaseEffect = nextBaseEffect;
-    nextBaseEffect = CalculateBaseEffect(*effect);
-    currentState = State::MiniGame;
-    nextEffect = effect->strength * nextBaseEffect;
-    if (WenloMiniGame* game = MiniGameOf(*definition)) game->OnRestartMiniGame(*effect);
+// The steps that reach the scene are installed by the care rules; unset, they do nothing.
+
+void WenloObjectState::TryStartWenlo(engine::SceneObject* wenloObject) {
+    if (useRules.tryStart) useRules.tryStart(*this, wenloObject);
 }
 
-void WenloObjectState::ApplyWenlo(engine::SceneObject*, bool, float factor) {
-    WenloManager::DoWenlo(nextEffect * factor);
-    CurrentMoodLevel();
+void WenloObjectState::OnRestartMiniGame() {
+    if (useRules.restart) useRules.restart(*this);
+}
+
+void WenloObjectState::ApplyWenlo(engine::SceneObject* wenloObject, bool firstRound, float factor) {
+    if (useRules.apply) useRules.apply(*this, wenloObject, firstRound, factor);
 }
 
 void WenloObjectState::FinishWenlo(engine::SceneObject* wenloObject, bool firstRound, float factor) {
-    WenloManager::DoWenlo(nextEffect * factor);
-    MoodLevel level = CurrentMoodLevel();
-    uses.push_back({FileTime::Now()});
-    totalUses += 1;
-    // A use whose effect had faded to nothing does not count towards progression.
-    if (nextBaseEffect > 0) GameState::Instance().progressionState.OnUseObject(*this);
-    currentState = State::Idle;
-
-    const WenloObjectDefinition* definition = FindDefinition();
-    const WenloObjectEffectDefinition* effect = definition ? CurrentEffect(*definition) : nullptr;
-    if (!effect) {
-        // Nothing to say, but the game flow must still hear that the round is over.
-        if (GameFlowManager* flow = GameFlowManager::Instance()) flow->StartVoice("");
-        return;
-    }
-    bool canRepeat = definition->miniGame ? effect->canRepeat : false;
-    StartVoice(*effect, startMoodLevel, level, wenloObject, canRepeat, firstRound);
+    if (useRules.finish) useRules.finish(*this, wenloObject, firstRound, factor);
 }
 
 void WenloObjectState::CancelWenlo() {
-    currentState = State::Idle;
-    if (GameFlowManager* flow = GameFlowManager::Instance()) flow->TryCloseVoice();
-    const WenloObjectDefinition* definition = FindDefinition();
-    const WenloObjectEffectDefinition* effect = definition ? CurrentEffect(*definition) : nullptr;
-    if (effect) {
-        StartCancelledVoice(*effect);
-    } else if (GameFlowManager* flow = GameFlowManager::Instance()) {
-        flow->StartVoice("");
-    }
-}
-
-bool WenloObjectState::Speak(const std::string& text) {
-    // Blanks alone are no line either: the voice bubble would show nothing.
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return false;
-    GameFlowManager* flow = GameFlowManager::Instance();
-    if (!flow) return false;
-    flow->StartVoice(text);
-    return true;
+    if (useRules.cancel) useRules.cancel(*this);
 }
 
 void WenloObjectState::StartVoice(const WenloObjectEffectDefinition& effect, MoodLevel previousMoodLevel,
                                   MoodLevel currentMoodLevel, engine::SceneObject* wenloObject, bool canRepeat,
                                   bool firstRound) {
-    bool spoke = TryStartVoice_AltarThing(previousMoodLevel, currentMoodLevel, wenloObject) ||
-                 TryStartVoice_FirstRound(effect, currentMoodLevel, firstRound) ||
-                 TryStartVoice_MoodChange(effect, previousMoodLevel, currentMoodLevel) ||
-                 TryStartVoice_Mood(effect, currentMoodLevel, canRepeat);
-    if (spoke) {
-        voiceAttemptCount = 0;
-        return;
-    }
-    voiceAttemptCount += 1;
-    // Silence: a repeatable mini-game restarts at once, any other closes.
-    if (GameFlowManager* flow = GameFlowManager::Instance()) flow->StartVoice("");
-}
-
-bool WenloObjectState::TryStartVoice_AltarThing(MoodLevel previousMoodLevel, MoodLevel currentMoodLevel,
-                                                engine::SceneObject* wenloObject) {
-    if (previousMoodLevel == currentMoodLevel || currentMoodLevel != MoodLevel::VeryGoodMood) return false;
-    GameFlowManager* flow = GameFlowManager::Instance();
-    if (!flow) return false;
-    GameFlowState before = flow->state;
-    flow->StartFoundRandomThing(wenloObject);
-    if (FoundThingIsShowing(*flow)) return true;
-    // The flow may have answered a failed find itself by restarting or closing the round; a
-    // line now would open over the next round.
-    if (currentState == State::MiniGame || flow->state != before) return true;
-    // Otherwise a thing the altar could not create counts as not having spoken, so a line still
-    // follows (or the silence that restarts or closes the round).
-    return false;
-}
-
-bool WenloObjectState::TryStartVoice_FirstRound(const WenloObjectEffectDefinition& effect,
-                                                MoodLevel currentMoodLevel, bool firstRound) {
-    if (!firstRound) return false;
-    return Speak(ChooseText(effect.GetText(currentMoodLevel)));
-}
-
-bool WenloObjectState::TryStartVoice_MoodChange(const WenloObjectEffectDefinition& effect,
-                                                MoodLevel previousMoodLevel, MoodLevel currentMoodLevel) {
-    if (previousMoodLevel == currentMoodLevel) return false;
-    switch (currentMoodLevel) {
-        case MoodLevel::GoodMood:
-        case MoodLevel::NeutralMood:
-        case MoodLevel::BadMood:
-        case MoodLevel::VeryBadMood: return Speak(ChooseText(effect.GetText(currentMoodLevel)));
-        default: return false;
-    }
-}
-
-bool WenloObjectState::TryStartVoice_Mood(const WenloObjectEffectDefinition& effect, MoodLevel currentMoodLevel,
-                                          bool canRepeat) {
-    if (canRepeat && !(currentMoodLevel == MoodLevel::VeryGoodMood && voiceAttemptCount >= VOICE_REPEAT))
-        return false;
-    return Speak(ChooseText(effect.GetText(currentMoodLevel)));
-}
-
-void WenloObjectState::StartCancelledVoice(const WenloObjectEffectDefinition&) {
-    if (GameFlowManager* flow = GameFlowManager::Instance()) flow->StartVoice("");
+    if (useRules.startVoice)
+        useRules.startVoice(*this, effect, previousMoodLevel, currentMoodLevel, wenloObject, canRepeat, firstRound);
 }
 
 }  // namespace wenlo

@@ -72,7 +72,22 @@ public:
     bool CheckNewWeek() const;
     void EnforceIntegrity();
 
-    // The use lifecycle. `wenloObject` is the tapped object in the bedroom.
+    // The use's steps that reach the scene (the game flow, the mini-game host, the mood): the
+    // care objects install them (WenloObjectUse::Install, through CareRules::Install), since
+    // they sit above the records. Plain function pointers, null (doing nothing) until installed.
+    struct UseRules {
+        void (*tryStart)(WenloObjectState& state, engine::SceneObject* wenloObject);
+        void (*restart)(WenloObjectState& state);
+        void (*apply)(WenloObjectState& state, engine::SceneObject* wenloObject, bool firstRound, float factor);
+        void (*finish)(WenloObjectState& state, engine::SceneObject* wenloObject, bool firstRound, float factor);
+        void (*cancel)(WenloObjectState& state);
+        void (*startVoice)(WenloObjectState& state, const WenloObjectEffectDefinition& effect,
+                           MoodLevel previousMoodLevel, MoodLevel currentMoodLevel, engine::SceneObject* wenloObject,
+                           bool canRepeat, bool firstRound);
+    };
+    static inline UseRules useRules;
+
+    // The use lifecycle (WenloObjectUse). `wenloObject` is the tapped object in the bedroom.
     // Resting (waiting, or used too recently) objects cannot start a use.
     bool CanDoWenlo();
     void TryStartWenlo(engine::SceneObject* wenloObject);
@@ -102,18 +117,11 @@ public:
     // After a use: a found thing or a line for the mood level reached, or silence.
     void StartVoice(const WenloObjectEffectDefinition& effect, MoodLevel previousMoodLevel, MoodLevel currentMoodLevel,
                     engine::SceneObject* wenloObject, bool canRepeat, bool firstRound);
-    // Each step is true when it spoke or acted.
-    bool TryStartVoice_AltarThing(MoodLevel previousMoodLevel, MoodLevel currentMoodLevel,
-                                  engine::SceneObject* wenloObject);
-    bool TryStartVoice_FirstRound(const WenloObjectEffectDefinition& effect, MoodLevel currentMoodLevel,
-                                  bool firstRound);
-    bool TryStartVoice_MoodChange(const WenloObjectEffectDefinition& effect, MoodLevel previousMoodLevel,
-                                  MoodLevel currentMoodLevel);
-    bool TryStartVoice_Mood(const WenloObjectEffectDefinition& effect, MoodLevel currentMoodLevel, bool canRepeat);
-    void StartCancelledVoice(const WenloObjectEffectDefinition& effect);
 
     // The definition of `definitionID`, or null (logged, naming the ID).
     const WenloObjectDefinition* FindDefinition() const;
+    // The effect at the current index, or null when the definition has none.
+    const WenloObjectEffectDefinition* CurrentEffect(const WenloObjectDefinition& definition) const;
 
     template <class V>
     void Fields(V& v) {
@@ -138,12 +146,8 @@ public:
     }
 
 private:
-    // The effect at the current index, or null when the definition has none.
-    const WenloObjectEffectDefinition* CurrentEffect(const WenloObjectDefinition& definition) const;
     // A use stamped later than now (the clock was set back) counts as made now.
     void ClampFutureUses();
-    // True when the text is a line and was handed to the voice bubble.
-    static bool Speak(const std::string& text);
 };
 
 }  // namespace wenlo

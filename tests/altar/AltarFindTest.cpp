@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "altar/AltarGameDefinition.h"
+#include "config/AltarGameDefinition.h"
 #include "altar/AltarGameDefinitionUtil.h"
+#include "altar/AltarRules.h"
 #include "altar/AltarStateUtil.h"
 #include "altar/AltarThingUtil.h"
 #include "config/DefinitionManager.h"
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         GameState::ResetInstance();
         ProgressionState::rules = {};
+        AltarRules::Install();
         auto owner = std::make_unique<engine::SceneObject>("Definitions");
         definitions = owner->AddComponent<DefinitionManager>();
         scene.Add(std::move(owner));

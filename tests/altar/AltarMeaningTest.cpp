@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "altar/AltarThingDefinition.h"
+#include "config/AltarThingDefinition.h"
 #include <set>
 
 #include "platform/fakes/FakeServices.h"

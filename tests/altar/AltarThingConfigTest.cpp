@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "altar/AltarGameDefinition.h"
+#include "config/AltarGameDefinition.h"
 #include "platform/Log.h"
 
 using namespace wenlo;

@@ -9,7 +9,7 @@
 #include "config/ImageShare.h"
 #include "platform/Log.h"
 #include "platform/fakes/FakeServices.h"
-#include "state/StrengthType.h"
+#include "config/StrengthType.h"
 
 using namespace wenlo;
 using engine::AnalyticsParameters;

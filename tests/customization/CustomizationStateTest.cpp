@@ -8,7 +8,7 @@
 #include "config/DefinitionManager.h"
 #include "config/StringHash.h"
 #include "customization/CustomizationRules.h"
-#include "customization/CustomizationStateHelper.h"
+#include "state/CustomizationStateHelper.h"
 #include "customization/MiniGameCustomization.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,30 +29,6 @@ const std::vector<std::vector<std::string>> kLayers = {
     {"readings", "journal", "planner", "games"},
     {"bedroom"},
     {"app", "showcase"},
-};
-
-// Upward includes that were there before the order was enforced, named by file and target; they are
-// being moved to their own layers, and this list only shrinks.
-const std::set<std::string> kBeingUntangled = {
-    "src/config/InteractionDefinitions.h altar/AltarGameDefinition.h",
-    "src/config/DefinitionManager.h customization/CustomizationItemDefinition.h",
-    "src/config/DefinitionManager.h progression/ProgressionDefinition.h",
-    "src/config/CompanionDefinition.h state/StrengthType.h",
-    "src/care/WenloObjectController.cpp minigame/WenloMiniGame.h",
-    "src/care/WenloObjectController.h minigame/WenloMiniGameId.h",
-    "src/care/WenloManager.cpp flow/GameFlowManager.h",
-    "src/care/MoodManager.cpp flow/GameFlowManager.h",
-    "src/state/WenloObjectState.cpp analytics/WenloAnalytics.h",
-    "src/state/WenloObjectState.cpp care/WenloManager.h",
-    "src/state/WenloObjectState.cpp flow/GameFlowManager.h",
-    "src/state/WenloObjectState.cpp minigame/WenloMiniGame.h",
-    "src/state/CustomizationState.cpp customization/CustomizationItemDefinition.h",
-    "src/state/CustomizationState.cpp customization/CustomizationStateHelper.h",
-    "src/state/AltarState.cpp altar/AltarGameDefinition.h",
-    "src/state/AltarState.cpp analytics/WenloAnalytics.h",
-    "src/analytics/WenloAnalytics.h minigame/WenloMiniGameId.h",
-    "src/minigame/WenloMiniGame.cpp flow/GameFlowManager.h",
-    "src/minigame/TestMiniGame.cpp flow/GameFlowManager.h",
 };
 
 std::map<std::string, int> LayerOfFolder() {
@@ -107,7 +82,7 @@ std::vector<Finding> CheckTree(const fs::path& repo, const std::string& root) {
             const auto other = layer.find(targetFolder);
             if (other == layer.end()) {
                 findings.push_back({where, "includes \"" + target + "\" from a folder outside the layer order"});
-            } else if (other->second > own->second && !kBeingUntangled.contains(rel.string() + " " + target)) {
+            } else if (other->second > own->second) {
                 findings.push_back({where, "includes \"" + target + "\": " + targetFolder + " is a higher layer than " +
                                                folder});
             }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BedroomFixture.h"
-#include "altar/AltarGameDefinition.h"
+#include "config/AltarGameDefinition.h"
 #include "config/StringHash.h"
 #include "platform/Log.h"
 

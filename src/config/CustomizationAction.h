@@ -1,10 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/Math.h"
 #include "platform/Sprite.h"
-#include "state/CustomizationItemType.h"
+#include "config/CustomizationItemType.h"
 
 namespace wenlo {
 
@@ -33,6 +34,13 @@ struct CustomizationAction {
     // Writes the choice into the care object's saved record, where its mini-game reads it.
     // Nothing happens without a controller or a saved record.
     void ApplyInteractionCustomization(engine::SceneObject* target, CustomizationItemType itemType) const;
+
+    // What an Interaction action does to the care object `target`: the care rules install it
+    // (CareRules::Install), since the records and controllers sit above the definitions. Unset,
+    // an Interaction action does nothing.
+    using InteractionCustomization =
+        std::function<void(engine::SceneObject* target, CustomizationItemType itemType, const std::string& customizationID)>;
+    static inline InteractionCustomization applyInteraction;
 };
 
 }  // namespace wenlo

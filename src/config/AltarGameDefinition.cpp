@@ -1,4 +1,4 @@
-#include "altar/AltarGameDefinition.h"
+#include "config/AltarGameDefinition.h"
 
 #include <string_view>
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "customization/CustomizationAction.h"
+#include "config/CustomizationAction.h"
 #include "platform/Math.h"
 #include "platform/Sprite.h"
-#include "state/CustomizationItemType.h"
+#include "config/CustomizationItemType.h"
 
 namespace wenlo {
 

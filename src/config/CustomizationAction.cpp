@@ -1,10 +1,7 @@
-#include "customization/CustomizationAction.h"
+#include "config/CustomizationAction.h"
 
-#include "care/WenloObjectController.h"
-#include "config/StringHash.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
-#include "state/GameState.h"
 
 namespace wenlo {
 
@@ -39,17 +36,7 @@ void CustomizationAction::ApplySprite(engine::SceneObject* target) const {
 
 void CustomizationAction::ApplyInteractionCustomization(engine::SceneObject* target,
                                                         CustomizationItemType itemType) const {
-    if (!target) return;
-    auto* controller = target->GetComponent<WenloObjectController>();
-    if (!controller) return;
-    WenloObjectState* state = GameState::Instance().FindWenloObjectState(StringHash(controller->definitionID));
-    if (!state) return;
-    for (auto& entry : state->customizations) {
-        if (entry.type != itemType) continue;
-        entry.customizationID = customizationID;
-        return;
-    }
-    state->customizations.push_back({itemType, customizationID});
+    if (target && applyInteraction) applyInteraction(target, itemType, customizationID);
 }
 
 }  // namespace wenlo

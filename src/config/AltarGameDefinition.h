@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "altar/AltarThingDefinition.h"
+#include "config/AltarThingDefinition.h"
 #include "platform/Sprite.h"
 
 namespace wenlo {

@@ -1,4 +1,4 @@
-#include "flow/GameFlowState.h"
+#include "care/GameFlowState.h"
 
 namespace wenlo {
 

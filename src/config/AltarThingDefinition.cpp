@@ -1,4 +1,4 @@
-#include "altar/AltarThingDefinition.h"
+#include "config/AltarThingDefinition.h"
 
 #include "platform/Random.h"
 #include "platform/Services.h"

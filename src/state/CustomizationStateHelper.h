@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Event.h"
-#include "state/CustomizationItemType.h"
+#include "config/CustomizationItemType.h"
 
 namespace wenlo {
 

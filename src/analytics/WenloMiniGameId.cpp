@@ -1,4 +1,4 @@
-#include "minigame/WenloMiniGameId.h"
+#include "analytics/WenloMiniGameId.h"
 
 namespace wenlo {
 

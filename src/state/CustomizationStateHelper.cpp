@@ -1,4 +1,4 @@
-#include "customization/CustomizationStateHelper.h"
+#include "state/CustomizationStateHelper.h"
 
 namespace wenlo {
 

@@ -1,4 +1,4 @@
-#include "state/StrengthType.h"
+#include "config/StrengthType.h"
 
 namespace wenlo {
 

@@ -1,4 +1,4 @@
-#include "state/CustomizationItemType.h"
+#include "config/CustomizationItemType.h"
 
 namespace wenlo {
 
