@@ -5,7 +5,7 @@
 #include "analytics/WenloAnalytics.h"
 #include "config/AltarThingDefinition.h"
 #include "config/StringHash.h"
-#include "flow/GameFlowManager.h"
+#include "flow/GameFlowHooks.h"
 #include "state/GameState.h"
 
 namespace wenlo {
@@ -14,13 +14,14 @@ void AltarRules::Install() {
     AltarState::onThingFound = [](const AltarState::AltarThing& thing, const AltarThingDefinition& definition) {
         WenloAnalytics::AltarThingFound(thing.definitionID, ToString(definition.type));
     };
-    GameFlowManager::hooks.instantiateThing = [](engine::SceneObject* wenloObject, const std::string& specificThingId) {
+    GameFlowHooks::installed.instantiateThing = [](engine::SceneObject* wenloObject,
+                                                   const std::string& specificThingId) {
         return GameState::Instance().state.altarState.InstantiateThing(wenloObject, specificThingId);
     };
-    GameFlowManager::hooks.findUniqueThing = [](const std::string& definitionID) {
+    GameFlowHooks::installed.findUniqueThing = [](const std::string& definitionID) {
         return AltarStateUtil::FindUniqueThing(definitionID) != nullptr;
     };
-    GameFlowManager::hooks.describeThing = [](const AltarState::AltarThing& thing, MoodText& foundMoodText,
+    GameFlowHooks::installed.describeThing = [](const AltarState::AltarThing& thing, MoodText& foundMoodText,
                                               engine::Sprite& image) {
         const AltarThingDefinition* definition =
             AltarGameDefinitionUtil::FindThingDefinition(StringHash(thing.definitionID));

@@ -41,7 +41,7 @@ Sequence ButtonPartRoutine(engine::Graphic* part, engine::SceneObject* buttonObj
 }  // namespace
 
 Sequence FadeUtil::FadeCanvasRoutine(engine::CanvasGroup* canvas, float startAlpha, float endAlpha, float duration,
-                                      bool disableGOWhenDone) {
+                                     bool disableGOWhenDone) {
     if (!canvas) co_return;
     double start = engine::Time::GameTime();
     canvas->alpha = startAlpha;
@@ -56,7 +56,7 @@ Sequence FadeUtil::FadeCanvasRoutine(engine::CanvasGroup* canvas, float startAlp
 }
 
 Sequence FadeUtil::FadeCanvasesRoutine(std::vector<engine::CanvasGroup*> canvases, float startAlpha, float endAlpha,
-                                        float duration) {
+                                       float duration) {
     double start = engine::Time::GameTime();
     auto setAll = [&](float a) {
         for (engine::CanvasGroup* c : canvases)
@@ -73,7 +73,7 @@ Sequence FadeUtil::FadeCanvasesRoutine(std::vector<engine::CanvasGroup*> canvase
 }
 
 Sequence FadeUtil::FadeGraphicRoutine(engine::Graphic* graphic, float startAlpha, float endAlpha, float duration,
-                                       float startDelay, bool disableGOWhenDone) {
+                                      float startDelay, bool disableGOWhenDone) {
     if (!graphic) co_return;
     graphic->color.a = startAlpha;
     if (startDelay > 0) co_await engine::WaitSeconds{startDelay};
@@ -104,14 +104,14 @@ Sequence FadeUtil::FadeAudioRoutine(engine::AudioSource* audioSource, float dura
 }
 
 SequenceHandle FadeUtil::FadeCanvas(engine::Component& owner, engine::CanvasGroup* canvas, float startAlpha,
-                                     float endAlpha, float duration, bool disableGOWhenDone) {
+                                    float endAlpha, float duration, bool disableGOWhenDone) {
     if (!canvas) return {};
     return engine::Fades::Start(&owner, Key(canvas),
                                 FadeCanvasRoutine(canvas, startAlpha, endAlpha, duration, disableGOWhenDone));
 }
 
 SequenceHandle FadeUtil::FadeCanvases(engine::Component& owner, const std::vector<engine::CanvasGroup*>& canvases,
-                                       float startAlpha, float endAlpha, float duration) {
+                                      float startAlpha, float endAlpha, float duration) {
     // One fade per group, so a later fade of any one of them replaces just that one.
     SequenceHandle last;
     for (engine::CanvasGroup* c : canvases)
@@ -119,8 +119,8 @@ SequenceHandle FadeUtil::FadeCanvases(engine::Component& owner, const std::vecto
     return last;
 }
 
-SequenceHandle FadeUtil::FadeButton(engine::Component& owner, engine::Button* button, float startAlpha,
-                                     float endAlpha, float duration, bool disableGOWhenDone) {
+SequenceHandle FadeUtil::FadeButton(engine::Component& owner, engine::Button* button, float startAlpha, float endAlpha,
+                                    float duration, bool disableGOWhenDone) {
     if (!button || !button->Owner()) return {};
     engine::SceneObject* object = button->Owner();
     engine::Graphic* image = object->GetComponent<engine::Image>();
@@ -129,9 +129,9 @@ SequenceHandle FadeUtil::FadeButton(engine::Component& owner, engine::Button* bu
     // Each part is its own fade target; the last one started switches the button off.
     SequenceHandle h;
     if (image && image != text)
-        h = engine::Fades::Start(&owner, Key(image),
-                                 ButtonPartRoutine(image, object, startAlpha, endAlpha, duration,
-                                                   disableGOWhenDone && !text));
+        h = engine::Fades::Start(
+            &owner, Key(image),
+            ButtonPartRoutine(image, object, startAlpha, endAlpha, duration, disableGOWhenDone && !text));
     if (text)
         h = engine::Fades::Start(&owner, Key(text),
                                  ButtonPartRoutine(text, object, startAlpha, endAlpha, duration, disableGOWhenDone));
@@ -142,10 +142,11 @@ SequenceHandle FadeUtil::FadeButton(engine::Component& owner, engine::Button* bu
 }
 
 SequenceHandle FadeUtil::FadeGraphic(engine::Component& owner, engine::Graphic* graphic, float startAlpha,
-                                      float endAlpha, float duration, float startDelay, bool disableGOWhenDone) {
+                                     float endAlpha, float duration, float startDelay, bool disableGOWhenDone) {
     if (!graphic) return {};
     return engine::Fades::Start(
-        &owner, Key(graphic), FadeGraphicRoutine(graphic, startAlpha, endAlpha, duration, startDelay, disableGOWhenDone));
+        &owner, Key(graphic),
+        FadeGraphicRoutine(graphic, startAlpha, endAlpha, duration, startDelay, disableGOWhenDone));
 }
 
 SequenceHandle FadeUtil::FadeAudio(engine::Component& owner, engine::AudioSource* audioSource, float duration) {

@@ -24,8 +24,9 @@ public:
                                              float endAlpha, float duration, bool disableGOWhenDone);
     // Every group on the same timeline; the handle is that of the last group's fade (they all
     // end in the same frame).
-    static engine::SequenceHandle FadeCanvases(engine::Component& owner, const std::vector<engine::CanvasGroup*>& canvases,
-                                               float startAlpha, float endAlpha, float duration);
+    static engine::SequenceHandle FadeCanvases(engine::Component& owner,
+                                               const std::vector<engine::CanvasGroup*>& canvases, float startAlpha,
+                                               float endAlpha, float duration);
     // The alpha of the button's image and of the text inside it.
     static engine::SequenceHandle FadeButton(engine::Component& owner, engine::Button* button, float startAlpha,
                                              float endAlpha, float duration, bool disableGOWhenDone);

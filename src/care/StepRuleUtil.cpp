@@ -12,7 +12,7 @@ namespace wenlo {
 using engine::Color;
 
 float StepRuleUtil::CalculateParameter(float targetParameter, float currentParameter, float deltaIncrease,
-                                    float deltaDecreate) {
+                                       float deltaDecreate) {
     if (targetParameter > currentParameter) return std::min(targetParameter, currentParameter + deltaIncrease);
     if (targetParameter < currentParameter) return std::max(targetParameter, currentParameter - deltaDecreate);
     return targetParameter;
@@ -35,7 +35,7 @@ float StepRuleUtil::AsinFeedbackCurve(float mood) {
 }
 
 void StepRuleUtil::DoMoodFeedback(engine::Image* moodFeedback, engine::Image* boostFeedback, float mood,
-                               float boostMultiplier, float pulsePerSecond, float fadePerSecond, bool forceBoost) {
+                                  float boostMultiplier, float pulsePerSecond, float fadePerSecond, bool forceBoost) {
     float dt = engine::Time::DeltaTime();
     float c = AsinFeedbackCurve(mood);
     float rise = dt * pulsePerSecond, fall = dt * fadePerSecond;
@@ -46,14 +46,13 @@ void StepRuleUtil::DoMoodFeedback(engine::Image* moodFeedback, engine::Image* bo
 }
 
 void StepRuleUtil::DoMoodFeedback(engine::CanvasGroup* moodFeedback, engine::CanvasGroup* boostFeedback, float mood,
-                               float boostMultiplier, float pulsePerSecond, float fadePerSecond, bool forceBoost) {
+                                  float boostMultiplier, float pulsePerSecond, float fadePerSecond, bool forceBoost) {
     float dt = engine::Time::DeltaTime();
     float c = AsinFeedbackCurve(mood);
     float rise = dt * pulsePerSecond, fall = dt * fadePerSecond;
     if (moodFeedback) moodFeedback->alpha = CalculateParameter(c, moodFeedback->alpha, rise, fall);
     float boost = (c > 0.8f || forceBoost) ? c * boostMultiplier : 0.0f;
-    if (boostFeedback)
-        boostFeedback->alpha = CalculateParameter(boost, boostFeedback->alpha, rise / 3.0f, fall / 3.0f);
+    if (boostFeedback) boostFeedback->alpha = CalculateParameter(boost, boostFeedback->alpha, rise / 3.0f, fall / 3.0f);
 }
 
 }  // namespace wenlo

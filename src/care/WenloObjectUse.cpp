@@ -182,16 +182,14 @@ bool WenloObjectUse::TryStartVoice_AltarThing(const WenloObjectState& state, Moo
     return false;
 }
 
-bool WenloObjectUse::TryStartVoice_FirstRound(const WenloObjectState& state,
-                                              const WenloObjectEffectDefinition& effect, MoodLevel currentMoodLevel,
-                                              bool firstRound) {
+bool WenloObjectUse::TryStartVoice_FirstRound(const WenloObjectState& state, const WenloObjectEffectDefinition& effect,
+                                              MoodLevel currentMoodLevel, bool firstRound) {
     if (!firstRound) return false;
     return Speak(state.ChooseText(effect.GetText(currentMoodLevel)));
 }
 
-bool WenloObjectUse::TryStartVoice_MoodChange(const WenloObjectState& state,
-                                              const WenloObjectEffectDefinition& effect, MoodLevel previousMoodLevel,
-                                              MoodLevel currentMoodLevel) {
+bool WenloObjectUse::TryStartVoice_MoodChange(const WenloObjectState& state, const WenloObjectEffectDefinition& effect,
+                                              MoodLevel previousMoodLevel, MoodLevel currentMoodLevel) {
     if (previousMoodLevel == currentMoodLevel) return false;
     switch (currentMoodLevel) {
         case MoodLevel::GoodMood:
@@ -204,7 +202,8 @@ bool WenloObjectUse::TryStartVoice_MoodChange(const WenloObjectState& state,
 
 bool WenloObjectUse::TryStartVoice_Mood(const WenloObjectState& state, const WenloObjectEffectDefinition& effect,
                                         MoodLevel currentMoodLevel, bool canRepeat) {
-    if (canRepeat && !(currentMoodLevel == MoodLevel::VeryGoodMood && state.voiceAttemptCount >= WenloObjectState::VOICE_REPEAT))
+    if (canRepeat &&
+        !(currentMoodLevel == MoodLevel::VeryGoodMood && state.voiceAttemptCount >= WenloObjectState::VOICE_REPEAT))
         return false;
     return Speak(state.ChooseText(effect.GetText(currentMoodLevel)));
 }

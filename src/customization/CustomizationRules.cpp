@@ -6,7 +6,7 @@
 
 #include "config/DefinitionManager.h"
 #include "config/CustomizationItemDefinition.h"
-#include "flow/GameFlowManager.h"
+#include "flow/GameFlowHooks.h"
 #include "state/CustomizationState.h"
 #include "state/GameState.h"
 
@@ -24,7 +24,7 @@ std::string Lower(std::string text) {
 
 void CustomizationRules::Install() {
     CustomizationState::onStart = &CustomizationRules::ReplayStoredCustomizations;
-    GameFlowManager::hooks.chosenItemName = [](CustomizationItemType type) {
+    GameFlowHooks::installed.chosenItemName = [](CustomizationItemType type) {
         const CustomizationState& state = GameState::Instance().customizationState;
         switch (type) {
             case CustomizationItemType::BedroomDuvet: return state.GetBedroomDuvetName();

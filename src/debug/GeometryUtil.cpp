@@ -27,7 +27,7 @@ Vec3 GeometryUtil::RotateAroundOrigin(Vec3 point, float rad) {
 float GeometryUtil::AngleInRad(Vec2 a, Vec2 b) { return std::atan2(a.y, a.x) - std::atan2(b.y, b.x); }
 
 float GeometryUtil::Remap(float value, float lowEndOfRange1, float highEndOfRange1, float lowEndOfRange2,
-                       float highEndOfRange2) {
+                          float highEndOfRange2) {
     float span = highEndOfRange1 - lowEndOfRange1;
     if (span == 0) return lowEndOfRange2;
     return (value - lowEndOfRange1) / span * (highEndOfRange2 - lowEndOfRange2) + lowEndOfRange2;

@@ -6,6 +6,7 @@
 #include "config/ImageShare.h"
 #include "config/MoodText.h"
 #include "config/Tutorial.h"
+#include "flow/GameFlowHooks.h"
 #include "minigame/MiniGameFlow.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -31,40 +32,10 @@ class WenloMiniGame;
 // Every state-changing operation checks its state first; a failed check logs and does nothing.
 class GameFlowManager : public engine::Component, public MiniGameFlow {
 public:
-    // What another subsystem supplies to the flow. An unset hook does nothing (and finds
-    // nothing), so the flow runs in a scene that lacks the subsystem.
-    struct Hooks {
-        // The altar: records a found thing (an empty ID picks one) and returns it, or null.
-        std::function<AltarState::AltarThing*(engine::SceneObject* wenloObject, const std::string& specificThingId)>
-            instantiateThing;
-        // The altar: whether a unique thing with this definition ID was already found. Unset, the
-        // saved altar records are searched.
-        std::function<bool(const std::string& definitionID)> findUniqueThing;
-        // The altar: the found message texts and picture of a thing; false when its definition
-        // is missing.
-        std::function<bool(const AltarState::AltarThing& thing, MoodText& foundMoodText, engine::Sprite& image)>
-            describeThing;
-        // The share button.
-        std::function<int()> shareDisplayCount;
-        std::function<void()> showShareButton;
-        std::function<void(const std::string& title, const std::string& description, ImageShare type)>
-            showShareButtonWith;
-        std::function<void()> hideShareButton;
-        // Customization: the display name of the chosen item of a type, for the analytics report.
-        std::function<std::string(CustomizationItemType type)> chosenItemName;
-        // Progression: the player is back in the room after an interaction.
-        std::function<void()> onReturnToRoom;
-        // The customization lists and their info panels, filled when they open.
-        std::function<void(engine::SceneObject* canvas, CustomizationItemType type, const std::string& title)>
-            prepareCustomizationOptions;
-        std::function<void(engine::SceneObject* canvas, const std::string& itemID)> prepareCustomizationInfo;
-        // The privacy dialog: created at start from its template; `privacyDialogIsOpen` holds
-        // the frame while it is up.
-        std::function<engine::SceneObject*(GameFlowManager& flow)> createPrivacyDialog;
-        std::function<bool()> privacyDialogIsOpen;
-        std::function<void(const std::string& title, const std::string& text, bool instagramButton)> takeScreenshot;
-    };
-    static inline Hooks hooks;
+    // What other subsystems supply to the flow (GameFlowHooks.h); the same object as
+    // GameFlowHooks::installed, which installers reach without including the manager.
+    using Hooks = GameFlowHooks;
+    static inline Hooks& hooks = GameFlowHooks::installed;
 
     // Scene references, set by the builder; all are switched on and off.
     engine::SceneObject* mainCanvas = nullptr;
@@ -292,9 +263,11 @@ private:
     bool RoomCustomizationOptionsGuards(const char* prefix);
     bool InteractionCustomizationInfoIs(InteractionMenuCustomizationOptionsState sub) const;
     void PrepareInteractionSubMenu(engine::SceneObject* canvas, bool dimBackgroundOff);
-    void PreCloseInteractionSubMenu();
+    // Each checks the sub-state first (InteractionSubMenuGuards); Close is false when it refused.
+    void PreCloseInteractionSubMenu(const char* prefix, InteractionMenuState expected, const char* ending);
     void PostStartInteractionSubMenu(InteractionMenuState subState);
-    void CloseInteractionSubMenu(engine::SceneObject* canvas);
+    bool CloseInteractionSubMenu(engine::SceneObject* canvas, const char* prefix, InteractionMenuState expected,
+                                 const char* ending);
 
     bool unpauseInteractionOnMenuClose = false;
     bool showShareAfterTutorialFinish = false;

@@ -129,7 +129,7 @@ void ProgressionRules::Install() {
         if (const ProgressionDefinition* definition = Definition())
             state.altarState.ID = definition->altarProgression.ID;
     };
-    GameFlowManager::hooks.onReturnToRoom = [] { GameState::Instance().progressionState.OnReturnToRoom(); };
+    GameFlowHooks::installed.onReturnToRoom = [] { GameState::Instance().progressionState.OnReturnToRoom(); };
 }
 
 void ProgressionRules::OnStart(ProgressionState& state, float) {

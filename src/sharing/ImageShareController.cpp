@@ -87,20 +87,20 @@ void ImageShareController::Awake() {
 }
 
 void ImageShareController::InstallHooks() {
-    GameFlowManager::hooks.shareDisplayCount = [] {
+    GameFlowHooks::installed.shareDisplayCount = [] {
         ImageShareController* share = Instance();
         return share ? share->displayCount : 0;
     };
-    GameFlowManager::hooks.showShareButton = [] {
+    GameFlowHooks::installed.showShareButton = [] {
         if (ImageShareController* share = Instance()) share->ShowButton();
     };
-    GameFlowManager::hooks.showShareButtonWith = [](const std::string& t, const std::string& d, ImageShare s) {
+    GameFlowHooks::installed.showShareButtonWith = [](const std::string& t, const std::string& d, ImageShare s) {
         if (ImageShareController* share = Instance()) share->ShowButton(t, d, s);
     };
-    GameFlowManager::hooks.hideShareButton = [] {
+    GameFlowHooks::installed.hideShareButton = [] {
         if (ImageShareController* share = Instance()) share->HideButton();
     };
-    GameFlowManager::hooks.takeScreenshot = [](const std::string& t, const std::string& text, bool hideButton) {
+    GameFlowHooks::installed.takeScreenshot = [](const std::string& t, const std::string& text, bool hideButton) {
         GameFlowManager* flow = GameFlowManager::Instance();
         ImageShareController* share = Instance();
         if (!flow) return;

@@ -10,7 +10,7 @@
 namespace wenlo {
 
 std::string TextChoiceUtil::ChooseText(const std::vector<std::string>& textList,
-                                  const std::vector<StringVariable>& variables) {
+                                       const std::vector<StringVariable>& variables) {
     engine::Random* random = engine::Services::Current().random;
     if (textList.empty() || !random) {
         DebugUI::Print("ChooseText Empty List");

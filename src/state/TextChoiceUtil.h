@@ -15,7 +15,8 @@ struct StringVariable;
 class TextChoiceUtil {
 public:
     // A uniformly chosen entry with its variables filled in; the empty text for an empty list.
-    static std::string ChooseText(const std::vector<std::string>& textList, const std::vector<StringVariable>& variables);
+    static std::string ChooseText(const std::vector<std::string>& textList,
+                                  const std::vector<StringVariable>& variables);
     // The current mood level's list, with the companion's variables as last drawn.
     static std::string ChooseText(const MoodText& moodText);
     // With the companion's variables as last drawn.
