@@ -57,4 +57,10 @@ struct GameFlowHooks {
 
 inline GameFlowHooks GameFlowHooks::installed;
 
+// Empties every hook the subsystems install into the flow and the records (these hooks, the mood
+// and care rules, the use steps, the save manager's welcome and room questions, progression,
+// customization, the altar's report, the tutorial report), as a test does between cases. The
+// next Install of each subsystem fills them again.
+void ResetGameGlobals();
+
 }  // namespace wenlo

@@ -9,6 +9,7 @@
 #include "altar/AltarThingUtil.h"
 #include "config/DefinitionManager.h"
 #include "config/StringHash.h"
+#include "flow/GameFlowHooks.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -32,7 +33,7 @@ protected:
 
     void SetUp() override {
         GameState::ResetInstance();
-        ProgressionState::rules = {};
+        ResetGameGlobals();
         AltarRules::Install();
         auto owner = std::make_unique<engine::SceneObject>("Definitions");
         definitions = owner->AddComponent<DefinitionManager>();

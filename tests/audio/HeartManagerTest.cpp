@@ -9,6 +9,7 @@
 #include "audio/HeartBeatSyncController.h"
 #include "audio/HeartManager.h"
 #include "audio/WatchManager.h"
+#include "flow/GameFlowHooks.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"
@@ -41,7 +42,7 @@ protected:
 
     void SetUp() override {
         GameState::ResetInstance();
-        WenloState::onUpdateMoodLevel = nullptr;
+        ResetGameGlobals();
         auto owner = std::make_unique<engine::SceneObject>("Managers");
         watch = owner->AddComponent<WatchManager>();
         heart = owner->AddComponent<HeartManager>();

@@ -10,6 +10,7 @@
 #include "care/WenloManagerScene.h"
 #include "config/DefinitionManager.h"
 #include "config/StringHash.h"
+#include "flow/GameFlowHooks.h"
 #include "flow/GameFlowManager.h"
 #include "minigame/TestMiniGameScene.h"
 #include "platform/Scene.h"
@@ -26,11 +27,7 @@ namespace wenlo::test {
 inline void ForgetCareRun() {
     GameState::ResetInstance();
     GameStateManager::ResetRun();
-    GameState::moodRules = {};
-    WenloState::onUpdateMoodLevel = nullptr;
-    GameStateManager::doWelcomeMessage = nullptr;
-    ProgressionState::rules = {};
-    GameFlowManager::hooks = {};
+    ResetGameGlobals();
 }
 
 // An effect with one distinct line per mood level, so a spoken line tells its level.

@@ -19,6 +19,7 @@
 #include "config/DefinitionManager.h"
 #include "config/MoodLevel.h"
 #include "config/StringHash.h"
+#include "flow/GameFlowHooks.h"
 #include "platform/DateTime.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -314,9 +315,7 @@ private:
 
     static void Forget() {
         GameState::ResetInstance();
-        GameState::moodRules = {};
-        WenloState::onUpdateMoodLevel = nullptr;
-        ProgressionState::rules = {};
+        ResetGameGlobals();
     }
 
     engine::LogCapture log_;

@@ -8,6 +8,7 @@
 #include "config/DefinitionManager.h"
 #include "config/StringHash.h"
 #include "customization/CustomizationRules.h"
+#include "flow/GameFlowHooks.h"
 #include "state/CustomizationStateHelper.h"
 #include "customization/MiniGameCustomization.h"
 #include "platform/Scene.h"
@@ -38,7 +39,7 @@ protected:
 
     void SetUp() override {
         GameState::ResetInstance();
-        CustomizationState::onStart = nullptr;
+        ResetGameGlobals();
         auto owner = std::make_unique<engine::SceneObject>("Game");
         definitions = owner->AddComponent<DefinitionManager>();
         rug = owner->CreateChild("Rug")->AddComponent<engine::Image>();
@@ -59,7 +60,7 @@ protected:
             [this](CustomizationItemType t, std::string o, std::string n) { changes.emplace_back(t, o, n); });
     }
     void TearDown() override {
-        CustomizationState::onStart = nullptr;
+        ResetGameGlobals();
         GameState::ResetInstance();
     }
 

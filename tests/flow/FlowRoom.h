@@ -13,6 +13,7 @@
 #include "care/WenloObjectControllerScene.h"
 #include "config/DefinitionManager.h"
 #include "flow/FoundThingController.h"
+#include "flow/GameFlowHooks.h"
 #include "flow/GameFlowManager.h"
 #include "flow/GameFlowManagerScene.h"
 #include "flow/InteractionMenu.h"
@@ -42,12 +43,7 @@ inline constexpr float FRAME = 1.0f / 60;
 
 inline void ForgetFlowRun() {
     GameState::ResetInstance();
-    GameState::moodRules = {};
-    WenloState::onUpdateMoodLevel = nullptr;
-    GameStateManager::doWelcomeMessage = nullptr;
-    ProgressionState::rules = {};
-    GameFlowManager::hooks = {};
-    TutorialState::onTutorialDone = nullptr;
+    ResetGameGlobals();
 }
 
 inline Tutorial MakeTutorial(const std::string& id, std::vector<std::string> texts, bool playAlways = false) {

@@ -7,6 +7,7 @@
 
 #include "care/WenloObjectController.h"
 #include "config/DefinitionManager.h"
+#include "flow/GameFlowHooks.h"
 #include "state/CustomizationState.h"
 #include "flow/GameFlowManager.h"
 #include "platform/Scene.h"
@@ -49,13 +50,7 @@ protected:
     static void ForgetRun() {
         GameState::ResetInstance();
         GameStateManager::ResetRun();
-        GameStateManager::doWelcomeMessage = nullptr;
-        GameStateManager::isRoomFree = nullptr;
-        GameState::moodRules = {};
-        WenloState::onUpdateMoodLevel = nullptr;
-        ProgressionState::rules = {};
-        CustomizationState::onStart = nullptr;
-        GameFlowManager::hooks = {};
+        ResetGameGlobals();
     }
 
     // Starts the game: the first frame runs the state manager's start, which restores the room.
@@ -84,7 +79,7 @@ protected:
         scene.reset();
         GameState::ResetInstance();
         GameStateManager::ResetRun();
-        ProgressionState::rules = {};
+        ResetGameGlobals();
         Start();
     }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/GameFlowHooks.h"
 #include "flow/GameFlowManager.h"
 #include "platform/LocalFileSystem.h"
 #include "platform/Log.h"
@@ -60,7 +61,7 @@ protected:
 
     void SetUp() override {
         GameState::ResetInstance();
-        GameFlowManager::hooks = {};
+        ResetGameGlobals();
         auto game = std::make_unique<engine::SceneObject>("Game");
         game->AddComponent<GameFlowManager>();
         share = AddImageShareController(*game);
@@ -71,7 +72,7 @@ protected:
     }
     void TearDown() override {
         scene.reset();
-        GameFlowManager::hooks = {};
+        ResetGameGlobals();
         GameState::ResetInstance();
     }
     void UseHeldCapture() { engine::Services::Current().screenCapture = &capture; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/DefinitionManager.h"
+#include "flow/GameFlowHooks.h"
 #include "platform/LocalFileSystem.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -32,13 +33,7 @@ struct TempFolder {
 inline void ForgetRun() {
     GameState::ResetInstance();
     GameStateManager::ResetRun();
-    GameStateManager::doWelcomeMessage = nullptr;
-    GameStateManager::isRoomFree = nullptr;
-    GameState::moodRules = {};
-    WenloState::onUpdateMoodLevel = nullptr;
-    ProgressionState::rules = {};
-    CustomizationState::onStart = nullptr;
-    TutorialState::onTutorialDone = nullptr;
+    ResetGameGlobals();
 }
 
 // The fake services with a real, empty data folder on disk, and a way to start and quit the game
