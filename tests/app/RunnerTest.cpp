@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "support/RunCommand.h"
+#include "support/RunGame.h"
 
 namespace {
 
@@ -15,20 +15,8 @@ struct RunResult {
 };
 
 RunResult RunGame(const std::string& args, const std::string& script = "") {
-    std::string dir = (std::filesystem::temp_directory_path() / "wenlo-runner-XXXXXX").string();
-    mkdtemp(dir.data());
-    std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + dir + " --seed 1 " + args;
-    if (!script.empty()) {
-        std::ofstream(dir + "/test.script") << script;
-        cmd += " --script " + dir + "/test.script";
-    }
-    cmd += " 2>&1";
-    RunResult r{0, {}};
-    const wenlo::test::CommandResult run = wenlo::test::RunCommand(cmd);
-    r.out = run.out;
-    r.exitCode = run.exitCode;
-    std::filesystem::remove_all(dir);
-    return r;
+    const wenlo::test::CommandResult run = wenlo::test::RunGame(script, {.args = args});
+    return {run.exitCode, run.out};
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "platform/DateTime.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
-#include "support/RunCommand.h"
+#include "support/RunGame.h"
 #include "support/ShippedTutorials.h"
 
 using namespace wenlo;
@@ -48,14 +48,10 @@ struct ShippedContent {
 // The whole game, headless, in a fresh data folder; a run prints one JSON line per dump.
 class BedroomRunner : public ::testing::Test {
 protected:
-    std::string folder;
+    wenlo::test::TempFolder temp{"wenlo-bedroom"};
+    std::string folder = temp.path;
 
-    BedroomRunner() {
-        std::string p = (std::filesystem::temp_directory_path() / "wenlo-bedroom-XXXXXX").string();
-        folder = mkdtemp(p.data());
-        std::filesystem::create_directories(folder + "/data");
-    }
-    ~BedroomRunner() override { std::filesystem::remove_all(folder); }
+    BedroomRunner() { std::filesystem::create_directories(folder + "/data"); }
 
     // A returning player with every tutorial seen, so taps go straight to the objects.
     void SaveWithEveryTutorialDone(float mood) {
@@ -70,20 +66,12 @@ protected:
     }
 
     std::vector<nlohmann::json> Run(const std::string& script) {
-        std::ofstream(folder + "/run.script") << script;
-        std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder + "/data --now " + NOW +
-                          " --seed 2 --script " + folder + "/run.script 2>&1";
-        std::string out;
-        const wenlo::test::CommandResult run = wenlo::test::RunCommand(cmd);
-        out = run.out;
+        const wenlo::test::CommandResult run = wenlo::test::RunGame(
+            script, {.dataDir = folder + "/data", .now = NOW, .seed = 2, .withLog = true});
+        const std::string& out = run.out;
         EXPECT_EQ(run.exitCode, 0) << out.substr(0, 3000);
         EXPECT_EQ(out.find("WENLO ASSERT"), std::string::npos) << out.substr(0, 3000);
-        std::vector<nlohmann::json> dumps;
-        std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);)
-            if (line.rfind("{", 0) == 0 || line.rfind("[{", 0) == 0)
-                dumps.push_back(nlohmann::json::parse(line, nullptr, false));
-        return dumps;
+        return wenlo::test::JsonLines(out);
     }
 
     // The welcome-back line is a bubble; it types, then a tap closes it.

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/DateTime.h"
-#include "support/RunCommand.h"
+#include "support/RunGame.h"
 
 namespace {
 
@@ -21,14 +21,10 @@ const char* NOW = "2026-03-01T09:00:00Z";
 // straight to the candle's test mini-game.
 class CareThroughRunner : public ::testing::Test {
 protected:
-    std::string folder;
+    wenlo::test::TempFolder temp{"wenlo-care"};
+    std::string folder = temp.path;
 
-    CareThroughRunner() {
-        std::string p = (std::filesystem::temp_directory_path() / "wenlo-care-XXXXXX").string();
-        folder = mkdtemp(p.data());
-        std::filesystem::create_directories(folder + "/data");
-    }
-    ~CareThroughRunner() override { std::filesystem::remove_all(folder); }
+    CareThroughRunner() { std::filesystem::create_directories(folder + "/data"); }
 
     void SaveWithMood(float mood) {
         wenlo::engine::DateTime now;
@@ -41,19 +37,11 @@ protected:
     }
     // Every JSON line the script printed.
     std::vector<nlohmann::json> Run(const std::string& script) {
-        std::string scriptPath = folder + "/run.script";
-        std::ofstream(scriptPath) << script;
-        std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder + "/data --now " + NOW +
-                          " --seed 3 --script " + scriptPath + " 2>/dev/null";
-        std::string out;
-        const wenlo::test::CommandResult run = wenlo::test::RunCommand(cmd);
-        out = run.out;
+        const wenlo::test::CommandResult run = wenlo::test::RunGame(
+            script, {.dataDir = folder + "/data", .now = NOW, .seed = 3, .withLog = false});
+        const std::string& out = run.out;
         EXPECT_EQ(run.exitCode, 0) << out;
-        std::vector<nlohmann::json> dumps;
-        std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty() && line[0] == '{') dumps.push_back(nlohmann::json::parse(line, nullptr, false));
-        return dumps;
+        return wenlo::test::JsonLines(out);
     }
     static const nlohmann::json* Candle(const nlohmann::json& state) {
         for (const auto& object : state["objectStates"])

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/DateTime.h"
-#include "support/RunCommand.h"
+#include "support/RunGame.h"
 
 namespace {
 
@@ -16,14 +16,10 @@ const char* NOW = "2026-03-01T09:00:00Z";
 // The headless game on a data folder holding a save written some minutes before the run.
 class MoodThroughRunner : public ::testing::Test {
 protected:
-    std::string folder;
+    wenlo::test::TempFolder temp{"wenlo-care"};
+    std::string folder = temp.path;
 
-    MoodThroughRunner() {
-        std::string p = (std::filesystem::temp_directory_path() / "wenlo-care-XXXXXX").string();
-        folder = mkdtemp(p.data());
-        std::filesystem::create_directories(folder + "/data");
-    }
-    ~MoodThroughRunner() override { std::filesystem::remove_all(folder); }
+    MoodThroughRunner() { std::filesystem::create_directories(folder + "/data"); }
 
     void SaveWithMood(float mood, double minutesBeforeNow) {
         wenlo::engine::DateTime now;
@@ -35,13 +31,9 @@ protected:
     }
     // The mood that `dump state` prints.
     float DumpedMood() {
-        std::string scriptPath = folder + "/run.script";
-        std::ofstream(scriptPath) << "dump state\n";
-        std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder + "/data --now " + NOW +
-                          " --seed 7 --script " + scriptPath + " 2>/dev/null";
-        std::string out;
-        const wenlo::test::CommandResult run = wenlo::test::RunCommand(cmd);
-        out = run.out;
+        const wenlo::test::CommandResult run = wenlo::test::RunGame(
+            "dump state\n", {.dataDir = folder + "/data", .now = NOW, .seed = 7, .withLog = false});
+        const std::string& out = run.out;
         EXPECT_EQ(run.exitCode, 0) << out;
         size_t at = out.find(R"("mood":)");
         if (at == std::string::npos) {

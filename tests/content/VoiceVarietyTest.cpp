@@ -15,7 +15,7 @@
 #include "platform/DateTime.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
-#include "support/RunCommand.h"
+#include "support/RunGame.h"
 #include "support/ShippedTutorials.h"
 
 using namespace wenlo;
@@ -32,14 +32,10 @@ const char* MINI_GAME_FINISH = "tap TestMiniGameTapArea\nwait 1.0\n";
 // The whole game, headless, on a save whose tutorials are all done.
 class VoiceVariety : public ::testing::Test {
 protected:
-    std::string folder;
+    wenlo::test::TempFolder temp{"wenlo-voice"};
+    std::string folder = temp.path;
 
-    VoiceVariety() {
-        std::string p = (std::filesystem::temp_directory_path() / "wenlo-voice-XXXXXX").string();
-        folder = mkdtemp(p.data());
-        std::filesystem::create_directories(folder + "/data");
-    }
-    ~VoiceVariety() override { std::filesystem::remove_all(folder); }
+    VoiceVariety() { std::filesystem::create_directories(folder + "/data"); }
 
     void SaveWithMood(float mood) {
         engine::DateTime now;
@@ -55,20 +51,11 @@ protected:
 
     // Every JSON line the script printed.
     std::vector<nlohmann::json> Run(const std::string& script) {
-        std::string scriptPath = folder + "/run.script";
-        std::ofstream(scriptPath) << script;
-        std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder + "/data --now " + NOW +
-                          " --seed 11 --script " + scriptPath + " 2>/dev/null";
-        std::string out;
-        const wenlo::test::CommandResult run = wenlo::test::RunCommand(cmd);
-        out = run.out;
+        const wenlo::test::CommandResult run = wenlo::test::RunGame(
+            script, {.dataDir = folder + "/data", .now = NOW, .seed = 11, .withLog = false});
+        const std::string& out = run.out;
         EXPECT_EQ(run.exitCode, 0) << out;
-        std::vector<nlohmann::json> dumps;
-        std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty() && (line[0] == '{' || line[0] == '['))
-                dumps.push_back(nlohmann::json::parse(line, nullptr, false));
-        return dumps;
+        return wenlo::test::JsonLines(out);
     }
 
     // The welcome affirmation, typed, then tapped away.

@@ -8,27 +8,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/RunCommand.h"
+#include "support/RunGame.h"
 
 namespace {
 
-struct ScriptRun {
-    int exitCode = -1;
-    std::string out;
-};
+using ScriptRun = wenlo::test::CommandResult;
 
 // The game binary on a script of the test folder, in a fresh data folder.
 ScriptRun RunScript(const std::string& script) {
-    std::string dir = (std::filesystem::temp_directory_path() / "wenlo-flow-XXXXXX").string();
-    if (!mkdtemp(dir.data())) return {};
-    std::string cmd = std::string(WENLO_BINARY) + " --headless --seed 1 --now 2026-03-01T09:00:00Z --data-dir " + dir +
-                      " --script " + std::string(WENLO_TEST_SCRIPTS) + "/" + script + " 2>&1";
-    ScriptRun r;
-    const wenlo::test::CommandResult run = wenlo::test::RunCommand(cmd);
-    r.out = run.out;
-    r.exitCode = run.exitCode;
-    std::filesystem::remove_all(dir);
-    return r;
+    return wenlo::test::RunGame(wenlo::test::TestScript(script), {.now = "2026-03-01T09:00:00Z"});
 }
 
 }  // namespace

@@ -7,19 +7,13 @@
 #include "platform/LocalFileSystem.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "support/TempFolder.h"
 
 using namespace wenlo::engine;
 
 namespace {
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        std::string p = (std::filesystem::temp_directory_path() / "wenlo-test-XXXXXX").string();
-        path = mkdtemp(p.data());
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-};
+using TempDir = wenlo::test::TempFolder;
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/RunCommand.h"
+#include "support/RunGame.h"
 
 namespace {
 
@@ -17,25 +17,15 @@ namespace fs = std::filesystem;
 
 const std::set<std::string> POOL = {"Moon Button", "Plantreading Button", "Cat Button", "Massager Button"};
 
-struct TempFolder {
-    std::string path;
-    TempFolder() {
-        path = (fs::temp_directory_path() / "wenlo-calendar-XXXXXX").string();
-        mkdtemp(path.data());
-    }
-    ~TempFolder() { fs::remove_all(path); }
-};
+using wenlo::test::TempFolder;
 
 // Runs the game headless on `dataDir` and returns the switched-on objects of the room at each
 // "dump scene" of the script.
 std::vector<std::set<std::string>> RoomDumps(const std::string& dataDir, const std::string& now,
                                              const std::string& script) {
-    std::ofstream(dataDir + "/../calendar.script") << script;
-    std::string cmd = std::string(WENLO_BINARY) + " --headless --seed 1 --data-dir " + dataDir + " --now " + now +
-                      " --script " + dataDir + "/../calendar.script 2>/dev/null";
-    std::string out;
-    const wenlo::test::CommandResult run = wenlo::test::RunCommand(cmd);
-    out = run.out;
+    const wenlo::test::CommandResult run =
+        wenlo::test::RunGame(script, {.dataDir = dataDir, .now = now, .withLog = false});
+    const std::string& out = run.out;
     EXPECT_EQ(run.exitCode, 0) << out.substr(0, 2000);
     std::vector<std::set<std::string>> dumps;
     std::istringstream lines(out);

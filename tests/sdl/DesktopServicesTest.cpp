@@ -14,6 +14,7 @@
 #include "platform/fakes/FakeClock.h"
 #include "platform/sdl/DesktopNetwork.h"
 #include "platform/sdl/SdlBrowser.h"
+#include "support/TempFolder.h"
 
 using namespace wenlo::engine;
 namespace fs = std::filesystem;
@@ -21,12 +22,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct TempFolder : ::testing::Test {
-    std::string path;
-    void SetUp() override {
-        std::string p = (fs::temp_directory_path() / "wenlo-sdl-XXXXXX").string();
-        path = mkdtemp(p.data());
-    }
-    void TearDown() override { fs::remove_all(path); }
+    wenlo::test::TempFolder temp{"wenlo-sdl"};
+    std::string path = temp.path;
 
     std::vector<nlohmann::json> Lines(const std::string& name) {
         std::vector<nlohmann::json> out;

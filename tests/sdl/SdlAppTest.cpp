@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "support/TempFolder.h"
 
 using namespace wenlo::engine;
 namespace fs = std::filesystem;
@@ -23,19 +24,17 @@ namespace {
 
 // Runs the desktop loop the way CI does: no display, so it draws off-screen.
 struct LoopFixture : ::testing::Test {
-    std::string folder;
+    wenlo::test::TempFolder temp{"wenlo-loop"};
+    std::string folder = temp.path;
     sdl::WindowOptions options;
     LogCapture quiet;
 
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        std::string p = (fs::temp_directory_path() / "wenlo-loop-XXXXXX").string();
-        folder = mkdtemp(p.data());
         options.dataDir = folder + "/data";
         options.assetFolder = WENLO_ASSET_DIR;
         options.audio = false;
     }
-    void TearDown() override { fs::remove_all(folder); }
 };
 
 // Remembers what the application told it.

@@ -16,6 +16,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/TempFolder.h"
 
 using namespace wenlo::engine;
 namespace fs = std::filesystem;
@@ -27,17 +28,13 @@ namespace {
 struct RenderFixture : ::testing::Test {
     Scene scene;
     std::unique_ptr<sdl::SdlRenderer> renderer = sdl::SdlRenderer::CreateOffscreen(750, 1334, "/nonexistent");
-    std::string shotPath;
+    wenlo::test::TempFolder temp{"wenlo-render"};
+    std::string shotPath = temp.path + "/frame.png";
     SDL_Surface* shot = nullptr;
 
-    void SetUp() override {
-        ASSERT_NE(renderer, nullptr);
-        std::string p = (fs::temp_directory_path() / "wenlo-render-XXXXXX").string();
-        shotPath = std::string(mkdtemp(p.data())) + "/frame.png";
-    }
+    void SetUp() override { ASSERT_NE(renderer, nullptr); }
     void TearDown() override {
         if (shot) SDL_FreeSurface(shot);
-        fs::remove_all(fs::path(shotPath).parent_path());
     }
 
     Image* AddImage(SceneObject* parent, Vec2 center, Vec2 size, Color color) {

@@ -20,6 +20,7 @@
 #include "sharing/ImageShareController.h"
 #include "sharing/ImageShareControllerScene.h"
 #include "state/GameState.h"
+#include "support/TempFolder.h"
 
 using namespace wenlo;
 namespace fs = std::filesystem;
@@ -172,8 +173,9 @@ TEST_F(ShareButton, AFailedCaptureBringsTheButtonBackAndSharesNothing) {
 }
 
 TEST_F(ShareButton, OnTheDesktopThePictureIsAlsoKeptInThePicturesFolderUnderATimeStampedName) {
-    std::string temp = (fs::temp_directory_path() / "wenlo-share-XXXXXX").string();
-    ASSERT_NE(mkdtemp(temp.data()), nullptr);
+    const wenlo::test::TempFolder folder("wenlo-share");
+    ASSERT_FALSE(folder.path.empty());
+    const std::string& temp = folder.path;
     engine::LocalFileSystem data(temp + "/data");
     fs::create_directories(temp + "/data");
     services.UseFileSystem(&data);
@@ -202,7 +204,6 @@ TEST_F(ShareButton, OnTheDesktopThePictureIsAlsoKeptInThePicturesFolderUnderATim
 
     if (oldPictures) setenv("XDG_PICTURES_DIR", keep.c_str(), 1);
     else unsetenv("XDG_PICTURES_DIR");
-    fs::remove_all(temp);
 }
 
 TEST_F(ShareButton, TheGameFlowsShareHooksReachTheButton) {

@@ -8,7 +8,7 @@
 
 #include "platform/DateTime.h"
 #include "state/StateTestSupport.h"
-#include "support/RunCommand.h"
+#include "support/RunGame.h"
 
 namespace {
 
@@ -20,15 +20,10 @@ protected:
     wenlo::test::TempFolder folder;
 
     std::string Run(const std::string& script) {
-        std::string scriptPath = folder.path + "/run.script";
-        std::ofstream(scriptPath) << script;
-        std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder.path + "/data --now " + NOW +
-                          " --seed 1 --script " + scriptPath + " 2>/dev/null";
-        std::string out;
-        const wenlo::test::CommandResult run = wenlo::test::RunCommand(cmd);
-        out = run.out;
-        EXPECT_EQ(run.exitCode, 0) << out;
-        return out;
+        const wenlo::test::CommandResult run =
+            wenlo::test::RunGame(script, {.dataDir = folder.path + "/data", .now = NOW, .withLog = false});
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        return run.out;
     }
     std::string Read(const std::string& name) {
         std::ifstream in(folder.path + "/data/" + name, std::ios::binary);

@@ -15,19 +15,9 @@
 #include "state/GameState.h"
 #include "state/GameStateManager.h"
 #include "state/GameStateManagerScene.h"
+#include "support/TempFolder.h"
 
 namespace wenlo::test {
-
-struct TempFolder {
-    std::string path;
-    TempFolder() {
-        std::string p = (std::filesystem::temp_directory_path() / "wenlo-state-XXXXXX").string();
-        path = mkdtemp(p.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-};
 
 // Every global of the state code back to its start: no state, no managers, no hooks.
 inline void ForgetRun() {
