@@ -104,8 +104,27 @@ GameStateDeserializeResult GameStateManager::TryDeserializeStateWithPath(const s
 GameStateDeserializeResult GameStateManager::TryDeserializeStateFromJson(std::string_view json, GameState& state,
                                                                          std::string& error) {
     if (json.empty()) return GameStateDeserializeResult::LoadFailed;
-    return state.ReadJson(json, error) ? GameStateDeserializeResult::Success
-                                       : GameStateDeserializeResult::DeserializeFailed;
+    if (!state.ReadJson(json, error)) return GameStateDeserializeResult::DeserializeFailed;
+    // A flipped bit in the key, a wrong type or a number no version ever had: the text is
+    // damaged, even though it parses.
+    if (state.ver == 0) {
+        error = "the save has no readable \"ver\"";
+        return GameStateDeserializeResult::DeserializeFailed;
+    }
+    if (state.ver > state.GetCurrentVersion()) {
+        error = "the save was written by a newer version of the game (ver " + std::to_string(state.ver) + ")";
+        return GameStateDeserializeResult::DeserializeFailed;
+    }
+    return GameStateDeserializeResult::Success;
+}
+
+std::string GameStateManager::KeepCopy(const std::string& fileName, const char* prefix) {
+    std::string keep = prefix + UtcStamp();
+    if (!Files()->Copy(fileName, keep)) {
+        DebugUI::LogError("Could not keep " + fileName + " as " + keep);
+        return {};
+    }
+    return keep;
 }
 
 void GameStateManager::LoadGame() {
@@ -115,20 +134,46 @@ void GameStateManager::LoadGame() {
     std::unique_ptr<GameState> loaded = std::make_unique<GameState>();
     std::string error;
     GameStateDeserializeResult result = TryDeserializeStateWithPath(JSON_DATA_FILE, *loaded, error);
-    if (result == GameStateDeserializeResult::DeserializeFailed) {
-        DebugUI::LogWarning("Deserializing state failed, retrying backup: " + error);
-        loaded = std::make_unique<GameState>();
+    bool mainKept = false;
+    if (result == GameStateDeserializeResult::DeserializeFailed && loaded->ver > loaded->GetCurrentVersion()) {
+        // Never overwritten: the player may go back to the newer game.
+        std::string keep = KeepCopy(JSON_DATA_FILE, NEWER_STATE_PREFIX);
+        if (!keep.empty()) DebugUI::LogWarning("The save is from a newer version of the game; it is kept as " + keep);
+        mainKept = true;
+    }
+    bool mainMissing = result == GameStateDeserializeResult::LoadFailed && files && !files->Exists(JSON_DATA_FILE);
+    if (result == GameStateDeserializeResult::DeserializeFailed || mainMissing) {
+        if (mainMissing) {
+            if (files->Exists(JSON_BACKUP_FILE)) DebugUI::LogWarning("The save is missing, retrying backup");
+        } else {
+            DebugUI::LogWarning("Deserializing state failed, retrying backup: " + error);
+        }
+        auto backup = std::make_unique<GameState>();
         std::string backupError;
-        result = TryDeserializeStateWithPath(JSON_BACKUP_FILE, *loaded, backupError);
-        if (result == GameStateDeserializeResult::Success) {
+        GameStateDeserializeResult backupResult = TryDeserializeStateWithPath(JSON_BACKUP_FILE, *backup, backupError);
+        if (backupResult == GameStateDeserializeResult::Success && backup->IsDataValid()) {
             if (!files->Copy(JSON_BACKUP_FILE, JSON_DATA_FILE))
                 DebugUI::LogWarning("Could not copy the backup over the damaged save");
-        } else if (result == GameStateDeserializeResult::DeserializeFailed) {
-            DebugUI::LogWarning("Deserializing backup failed: " + backupError);
-            std::string keep = INVALID_STATE_PREFIX + UtcStamp();
-            if (!files->Copy(JSON_DATA_FILE, keep)) DebugUI::LogWarning("Could not keep the damaged save as " + keep);
+            loaded = std::move(backup);
+            result = backupResult;
+        } else if (backupResult != GameStateDeserializeResult::LoadFailed) {
+            if (backupResult == GameStateDeserializeResult::DeserializeFailed)
+                DebugUI::LogWarning("Deserializing backup failed: " + backupError);
+            // Without a main file the next saves would push the new game over the backup.
+            if (mainMissing) {
+                KeepCopy(JSON_BACKUP_FILE, INVALID_STATE_PREFIX);
+            } else if (!mainKept) {
+                KeepCopy(JSON_DATA_FILE, INVALID_STATE_PREFIX);
+            }
+            result = GameStateDeserializeResult::LoadFailed;
+        } else {
             result = GameStateDeserializeResult::LoadFailed;
         }
+    } else if (result == GameStateDeserializeResult::Success && !loaded->IsDataValid()) {
+        // An older layout makes way for a new game, but the player's file is not thrown away.
+        std::string keep = KeepCopy(JSON_DATA_FILE, INVALID_STATE_PREFIX);
+        if (!keep.empty())
+            DebugUI::LogWarning("The save has the old layout " + std::to_string(loaded->ver) + "; it is kept as " + keep);
     }
     if (result != GameStateDeserializeResult::Success) loaded.reset();
 

@@ -19,6 +19,8 @@ public:
     static constexpr const char* JSON_DATA_FILE = "gameState.dat";
     static constexpr const char* JSON_BACKUP_FILE = "backup_gameState.dat";
     static constexpr const char* INVALID_STATE_PREFIX = "invalidState_";
+    // A save from a newer version of the game, kept aside before this one plays on.
+    static constexpr const char* NEWER_STATE_PREFIX = "newerState_";
 
     // Enabled managers; normally 0 or 1.
     static inline int32_t refCount = 0;
@@ -78,6 +80,9 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    // Copies a file of the data folder to `prefix` + the UTC time; the copy's name, or empty
+    // when it could not be made.
+    static std::string KeepCopy(const std::string& fileName, const char* prefix);
     void OnApplicationResumed();
 
     static inline bool loadCompleted_ = false;

@@ -106,11 +106,89 @@ TEST_F(SaveRecovery, AMainFileThatFailsHalfwayLeavesNothingForTheBackupReadToInh
     EXPECT_FLOAT_EQ(Mood(), 0);
 }
 
-TEST_F(SaveRecovery, ASaveOfLayoutTwelveIsReplacedByANewGame) {
-    Write("gameState.dat", R"({"ver":12,"state":{"ver":2,"mood":90}})");
+TEST_F(SaveRecovery, ASaveOfLayoutTwelveIsKeptAndReplacedByANewGame) {
+    const char* old = R"({"ver":12,"state":{"ver":2,"mood":90}})";
+    Write("gameState.dat", old);
     LogCapture log;
     Start();
     EXPECT_TRUE(log.Contains("GameState.hardReset"));
+    EXPECT_LE(Mood(), 10);
+    auto copies = InvalidStateCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(Read(copies[0]), old);
+}
+
+// Texts that parse but whose layout version is unreadable count as damage, as broken text does.
+const char* const BAD_VERSION_SAVES[] = {
+    R"({"vex":13,"state":{"ver":2,"mood":80}})",  R"({"ver":"13","state":{"ver":2,"mood":80}})",
+    R"({"ver":-1,"state":{"ver":2,"mood":80}})",  R"({"ver":4294967296,"state":{"ver":2,"mood":80}})",
+    R"({"ver":0,"state":{"ver":2,"mood":80}})",   "{}",
+};
+
+TEST_F(SaveRecovery, AMainFileWithAnUnreadableVersionPlaysOnFromTheBackup) {
+    for (const char* damaged : BAD_VERSION_SAVES) {
+        Write("gameState.dat", damaged);
+        Write("backup_gameState.dat", GOOD_SAVE);
+        LogCapture log;
+        Start();
+        EXPECT_FLOAT_EQ(Mood(), 33) << "main: " << damaged;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "Deserializing state failed, retrying backup: ")) << damaged;
+        EXPECT_EQ(Read("gameState.dat"), GOOD_SAVE);
+        // A second start still finds the progress in both files.
+        Quit();
+        test::ForgetRun();
+        Start();
+        EXPECT_FLOAT_EQ(Mood(), 33) << "main: " << damaged;
+        Quit();
+        std::filesystem::remove(folder.path + "/gameState.dat");
+        std::filesystem::remove(folder.path + "/backup_gameState.dat");
+        test::ForgetRun();
+    }
+}
+
+TEST_F(SaveRecovery, AnUnreadableVersionWithADamagedBackupIsKeptBeforeANewGame) {
+    for (const char* damaged : BAD_VERSION_SAVES) {
+        Write("gameState.dat", damaged);
+        Write("backup_gameState.dat", "{broken backup");
+        Start();
+        auto copies = InvalidStateCopies();
+        ASSERT_EQ(copies.size(), 1u) << damaged;
+        EXPECT_EQ(Read(copies[0]), damaged);
+        EXPECT_LE(Mood(), 10);
+        Quit();
+        for (auto& e : std::filesystem::directory_iterator(folder.path)) std::filesystem::remove(e.path());
+        test::ForgetRun();
+    }
+}
+
+TEST_F(SaveRecovery, ASaveFromANewerVersionIsKeptAsideAndTheBackupPlays) {
+    const char* newer = R"({"ver":14,"state":{"ver":2,"mood":80}})";
+    Write("gameState.dat", newer);
+    Write("backup_gameState.dat", GOOD_SAVE);
+    LogCapture log;
+    Start();
+    EXPECT_FLOAT_EQ(Mood(), 33);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "newer version of the game; it is kept as newerState_20260301090000"));
+    EXPECT_EQ(Read("newerState_20260301090000"), newer);
+    Quit();
+    EXPECT_EQ(Read("newerState_20260301090000"), newer);
+}
+
+TEST_F(SaveRecovery, AMissingMainFileLoadsTheBackup) {
+    Write("backup_gameState.dat", GOOD_SAVE);
+    LogCapture log;
+    Start();
+    EXPECT_FLOAT_EQ(Mood(), 33);
+    EXPECT_FALSE(log.Contains("GameState.hardReset"));
+    EXPECT_EQ(Read("gameState.dat"), GOOD_SAVE);
+}
+
+TEST_F(SaveRecovery, AMissingMainFileWithADamagedBackupKeepsTheBackupBeforeANewGame) {
+    Write("backup_gameState.dat", "{broken backup");
+    Start();
+    auto copies = InvalidStateCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(Read(copies[0]), "{broken backup");
     EXPECT_LE(Mood(), 10);
 }
 
