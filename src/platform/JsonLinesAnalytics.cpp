@@ -1,8 +1,11 @@
 #include "platform/JsonLinesAnalytics.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/Clock.h"
@@ -27,7 +30,9 @@ void JsonLinesAnalytics::CustomEvent(const std::string& name, const AnalyticsPar
     if (clock_) line["time"] = DateTime(clock_->UtcNowTicks()).ToIsoString() + "Z";
     line["event"] = name;
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (auto& [key, value] : parameters) {
+    for (const auto& entry : parameters) {
+        // Named, not a structured binding: clang before 16 cannot capture one in a lambda.
+        const auto& key = entry.first;
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
@@ -39,7 +44,7 @@ void JsonLinesAnalytics::CustomEvent(const std::string& name, const AnalyticsPar
                     params[key] = v;
                 }
             },
-            value);
+            entry.second);
     }
     line["parameters"] = std::move(params);
     // Text the player typed may be broken UTF-8; replace such bytes instead of failing.
@@ -54,10 +59,17 @@ void JsonLinesAnalytics::Append(const std::string& line) {
         if (ec) LogWarning("Could not rotate " + path + ": " + ec.message());
         size_ = 0;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    out << line;
-    out.flush();
-    if (!out) {
+    // The player's alone, and never through a planted link.
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool written = fd >= 0;
+    for (size_t done = 0; written && done < line.size();) {
+        ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) done += static_cast<size_t>(n);
+    }
+    if (fd >= 0 && ::close(fd) != 0) written = false;
+    if (!written) {
         // Once is enough: a full disk would otherwise log on every event.
         if (!failed_) LogError("Could not write analytics to " + path);
         failed_ = true;

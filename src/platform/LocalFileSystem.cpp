@@ -1,6 +1,7 @@
 #include "platform/LocalFileSystem.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,8 +25,28 @@ bool FileSystem::IsSafeName(std::string_view name) {
 
 LocalFileSystem::LocalFileSystem(std::string folder) : folder_(std::move(folder)) {
     std::error_code ec;
-    fs::create_directories(folder_, ec);
-    if (ec) LogError("Cannot create the data folder " + folder_ + ": " + ec.message());
+    bool created = fs::create_directories(folder_, ec);
+    if (ec) {
+        LogError("Cannot create the data folder " + folder_ + ": " + ec.message());
+        return;
+    }
+    // It holds the player's journal and candle texts.
+    if (created) fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::replace, ec);
+    RemoveStaleTemporaryFiles();
+}
+
+void LocalFileSystem::RemoveStaleTemporaryFiles() {
+    // A write cut off by a crash leaves ".<name>.XXXXXX" behind; only one game uses the folder.
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_, ec)) {
+        std::string file = entry.path().filename().string();
+        size_t dot = file.rfind('.');
+        if (file.size() < 9 || file[0] != '.' || dot == 0 || dot + 7 != file.size()) continue;
+        std::error_code statusError;
+        if (!fs::is_regular_file(entry.symlink_status(statusError))) continue;
+        std::error_code removeError;
+        fs::remove(entry.path(), removeError);
+    }
 }
 
 std::string LocalFileSystem::FullPath(const std::string& name) const { return (fs::path(folder_) / name).string(); }
@@ -38,21 +59,33 @@ bool LocalFileSystem::Check(const std::string& name) const {
 
 std::optional<std::string> LocalFileSystem::ReadAllText(const std::string& name) {
     if (!Check(name)) return std::nullopt;
-    std::ifstream in(FullPath(name), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+    // A link planted in the data folder is never followed.
+    int fd = ::open(FullPath(name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string text;
+    char buffer[16384];
+    bool ok = true;
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (!ok) return std::nullopt;
+    return text;
 }
 
 bool LocalFileSystem::WriteAllText(const std::string& name, std::string_view text) {
     if (!Check(name)) return false;
     std::string target = FullPath(name);
-    std::string temp = FullPath("." + name + ".tmp");
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh name created exclusively: nothing planted at it can be followed or overwritten.
+    // mkstemp makes it readable by the player alone.
+    std::string temp = FullPath("." + name + ".XXXXXX");
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        LogError("Cannot write " + temp + ": " + std::strerror(errno));
+        LogError("Cannot write " + target + ": " + std::strerror(errno));
         return false;
     }
     const char* p = text.data();
@@ -101,7 +134,8 @@ bool LocalFileSystem::Delete(const std::string& name) {
 bool LocalFileSystem::Exists(const std::string& name) {
     if (!Check(name)) return false;
     std::error_code ec;
-    return fs::is_regular_file(FullPath(name), ec);
+    // A link is not one of the game's files.
+    return fs::is_regular_file(fs::symlink_status(FullPath(name), ec));
 }
 
 }  // namespace wenlo::engine

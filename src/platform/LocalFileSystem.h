@@ -5,6 +5,7 @@ namespace wenlo::engine {
 
 // The data folder on a real disk. Writes go to a temporary file in the same folder, are
 // flushed to disk, then renamed over the target, so a crash leaves the old file or the new one.
+// The folder and its files are the player's alone, and links planted in it are never followed.
 class LocalFileSystem final : public FileSystem {
 public:
     explicit LocalFileSystem(std::string folder);
@@ -19,6 +20,7 @@ public:
 
 private:
     bool Check(const std::string& name) const;
+    void RemoveStaleTemporaryFiles();
     std::string folder_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/DateTime.h"
 #include "platform/LocalFileSystem.h"
@@ -43,6 +45,47 @@ TEST(LocalFileSystem, RefusesNamesThatLeaveTheDataFolder) {
     }
     EXPECT_TRUE(log.Contains(LogLevel::Error, "outside the data folder"));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.path).parent_path() / "escape"));
+}
+
+TEST(LocalFileSystem, PlantedLinksAreNeverFollowed) {
+    namespace fs = std::filesystem;
+    TempDir dir, outside;
+    std::string victim = outside.path + "/victim";
+    { std::ofstream(victim) << "keep me"; }
+    LocalFileSystem files(dir.path);
+    // The old fixed temporary name, the target and a name read from.
+    fs::create_symlink(victim, dir.path + "/.a.dat.tmp");
+    fs::create_symlink(victim, dir.path + "/b.dat");
+    ASSERT_TRUE(files.WriteAllText("a.dat", "new"));
+    EXPECT_FALSE(files.Exists("b.dat"));
+    EXPECT_FALSE(files.ReadAllText("b.dat").has_value());
+    ASSERT_TRUE(files.WriteAllText("b.dat", "replaced"));
+    EXPECT_FALSE(fs::is_symlink(dir.path + "/b.dat"));
+    EXPECT_EQ(files.ReadAllText("b.dat").value(), "replaced");
+    std::ifstream in(victim);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "keep me");
+}
+
+TEST(LocalFileSystem, TheFolderAndItsFilesAreThePlayersAlone) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    std::string folder = dir.path + "/data";
+    LocalFileSystem files(folder);
+    ASSERT_TRUE(files.WriteAllText("a.dat", "private"));
+    ASSERT_TRUE(files.Copy("a.dat", "b.dat"));
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    for (const char* name : {"a.dat", "b.dat"})
+        EXPECT_EQ(fs::status(folder + "/" + name).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
+}
+
+TEST(LocalFileSystem, TemporaryFilesLeftByACrashAreRemovedAtTheNextStart) {
+    TempDir dir;
+    { std::ofstream(dir.path + "/.gameState.dat.a1B2c3") << "half"; }
+    { std::ofstream(dir.path + "/.keep") << "not ours"; }
+    LocalFileSystem files(dir.path);
+    EXPECT_FALSE(std::filesystem::exists(dir.path + "/.gameState.dat.a1B2c3"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path + "/.keep"));
 }
 
 TEST(DateTime, ConvertsCivilDatesBothWaysAcrossTheEras) {

@@ -91,6 +91,8 @@ TEST_F(AnalyticsFile, NothingIsRecordedBeforeConsentAndEachEventIsOneJsonLine) {
 
     auto lines = Lines(JsonLinesAnalytics::FILE_NAME);
     ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(fs::status(files.FullPath(JsonLinesAnalytics::FILE_NAME)).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(lines[0]["event"], "BedroomEnd");
     EXPECT_TRUE(lines[0].contains("time"));
     auto& p = lines[0]["parameters"];
