@@ -11,6 +11,7 @@
 #include "app/LaunchOptions.h"
 #include "config/ContentManifest.h"
 #include "platform/DateTime.h"
+#include "platform/DataFolderLock.h"
 #include "platform/LocalFileSystem.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -52,6 +53,8 @@ int RunHeadless(const LaunchOptions& options) {
     std::string dataDir = options.dataDir.empty() ? TemporaryDataDir() : options.dataDir;
     if (options.dataDir.empty()) engine::LogInfo("Headless run keeps its data in " + dataDir);
     engine::LocalFileSystem files(dataDir);
+    engine::DataFolderLock lock(dataDir);
+    if (!lock.Held()) return 1;
     engine::MemorySettingsStore settings;
     engine::RecordingAnalytics analytics;
     engine::RecordingShareSheet shareSheet;

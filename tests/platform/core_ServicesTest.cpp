@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/DataFolderLock.h"
 #include "platform/DateTime.h"
 #include "platform/LocalFileSystem.h"
 #include "platform/Log.h"
@@ -86,6 +87,20 @@ TEST(LocalFileSystem, TemporaryFilesLeftByACrashAreRemovedAtTheNextStart) {
     LocalFileSystem files(dir.path);
     EXPECT_FALSE(std::filesystem::exists(dir.path + "/.gameState.dat.a1B2c3"));
     EXPECT_TRUE(std::filesystem::exists(dir.path + "/.keep"));
+}
+
+TEST(DataFolderLock, OneRunAtATimeHoldsTheFolder) {
+    TempDir dir;
+    LogCapture log;
+    {
+        DataFolderLock first(dir.path);
+        ASSERT_TRUE(first.Held());
+        DataFolderLock second(dir.path);
+        EXPECT_FALSE(second.Held());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Wenlo is already running with the data folder"));
+    }
+    DataFolderLock again(dir.path);
+    EXPECT_TRUE(again.Held());
 }
 
 TEST(DateTime, ConvertsCivilDatesBothWaysAcrossTheEras) {

@@ -20,6 +20,7 @@ std::string DesktopServices::DefaultDataFolder() {
 
 DesktopServices::DesktopServices(const std::string& dataDir, Clock* clock)
     : files(dataDir.empty() ? DefaultDataFolder() : dataDir),
+      lock(files.DataPath()),
       settings(files),
       analytics(files, clock ? clock : &systemClock),
       previous_(Services::Current()) {

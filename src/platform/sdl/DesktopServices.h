@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/DataFolderLock.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/FrameScreenCapture.h"
 #include "platform/JsonLinesAnalytics.h"
@@ -37,6 +38,8 @@ public:
     SystemClock systemClock;
     Random random;
     LocalFileSystem files;
+    // Taken before any file of the folder is read.
+    DataFolderLock lock;
     FileSettingsStore settings;
     JsonLinesAnalytics analytics;
     DesktopShareSheet shareSheet;

@@ -147,6 +147,11 @@ bool SdlApp::Start() {
         if (!renderer_) return false;
     }
     services_ = std::make_unique<DesktopServices>(options_.dataDir, options_.clock);
+    if (!services_->lock.Held()) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Wenlo",
+                                 "Wenlo is already running. Close it before starting it again.", window_);
+        return false;
+    }
     if (options_.audio) audio_.Open();
     return true;
 }
