@@ -86,11 +86,17 @@ std::string DateTime::ToIsoString() const {
 
 bool DateTime::TryParseIso(const std::string& text, DateTime& out) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    char tail[4] = {0};
     std::string t = text;
     if (!t.empty() && (t.back() == 'Z' || t.back() == 'z')) t.pop_back();
-    int n = std::sscanf(t.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%1s", &y, &mo, &d, &h, &mi, &s, tail);
-    if (n != 3 && n != 5 && n != 6) return false;
+    // The whole text must be one of the three forms; "2026-03-01junk" is not a date.
+    int used = -1;
+    const int length = static_cast<int>(t.size());
+    bool whole = (std::sscanf(t.c_str(), "%4d-%2d-%2d%n", &y, &mo, &d, &used) == 3 && used == length) ||
+                 (used = -1, std::sscanf(t.c_str(), "%4d-%2d-%2dT%2d:%2d%n", &y, &mo, &d, &h, &mi, &used) == 5 &&
+                                 used == length) ||
+                 (used = -1, std::sscanf(t.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &used) == 6 &&
+                                 used == length);
+    if (!whole) return false;
     if (!IsValidDate(y, mo, d) || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return false;
     out = DateTime(y, mo, d, h, mi, s);
     return true;

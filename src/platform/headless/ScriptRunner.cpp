@@ -1,6 +1,8 @@
 #include "platform/headless/ScriptRunner.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -13,8 +15,8 @@
 
 namespace wenlo::engine {
 
-std::vector<std::string> SplitScriptLine(const std::string& line) {
-    std::vector<std::string> words;
+bool SplitScriptLine(const std::string& line, std::vector<std::string>& words) {
+    words.clear();
     std::string cur;
     bool quoted = false, any = false;
     for (char ch : line) {
@@ -33,7 +35,7 @@ std::vector<std::string> SplitScriptLine(const std::string& line) {
         }
     }
     if (any) words.push_back(cur);
-    return words;
+    return !quoted;
 }
 
 bool ScriptRunner::ParseFloat(const std::string& text, double& out) {
@@ -59,7 +61,8 @@ void ScriptRunner::Register(const std::string& name, std::string usage, Handler 
 }
 
 std::string ScriptRunner::RunLine(const std::string& line) {
-    auto words = SplitScriptLine(line);
+    std::vector<std::string> words;
+    if (!SplitScriptLine(line, words)) return "a double quote is not closed";
     if (words.empty()) return {};
     // Two-word commands ("dump scene") come before one-word ones ("wait").
     if (words.size() >= 2) {
@@ -90,6 +93,11 @@ bool ScriptRunner::RunText(const std::string& text, const std::string& sourceNam
 }
 
 bool ScriptRunner::RunFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        LogError("The script " + path + " is not a file");
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         LogError("Cannot read the script " + path);
@@ -112,13 +120,15 @@ void DumpObject(const SceneObject& o, nlohmann::ordered_json& out) {
 void ScriptRunner::RegisterBuiltins() {
     Register("wait", "wait SECONDS", [](ScriptRunner& r, const std::vector<std::string>& a) -> std::string {
         double s;
-        if (a.size() != 1 || !ParseFloat(a[0], s) || s < 0) return "usage";
+        if (a.size() != 1 || !ParseFloat(a[0], s)) return "usage";
+        if (!(s >= 0 && s <= MAX_WAIT_SECONDS)) return "wait takes 0 to 86400 seconds, not " + a[0];
         r.Driver().StepSeconds(s);
         return {};
     });
     Register("frames", "frames N", [](ScriptRunner& r, const std::vector<std::string>& a) -> std::string {
         long long n;
-        if (a.size() != 1 || !ParseInt(a[0], n) || n < 0) return "usage";
+        if (a.size() != 1 || !ParseInt(a[0], n)) return "usage";
+        if (n < 0 || n > MAX_FRAMES) return "frames takes 0 to " + std::to_string(MAX_FRAMES) + ", not " + a[0];
         r.Driver().StepFrames(static_cast<int>(n));
         return {};
     });
@@ -127,8 +137,15 @@ void ScriptRunner::RegisterBuiltins() {
                  double s;
                  if (a.size() != 1 || a[0].empty() || (a[0][0] != '+' && a[0][0] != '-') || !ParseFloat(a[0], s))
                      return "usage";
-                 if (!r.Driver().Clock()) return "this run has no settable clock";
-                 r.Driver().Clock()->AdvanceSeconds(s);
+                 if (!(std::fabs(s) <= MAX_CLOCK_SECONDS))
+                     return "clock moves at most 100 years at once, not " + a[0];
+                 FakeClock* clock = r.Driver().Clock();
+                 if (!clock) return "this run has no settable clock";
+                 double target = static_cast<double>(clock->UtcNowTicks()) + s * 1e7;
+                 if (target < static_cast<double>(DateTime(1601, 1, 1, 0, 0, 0).Ticks()) ||
+                     target > static_cast<double>(DateTime(9999, 12, 31, 0, 0, 0).Ticks()))
+                     return "clock would leave the years 1601 to 9999";
+                 clock->AdvanceSeconds(s);
                  return {};
              });
     Register("pause", "pause", [](ScriptRunner& r, const std::vector<std::string>& a) -> std::string {

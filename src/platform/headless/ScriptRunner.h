@@ -13,6 +13,12 @@ class FrameDriver;
 // comment. A failing line stops the run with a message that names it.
 class ScriptRunner {
 public:
+    // What a run can step and move: a day of game time in one command, a century of wall
+    // clock in one jump, and never outside the years a date can name.
+    static constexpr double MAX_WAIT_SECONDS = 86400;
+    static constexpr long long MAX_FRAMES = 86400LL * 60;
+    static constexpr double MAX_CLOCK_SECONDS = 100.0 * 366 * 86400;
+
     // Returns an error message, or the empty text on success.
     using Handler = std::function<std::string(ScriptRunner&, const std::vector<std::string>& args)>;
 
@@ -50,7 +56,8 @@ private:
     bool quit_ = false;
 };
 
-// The words of a line, '#' comments removed. Double quotes group words.
-std::vector<std::string> SplitScriptLine(const std::string& line);
+// The words of a line, '#' comments removed. Double quotes group words; false when a quote
+// is left open.
+bool SplitScriptLine(const std::string& line, std::vector<std::string>& words);
 
 }  // namespace wenlo::engine
