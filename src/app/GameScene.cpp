@@ -22,6 +22,7 @@
 #include "customization/CustomizationRules.h"
 #include "debug/DebugUIScene.h"
 #include "flow/GameFlowManagerScene.h"
+#include "flow/SaveNoticeScene.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/EventSystem.h"
@@ -56,6 +57,7 @@ void BuildGameScene(engine::Scene& scene) {
     AddGameFlow(*managers, *ui, view.room, walls, std::move(moodBar));
     AddAudioManager(*managers);
     AddImageShareController(*ui);
+    AddSaveNotice(*ui);
     StyleBedroomButtons(*ui);
     // The flow finds altar things and names the room's looks through these.
     AltarRules::Install();

@@ -217,7 +217,9 @@ void GameStateManager::SaveGame() {
     if (files->Exists(JSON_DATA_FILE) && !files->Copy(JSON_DATA_FILE, JSON_BACKUP_FILE))
         DebugUI::LogWarning("GameStateManager.SaveGame: could not copy the save to the backup");
     if (!files->WriteAllText(JSON_DATA_FILE, text)) {
-        DebugUI::Log("GameStateManager.SaveGame: could not write " + std::string(JSON_DATA_FILE));
+        DebugUI::LogError("GameStateManager.SaveGame: could not write " + std::string(JSON_DATA_FILE) +
+                          "; the last save is kept and the next save tries again");
+        onSaveFailed.Raise();
         return;
     }
     if (CloudStoreManager* cloud = CloudManager()) cloud->StoreState(text);

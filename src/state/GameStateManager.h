@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "state/GameState.h"
 
 namespace wenlo {
@@ -33,6 +34,8 @@ public:
     static inline std::function<bool()> isRoomFree;
 
     bool started = false;
+    // Raised after a save that could not be written; the old files are still whole.
+    engine::Event<> onSaveFailed;
     // The current state, kept for inspection.
     GameState* gameState = nullptr;
     // Scene references, set by the builder.
