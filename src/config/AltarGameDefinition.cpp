@@ -84,6 +84,8 @@ bool AltarGameDefinition::ParseConfig(AltarThingDefinition& thingDef) {
                                               : AltarThingDefinition::AltarThingType::Default;
         } else if (key == "Name") {
             thingDef.title = value;
+        } else {
+            reader.Unknown(line);
         }
     }
     return reader.Ok();

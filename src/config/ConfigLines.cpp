@@ -140,6 +140,15 @@ void ConfigValueReader::Fault(const ConfigLine& line, std::string_view what) {
                      " has " + std::string(what) + " \"" + std::string(line.value) + "\"");
 }
 
+void ConfigValueReader::Unknown(const ConfigLine& line) const {
+    std::string where = "Config " + source_.name + " line " + std::to_string(line.number) + ": ";
+    if (TrimWhiteSpace(line.key) != line.key) {
+        engine::LogWarning(where + "the key \"" + std::string(line.key) + "\" has a blank before or after it");
+    } else {
+        engine::LogWarning(where + "unknown key \"" + std::string(line.key) + "\"");
+    }
+}
+
 void ConfigValueReader::Int(const ConfigLine& line, int32_t& target) {
     if (!ParseConfigInt(line.value, target)) Fault(line, "an unreadable whole number");
 }

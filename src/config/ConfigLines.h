@@ -45,6 +45,9 @@ public:
     void Real(const ConfigLine& line, float& target);
     void Bool(const ConfigLine& line, bool& target);
     void Fault(const ConfigLine& line, std::string_view what);
+    // A key the parser does not know: a warning naming the file and line, and the line is
+    // skipped, so a misspelt key is found before anyone wonders why its value has no effect.
+    void Unknown(const ConfigLine& line) const;
 
     bool Ok() const { return ok_; }
 

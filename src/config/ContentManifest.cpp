@@ -1,6 +1,7 @@
 #include "config/ContentManifest.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -75,14 +76,28 @@ std::vector<std::string> ContentManifest::AllFiles() {
     return unique;
 }
 
+bool ContentManifest::RootExists() {
+    std::error_code ec;
+    return std::filesystem::is_directory(Root(), ec);
+}
+
 OptionalConfigText ContentManifest::Load(const std::string& relativePath) {
-    std::ifstream in(Root() + "/" + relativePath, std::ios::binary);
+    const std::string path = Root() + "/" + relativePath;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        engine::LogError("Content file " + relativePath + " under " + Root() + " is a folder, not a file");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         engine::LogError("Missing content file " + relativePath + " under " + Root());
         return std::nullopt;
     }
     std::ostringstream text;
     text << in.rdbuf();
+    // Loaded, so the game still runs, but nothing in it will be found.
+    if (text.str().find_first_not_of(" \t\r\n") == std::string::npos)
+        engine::LogWarning("Content file " + relativePath + " under " + Root() + " is empty");
     return ConfigText{relativePath, text.str()};
 }
 

@@ -35,6 +35,8 @@ public:
     static std::string Root();
     // An empty path clears the override.
     static void SetRoot(std::string path);
+    // False when there is no content folder at all: the game cannot start without it.
+    static bool RootExists();
 
     static const std::vector<CareObject>& CareObjects();
     static const std::vector<AltarThing>& AltarThings();

@@ -15,6 +15,8 @@ void ParseVariablesText(const ConfigText& text, std::vector<VariableDefinition>&
             anyOpen = true;
         } else if (line.key == "VariableValue" && anyOpen) {
             variables[open].possibleValues.emplace_back(line.value);
+        } else {
+            ConfigValueReader(text).Unknown(line);
         }
     }
 }

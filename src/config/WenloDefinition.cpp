@@ -21,7 +21,7 @@ bool WenloDefinition::ParseMainConfig() {
         else if (key == "AffirmationNeutralMoodText") affirmationText.neutralMoodText.emplace_back(line.value);
         else if (key == "AffirmationBadMoodText") affirmationText.badMoodText.emplace_back(line.value);
         else if (key == "AffirmationVeryBadMoodText") affirmationText.veryBadMoodText.emplace_back(line.value);
-        else ApplyTutorialKey(line, &tutorial, reader);
+        else if (!ApplyTutorialKey(line, &tutorial, reader)) reader.Unknown(line);
         if (!reader.Ok()) return false;
     }
     return true;

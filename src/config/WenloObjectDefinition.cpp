@@ -80,8 +80,13 @@ bool WenloObjectDefinition::ParseMainConfig() {
         } else if (key == "VeryBadMoodWaitText") {
             v.waitText.veryBadMoodText.push_back(value);
         } else {
-            for (auto& entry : CHANCE_KEYS)
-                if (key == entry.key) reader.Real(line, v.waitStoryChance.*entry.field);
+            bool known = false;
+            for (auto& entry : CHANCE_KEYS) {
+                if (key != entry.key) continue;
+                reader.Real(line, v.waitStoryChance.*entry.field);
+                known = true;
+            }
+            if (!known) reader.Unknown(line);
         }
         if (!reader.Ok()) return false;
     }
@@ -106,7 +111,10 @@ bool WenloObjectDefinition::ParseEffectConfig(const ConfigText& text) {
             open = true;
             continue;
         }
-        if (!open) continue;
+        if (!open) {
+            reader.Unknown(line);
+            continue;
+        }
         WenloObjectEffectDefinition& e = effects.back();
         if (key == "Name") e.name = std::string(line.value);
         else if (key == "Strength") reader.Real(line, e.strength);
@@ -120,6 +128,7 @@ bool WenloObjectDefinition::ParseEffectConfig(const ConfigText& text) {
         else if (key == "NeutralMoodText") e.neutralMoodText.emplace_back(line.value);
         else if (key == "BadMoodText") e.badMoodText.emplace_back(line.value);
         else if (key == "VeryBadMoodText") e.veryBadMoodText.emplace_back(line.value);
+        else reader.Unknown(line);
         if (!reader.Ok()) return false;
     }
     return true;
@@ -148,7 +157,7 @@ bool WenloObjectDefinition::ParseTutorialConfig() {
             }
             continue;
         }
-        ApplyTutorialKey(line, chosen, reader);
+        if (!ApplyTutorialKey(line, chosen, reader)) reader.Unknown(line);
         if (!reader.Ok()) return false;
     }
     return true;

@@ -64,7 +64,8 @@ TEST(Runner, ABadOptionStopsTheRunAndNamesTheOption) {
     };
     for (auto c : {Case{"--frames 99999999999999999999", "--frames"}, Case{"--utc-offset 1e300", "--utc-offset"},
                    Case{"--script /", "--script"}, Case{"--now 2026-03-01junk", "--now"},
-                   Case{"--now 2026-03-01T25:00", "--now"}}) {
+                   Case{"--now 2026-03-01T25:00", "--now"},
+                   Case{"--content-dir /no/such/folder", "There is no content folder at /no/such/folder"}}) {
         auto r = RunGame(c.args);
         EXPECT_EQ(r.exitCode, 1) << c.args;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;

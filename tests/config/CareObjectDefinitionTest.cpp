@@ -175,3 +175,25 @@ TEST_F(Definitions, AFaultInACareObjectsTextStopsInitialization) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "candle/effects.txt line 2: Strength"));
     EXPECT_FALSE(manager->Initialize());
 }
+
+TEST(CareObjectDefinition, KeysItDoesNotKnowAreNamedWithTheirFileAndLine) {
+    struct Case {
+        const char* main;
+        const char* effects;
+        const char* tutorials;
+        const char* warning;
+    };
+    for (auto c : {Case{"", "EffectID=a\nstrength=2", "", "Config effects0.txt line 2: unknown key \"strength\""},
+                   Case{"", "EffectID=a\nTimeEffectivUses=3", "", "line 2: unknown key \"TimeEffectivUses\""},
+                   Case{"", "EffectID=a\n Strength=3", "", "line 2: the key \" Strength\" has a blank before"},
+                   Case{"", "Strength=3\nEffectID=a", "", "Config effects0.txt line 1: unknown key \"Strength\""},
+                   Case{"displayname=Moon", "EffectID=a", "", "Config main.txt line 1: unknown key \"displayname\""},
+                   Case{"", "EffectID=a", "Tutorial=Interaction\nTutorialTxt=Hi",
+                        "Config tutorials.txt line 2: unknown key \"TutorialTxt\""}}) {
+        engine::LogCapture log;
+        auto d = Parsed(c.main, {c.effects}, c.tutorials);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warning)) << c.effects << c.tutorials;
+        // The rest of the text still counts.
+        EXPECT_EQ(d.configValues.effects.size(), 1u);
+    }
+}

@@ -271,3 +271,23 @@ TEST_F(Content, EveryLevelHasADefaultMelodyOfEveryLengthTheGamesAskFor) {
         }
     }
 }
+
+TEST(ContentDamage, AFolderWhereAFileBelongsAndAnEmptyFileAreNamed) {
+    std::string root = (fs::temp_directory_path() / "wenlo-content-XXXXXX").string();
+    mkdtemp(root.data());
+    fs::create_directories(root + "/objects/moon/main.txt");
+    std::ofstream(root + "/objects/moon/effects.txt") << "\n  \n";
+    ContentManifest::SetRoot(root);
+    engine::LogCapture log;
+    EXPECT_FALSE(ContentManifest::Load("objects/moon/main.txt").has_value());
+    EXPECT_TRUE(ContentManifest::Load("objects/moon/effects.txt").has_value());
+    EXPECT_TRUE(ContentManifest::RootExists());
+    ContentManifest::SetRoot(root + "/gone");
+    EXPECT_FALSE(ContentManifest::RootExists());
+    ContentManifest::SetRoot("");
+    fs::remove_all(root);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Content file objects/moon/main.txt under " + root +
+                                                           " is a folder, not a file"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Content file objects/moon/effects.txt under " + root +
+                                                             " is empty"));
+}
