@@ -16,6 +16,9 @@ protected:
     engine::MemoryFileSystem memory;
     SaveNotice* notice = nullptr;
 
+    // The last save on closing still needs the memory files.
+    void TearDown() override { Quit(); }
+
     void StartWithNotice() {
         services.UseFileSystem(&memory);
         Start();
