@@ -5,7 +5,7 @@ WENLO_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin fonts-dejavu-core fonts-quicksand
+  librsvg2-bin fonts-dejavu-core fonts-quicksand python3
 )
 
 wenlo_install_deps() {
