@@ -8,9 +8,10 @@ WENLO_PACKAGES=(
   librsvg2-bin fonts-dejavu-core fonts-quicksand python3
 )
 
+# Extra packages a script needs beyond the usual ones may be given as arguments.
 wenlo_install_deps() {
   local missing=()
-  for p in "${WENLO_PACKAGES[@]}"; do
+  for p in "${WENLO_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
