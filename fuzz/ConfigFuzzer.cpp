@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "altar/AltarGameDefinition.h"
+#include "config/AltarGameDefinition.h"
 #include "config/ConfigLines.h"
 #include "config/MelodyDefinition.h"
 #include "config/VariableDefinition.h"
