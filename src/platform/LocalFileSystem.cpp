@@ -83,7 +83,7 @@ bool LocalFileSystem::WriteAllText(const std::string& name, std::string_view tex
     // A fresh name created exclusively: nothing planted at it can be followed or overwritten.
     // mkstemp makes it readable by the player alone.
     std::string temp = FullPath("." + name + ".XXXXXX");
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    int fd = Fails(WriteStep::Create) ? -1 : ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         LogError("Cannot write " + target + ": " + std::strerror(errno));
         return false;
@@ -92,7 +92,7 @@ bool LocalFileSystem::WriteAllText(const std::string& name, std::string_view tex
     size_t left = text.size();
     bool ok = true;
     while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+        ssize_t n = Fails(WriteStep::Write) ? -1 : ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
             ok = false;
@@ -101,9 +101,9 @@ bool LocalFileSystem::WriteAllText(const std::string& name, std::string_view tex
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+    if (ok && (Fails(WriteStep::Sync) || ::fsync(fd) != 0)) ok = false;
+    if (::close(fd) != 0 || Fails(WriteStep::Close)) ok = false;
+    if (ok && (Fails(WriteStep::Rename) || std::rename(temp.c_str(), target.c_str()) != 0)) ok = false;
     if (!ok) {
         LogError("Cannot write " + target + ": " + std::strerror(errno));
         std::remove(temp.c_str());
@@ -115,6 +115,13 @@ bool LocalFileSystem::WriteAllText(const std::string& name, std::string_view tex
         ::fsync(dir);
         ::close(dir);
     }
+    return true;
+}
+
+bool LocalFileSystem::Fails(WriteStep step) {
+    if (failingStep != step) return false;
+    // What a full disk or a read-only folder reports.
+    errno = ENOSPC;
     return true;
 }
 

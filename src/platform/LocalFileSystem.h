@@ -18,9 +18,14 @@ public:
     bool Delete(const std::string& name) override;
     bool Exists(const std::string& name) override;
 
+    // The steps of a write, for tests that make one of them fail as a full disk would.
+    enum class WriteStep { None, Create, Write, Sync, Close, Rename };
+    WriteStep failingStep = WriteStep::None;
+
 private:
     bool Check(const std::string& name) const;
     void RemoveStaleTemporaryFiles();
+    bool Fails(WriteStep step);
     std::string folder_;
 };
 

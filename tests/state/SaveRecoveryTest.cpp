@@ -265,6 +265,29 @@ TEST_F(SaveRecovery, AFailedWriteLeavesBothFilesUntouched) {
     Quit();
 }
 
+TEST_F(SaveRecovery, AWriteThatFailsAtAnyStepLeavesBothFilesAsTheyWereAndTheNextSaveWorks) {
+    using Step = engine::LocalFileSystem::WriteStep;
+    const std::string backup = R"({"ver":13,"state":{"ver":2,"mood":20,"totalPlayTime":5}})";
+    for (Step step : {Step::Create, Step::Write, Step::Sync, Step::Close, Step::Rename}) {
+        Write("gameState.dat", GOOD_SAVE);
+        Write("backup_gameState.dat", backup);
+        Start();
+        files.failingStep = step;
+        LogCapture log;
+        manager->SaveGame();
+        EXPECT_EQ(Read("gameState.dat"), GOOD_SAVE) << static_cast<int>(step);
+        EXPECT_EQ(Read("backup_gameState.dat"), backup) << static_cast<int>(step);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "the last save is kept")) << static_cast<int>(step);
+        EXPECT_EQ(FileCount(), 2) << "no temporary file is left behind";
+        files.failingStep = Step::None;
+        manager->SaveGame();
+        EXPECT_NE(Read("gameState.dat"), GOOD_SAVE);
+        EXPECT_EQ(Read("backup_gameState.dat"), GOOD_SAVE);
+        Quit();
+        test::ForgetRun();
+    }
+}
+
 TEST_F(SaveRecovery, ResettingTheSaveDeletesItAndClosingNoLongerSaves) {
     Write("gameState.dat", GOOD_SAVE);
     Start();
