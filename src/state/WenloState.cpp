@@ -49,6 +49,13 @@ void WenloState::SetLastTimePlayed() {
 void WenloState::EnforceIntegrity() {
     journalState.EnforceIntegrity();
     playTimeOffset = 0;
+    // A damaged file may hold any number; the rest of the game trusts the mood's range.
+    if (!(mood >= 0 && mood <= DefinitionManager::MAX_MOOD)) {
+        float held = std::isnan(mood) ? 0.0f : std::clamp(mood, 0.0f, DefinitionManager::MAX_MOOD);
+        DebugUI::LogWarning("The saved mood " + std::to_string(mood) + " lies outside 0.." +
+                            std::to_string(static_cast<int>(DefinitionManager::MAX_MOOD)) + "; it is taken as " + std::to_string(held));
+        mood = held;
+    }
 }
 
 void WenloState::FirstInit(ProgressionState&) {

@@ -192,6 +192,22 @@ TEST_F(SaveRecovery, AMissingMainFileWithADamagedBackupKeepsTheBackupBeforeANewG
     EXPECT_LE(Mood(), 10);
 }
 
+TEST_F(SaveRecovery, AMoodOutsideItsRangeIsHeldWithinIt) {
+    struct Case {
+        const char* mood;
+        float held;
+    };
+    for (auto c : {Case{"784.6274", 100}, Case{"-3", 0}, Case{"1e38", 100}}) {
+        Write("gameState.dat", std::string(R"({"ver":13,"state":{"ver":2,"mood":)") + c.mood + "}}");
+        LogCapture log;
+        Start();
+        EXPECT_FLOAT_EQ(Mood(), c.held) << c.mood;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "lies outside 0..100")) << c.mood;
+        Quit();
+        test::ForgetRun();
+    }
+}
+
 TEST_F(SaveRecovery, ASaveLackingFieldsKeepsTheConstructorDefaults) {
     Write("gameState.dat", R"({"ver":13,"state":{"ver":2,"mood":50}})");
     Start();
