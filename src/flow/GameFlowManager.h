@@ -94,6 +94,8 @@ public:
     RoomState FlowRoomState() const override { return roomState; }
     InteractionState FlowInteractionState() const override { return interactionState; }
     engine::Event<>& CloseInteractionEvent() override { return OnCloseInteraction; }
+    engine::Event<>* InteractionTutorialEvent() override;
+    void ClearInteractionMenu() override;
 
     engine::Color GetWallColor() const;
     // True in (Room, Base) and (Interaction, Base): where the back key and menu button may act.

@@ -50,6 +50,15 @@ void GameFlowManager::StartInteractionMenu() {
     interactionState = InteractionState::Menu;
 }
 
+engine::Event<>* GameFlowManager::InteractionTutorialEvent() {
+    auto* menu = ComponentOn<InteractionMenu>(interactionMenuCanvas);
+    return menu ? &menu->OnInteractionTutorial : nullptr;
+}
+
+void GameFlowManager::ClearInteractionMenu() {
+    if (auto* menu = ComponentOn<InteractionMenu>(interactionMenuCanvas)) menu->Clear();
+}
+
 void GameFlowManager::TryCloseInteractionMenu() {
     if (state != GameFlowState::Interaction || interactionState != InteractionState::Menu) return;
     auto* menu = ComponentOn<InteractionMenu>(interactionMenuCanvas);

@@ -17,6 +17,10 @@ public:
     virtual void ForceStartInteractionTuturial(const Tutorial& interactionTutorial) = 0;
     // Raised when the player asks to close the running interaction.
     virtual engine::Event<>& CloseInteractionEvent() = 0;
+    // Raised by "How does this work?" in the interaction menu; null when there is no menu.
+    virtual engine::Event<>* InteractionTutorialEvent() = 0;
+    // Forgets what the last mini-game put into the interaction menu (its listeners and looks).
+    virtual void ClearInteractionMenu() = 0;
 };
 
 }  // namespace wenlo

@@ -90,6 +90,14 @@ void WenloMiniGame::OnEnable() {
     }
     if (overlayPanel) panels.push_back(overlayPanel);
 
+    // The host, not each game, answers "How does this work?", so no game can forget it.
+    tutorialRequest_ = {};
+    if (MiniGameFlow* flow = MiniGameFlow::Instance()) {
+        flow->ClearInteractionMenu();
+        if (engine::Event<>* request = flow->InteractionTutorialEvent())
+            tutorialRequest_ = request->Subscribe([this] { ShowTutorial(); });
+    }
+
     fadeInSequence_ = StartSequence(FadeIn());
 }
 
@@ -103,6 +111,7 @@ void WenloMiniGame::OnDisable() {
     }
     canvases.clear();
     panels.clear();
+    tutorialRequest_ = {};
 }
 
 Sequence WenloMiniGame::FadeIn() {

@@ -10,6 +10,7 @@
 #include "analytics/WenloMiniGameId.h"
 #include "platform/Analytics.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 
 namespace wenlo {
 
@@ -120,6 +121,7 @@ private:
     void CancelCareObject();
 
     std::vector<CustomizationSettingsProvider> customizationProviders_;
+    engine::Subscription tutorialRequest_;
     engine::SequenceHandle fadeInSequence_;
     bool roundEnded_ = false;
 };
