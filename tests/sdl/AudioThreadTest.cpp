@@ -46,6 +46,11 @@ TEST(AudioThread, MixingWhileTheGameChangesItsSourcesIsSafe) {
             scene.Step(1.0f / 60);
             if (frame % 4 == 0) source->Stop();
             if (frame % 5 == 0) object->Destroy();
+            // A fast machine steps many frames per buffer; let the two threads truly interleave.
+            if (frame % 10 == 0) {
+                int seen = buffers.load();
+                while (buffers.load() == seen) std::this_thread::yield();
+            }
         }
     }
     running = false;
