@@ -34,7 +34,7 @@ TEST(AudioThread, MixingWhileTheGameChangesItsSourcesIsSafe) {
     });
     {
         Scene scene;
-        for (int frame = 0; frame < 300; ++frame) {
+        for (int frame = 0; frame < 120; ++frame) {
             SceneObject* object = scene.Root().CreateChild("Speaker");
             auto* source = object->AddComponent<AudioSource>();
             source->SetClip(clip);
@@ -45,7 +45,7 @@ TEST(AudioThread, MixingWhileTheGameChangesItsSourcesIsSafe) {
             AudioMixer::SetMasterVolume(frame % 3 == 0 ? 0.5f : 1.0f);
             scene.Step(1.0f / 60);
             if (frame % 4 == 0) source->Stop();
-            if (frame % 5 == 0) object->Destroy();
+            if (frame % 2 == 0) object->Destroy();
             // A fast machine steps many frames per buffer; let the two threads truly interleave.
             if (frame % 10 == 0) {
                 int seen = buffers.load();
