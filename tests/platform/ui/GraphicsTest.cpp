@@ -6,7 +6,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/Utf8.h"
-#include "ui_TestScene.h"
+#include "TestScene.h"
 
 using namespace uitest;
 

@@ -4,7 +4,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RaycastFilter.h"
 #include "platform/ui/RectMask2D.h"
-#include "ui_TestScene.h"
+#include "TestScene.h"
 
 using namespace uitest;
 

@@ -5,7 +5,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextInputHost.h"
-#include "ui_TestScene.h"
+#include "TestScene.h"
 
 using namespace uitest;
 

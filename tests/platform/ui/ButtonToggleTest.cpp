@@ -4,7 +4,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
-#include "ui_TestScene.h"
+#include "TestScene.h"
 
 using namespace uitest;
 

@@ -5,7 +5,7 @@
 #include "platform/headless/FrameDriver.h"
 #include "platform/headless/InputScriptCommands.h"
 #include "platform/headless/ScriptRunner.h"
-#include "ui_TestScene.h"
+#include "../ui/TestScene.h"
 
 using namespace uitest;
 

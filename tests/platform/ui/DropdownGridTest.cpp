@@ -3,7 +3,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Text.h"
-#include "ui_TestScene.h"
+#include "TestScene.h"
 
 using namespace uitest;
 
