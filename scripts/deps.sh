@@ -30,12 +30,15 @@ wenlo_install_deps() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
 }
 
+# Configures build/ for the build type; WENLO_CMAKE_ARGS (e.g. -DWENLO_WERROR=ON) is passed on.
 wenlo_configure() {
   local type="${1:-Release}"
   local gen=()
+  local extra=()
   command -v ninja >/dev/null 2>&1 && gen=(-G Ninja)
-  if [ -f build/CMakeCache.txt ] && ! grep -q "CMAKE_BUILD_TYPE:STRING=$type" build/CMakeCache.txt; then
-    cmake -S . -B build -DCMAKE_BUILD_TYPE="$type" >/dev/null
+  read -r -a extra <<< "${WENLO_CMAKE_ARGS:-}"
+  if [ -f build/CMakeCache.txt ] && { ! grep -q "CMAKE_BUILD_TYPE:STRING=$type" build/CMakeCache.txt || [ ${#extra[@]} -gt 0 ]; }; then
+    cmake -S . -B build -DCMAKE_BUILD_TYPE="$type" "${extra[@]}" >/dev/null
   fi
-  [ -f build/CMakeCache.txt ] || cmake -S . -B build "${gen[@]}" -DCMAKE_BUILD_TYPE="$type"
+  [ -f build/CMakeCache.txt ] || cmake -S . -B build "${gen[@]}" -DCMAKE_BUILD_TYPE="$type" "${extra[@]}"
 }

@@ -2,6 +2,7 @@
 
 #include "altar/AltarRules.h"
 #include "bedroom/BedroomBuilder.h"
+#include "bedroom/BedroomButtonsLook.h"
 #include "bedroom/BedroomCareObjects.h"
 #include "bedroom/BedroomCompanion.h"
 #include "bedroom/BedroomEffects.h"

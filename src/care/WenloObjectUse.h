@@ -26,7 +26,7 @@ public:
     static void TryStartWenlo(WenloObjectState& state, engine::SceneObject* wenloObject);
     // The game flow plays the same mini-game again.
     static void OnRestartMiniGame(WenloObjectState& state);
-    // Part of the effect while the mini-game still runs; no use is recorded.
+    // A share of the effect while the mini-game still runs; no use is recorded.
     static void ApplyWenlo(WenloObjectState& state, engine::SceneObject* wenloObject, bool firstRound, float factor);
     static void FinishWenlo(WenloObjectState& state, engine::SceneObject* wenloObject, bool firstRound, float factor);
     // The player left without finishing: no mood change, no use.

@@ -43,9 +43,11 @@ std::string AltarThingDefinition::GetRandomExtendedMeaning() const {
 std::string AltarThingDefinition::ComposeDefaultMeaning(bool usePrimaryMeaning) const {
     std::string m = GetRandomMeaning(usePrimaryMeaning);
     if (usePrimaryMeaning && !extendedMeaningList.empty()) {
-        m += " " + GetRandomExtendedMeaning();
+        m += ' ';
+        m += GetRandomExtendedMeaning();
     } else if (!secondaryMeaningList.empty()) {
-        m += " " + GetRandomSecondaryMeaning();
+        m += ' ';
+        m += GetRandomSecondaryMeaning();
     }
     return m;
 }

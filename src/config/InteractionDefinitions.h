@@ -3,9 +3,9 @@
 
 namespace wenlo {
 
-// One definition per mini-game. Each mini-game's definition joins this record with its own
-// Part of the game; those with texts are initialized here in the order books, tarot, moon,
-// altar, plant reading, journal.
+// One definition per mini-game. Each mini-game's definition joins this record when its game
+// arrives; those with texts are initialized here in the order books, tarot, moon, altar, plant
+// reading, journal.
 struct InteractionDefinitions {
     AltarGameDefinition altarGameDefinition;
 

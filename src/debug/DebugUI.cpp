@@ -71,9 +71,12 @@ bool DebugUI::Assert(bool condition, std::string_view description) {
 void DebugUI::Print(std::string_view description) {
     DebugUI* ui = Instance();
     if (!ui || !ui->doOutput) return;
-    if (ui->label) ui->label->text += "\n" + std::string(description);
+    if (ui->label) {
+        ui->label->text += '\n';
+        ui->label->text += description;
+    }
     if (ui->debugOut) ui->debugOut->SetActive(true);
-    engine::LogInfo("WENLO PRINT: " + std::string(description));
+    engine::LogInfo(std::string("WENLO PRINT: ").append(description));
 }
 
 void DebugUI::ClearAndPrint(std::string_view description) {

@@ -215,7 +215,11 @@ void JsonWriter::WriteValue(F& value, Default&& defaultOf) {
         size_t i = 0;
         for (auto& element : value) {
             if (i > 0) text += ',';
-            PushPath("[" + std::to_string(i) + "]");
+            // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal + a temporary string.
+            std::string segment = "[";
+            segment += std::to_string(i);
+            segment += ']';
+            PushPath(std::move(segment));
             WriteValue(element, NoDefault());
             PopPath();
             ++i;

@@ -95,7 +95,7 @@ public:
     void StartWenlo(const WenloObjectDefinition& definition);
     // The game flow plays the same mini-game again.
     void OnRestartMiniGame();
-    // Part of the effect while the mini-game still runs; no use is recorded.
+    // A share of the effect while the mini-game still runs; no use is recorded.
     void ApplyWenlo(engine::SceneObject* wenloObject, bool firstRound, float factor);
     void FinishWenlo(engine::SceneObject* wenloObject, bool firstRound, float factor);
     // The player left without finishing: no mood change, no use.

@@ -120,7 +120,9 @@ TEST_F(BedroomRunner, ATapOnAnObjectOpensItsPlaceholderGameWhichClosesBackToTheR
     EXPECT_EQ(dumps[0]["currentInteraction"], "TestMiniGameInteraction");
     EXPECT_EQ(States(dumps[1]), State("Room", "Base"));
     for (const auto& object : dumps[2]["objectStates"])
-        if (object["definitionID"] == "books") EXPECT_EQ(object["totalUses"], 0) << "a closed game is no use";
+        if (object["definitionID"] == "books") {
+            EXPECT_EQ(object["totalUses"], 0) << "a closed game is no use";
+        }
 }
 
 TEST_F(BedroomRunner, ATapOnThePlaceholderCardSitsWithTheObjectAndTheCompanionAnswers) {

@@ -102,7 +102,9 @@ TEST_F(VoiceChain, DecisionTable) {
                            (c.altarCanCreate ? "" : ", altar empty") + ", " + std::to_string(c.attemptsBefore) +
                            " silent before";
         EXPECT_EQ(outcome, c.outcome) << what << ": got " << ToString(outcome);
-        if (c.outcome == Outcome::Line) EXPECT_EQ(SpokenLine(), c.line) << what;
+        if (c.outcome == Outcome::Line) {
+            EXPECT_EQ(SpokenLine(), c.line) << what;
+        }
         EXPECT_EQ(Crystals().voiceAttemptCount, c.attemptsAfter) << what;
     }
 }

@@ -112,6 +112,7 @@ TEST_F(HostInTheRoom, ARoundThatRestartsComesBackWithOnlyItsPanelsFading) {
     EXPECT_EQ(Candle().totalUses, 2);
     ASSERT_EQ(EventsNamed("MiniGameEnd"), 1);
     for (auto& e : services.analytics.events)
-        if (e.name == "MiniGameEnd")
+        if (e.name == "MiniGameEnd") {
             EXPECT_NEAR(std::get<double>(e.parameters.at("playDuration")), 2.4, 1e-3) << "both rounds, from the tap";
+        }
 }

@@ -68,7 +68,10 @@ std::string Tap(ScriptRunner& r, const Args& a) {
         SceneObject* hit = events->RaycastTop(centre);
         bool onIt = false;
         for (SceneObject* h = hit; h; h = h->Parent()) onIt = onIt || h == o;
-        if (!onIt) LogInfo("tap " + a[0] + " landed on " + (hit ? "\"" + hit->Path() + "\"" : std::string("nothing")));
+        if (!onIt) {
+            const std::string where = hit ? hit->Path() : std::string();
+            LogInfo("tap " + a[0] + " landed on " + (hit ? "\"" + where + "\"" : std::string("nothing")));
+        }
     }
     scene.Input().QueueTouchDown(SCRIPT_FINGER, centre);
     r.Driver().StepFrame();

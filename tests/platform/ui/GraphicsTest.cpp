@@ -182,7 +182,11 @@ TEST(Image, FillsShowOnlyTheirPartOfThePicture) {
                  c = mesh.vertices[mesh.indices[i + 2]].position;
             area += std::fabs((b - a).x * (c - a).y - (b - a).y * (c - a).x) / 2;
         }
-        if (amount == 1.0f) EXPECT_NEAR(area, 200 * 100, 1) << amount;
-        if (amount == 0.0f) EXPECT_EQ(area, 0) << amount;
+        if (amount == 1.0f) {
+            EXPECT_NEAR(area, 200 * 100, 1) << amount;
+        }
+        if (amount == 0.0f) {
+            EXPECT_EQ(area, 0) << amount;
+        }
     }
 }
