@@ -13,6 +13,7 @@
 #include "config/StringHash.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "support/TempFolder.h"
 
 using namespace wenlo;
 namespace fs = std::filesystem;
@@ -273,8 +274,8 @@ TEST_F(Content, EveryLevelHasADefaultMelodyOfEveryLengthTheGamesAskFor) {
 }
 
 TEST(ContentDamage, AFolderWhereAFileBelongsAndAnEmptyFileAreNamed) {
-    std::string root = (fs::temp_directory_path() / "wenlo-content-XXXXXX").string();
-    mkdtemp(root.data());
+    const test::TempFolder folder("wenlo-content");
+    const std::string& root = folder.path;
     fs::create_directories(root + "/objects/moon/main.txt");
     std::ofstream(root + "/objects/moon/effects.txt") << "\n  \n";
     ContentManifest::SetRoot(root);
@@ -285,7 +286,6 @@ TEST(ContentDamage, AFolderWhereAFileBelongsAndAnEmptyFileAreNamed) {
     ContentManifest::SetRoot(root + "/gone");
     EXPECT_FALSE(ContentManifest::RootExists());
     ContentManifest::SetRoot("");
-    fs::remove_all(root);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Content file objects/moon/main.txt under " + root +
                                                            " is a folder, not a file"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Content file objects/moon/effects.txt under " + root +
