@@ -250,6 +250,7 @@ private:
     bool InteractionMenuIsOpen() const;
     // Undimmed at once, with any fade of it stopped.
     void HideBackground();
+    void ReturnToBaseAfterOverlay();
     void FinishStoryNow();
     // The pause flag of the running mini-game, when there is one.
     void SetMiniGamePaused(bool paused);

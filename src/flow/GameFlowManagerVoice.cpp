@@ -90,14 +90,7 @@ void GameFlowManager::CloseVoice() {
         return;
     SetActive(voiceCanvas, false);
     SetMenuButtonInteractable(true);
-    if (state == GameFlowState::Interaction) {
-        interactionState = InteractionState::Base;
-        WenloMiniGame* mg = CurrentMiniGame();
-        if (mg && mg->_shouldExit) CloseInteraction();
-    } else {
-        SetMoodBarTappable(true);
-        roomState = RoomState::Base;
-    }
+    ReturnToBaseAfterOverlay();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -286,6 +279,12 @@ void GameFlowManager::CloseFoundThing() {
                                                     "). Should be in Room or Interaction."))
         return;
     SetActive(foundThingCanvas, false);
+    ReturnToBaseAfterOverlay();
+}
+
+// The voice or a found thing has closed: the interaction or the room is free again, and an
+// interaction whose game asked to end closes.
+void GameFlowManager::ReturnToBaseAfterOverlay() {
     if (state == GameFlowState::Interaction) {
         interactionState = InteractionState::Base;
         WenloMiniGame* mg = CurrentMiniGame();
