@@ -28,8 +28,8 @@ struct RunGameOptions {
 inline CommandResult RunGame(const std::string& script, const RunGameOptions& options = {}) {
     TempFolder run("wenlo-run");
     const std::string dataDir = options.dataDir.empty() ? run.path + "/data" : options.dataDir;
-    std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + dataDir + " --seed " +
-                      std::to_string(options.seed);
+    std::string cmd =
+        std::string(WENLO_BINARY) + " --headless --data-dir " + dataDir + " --seed " + std::to_string(options.seed);
     if (!options.now.empty()) cmd += " --now " + options.now;
     if (!options.args.empty()) cmd += " " + options.args;
     if (!script.empty()) {
