@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -33,9 +32,6 @@ TEST(AudioThread, MixingWhileTheGameChangesItsSourcesIsSafe) {
             for (float v : out) ASSERT_TRUE(std::isfinite(v) && v >= -1 && v <= 1);
         }
     });
-    // The game's frames run only once the device mixes, whenever its thread gets to start.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (buffers.load() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     {
         Scene scene;
         for (int frame = 0; frame < 120; ++frame) {
