@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "games/calm/plantbreathe/PlantBreatheGameScene.h"
 #include "platform/SceneObject.h"
 
 namespace wenlo {
@@ -16,6 +17,7 @@ struct BedroomMiniGame {
 // One line per mini-game that has arrived, by the care object's ID.
 constexpr BedroomMiniGame kMiniGames[] = {
     {"", nullptr},
+    {"plantbreathe", BuildPlantBreatheGame},
 };
 
 }  // namespace

@@ -60,8 +60,16 @@ const std::vector<ContentManifest::AltarThing>& ContentManifest::AltarThings() {
     return things;
 }
 
+const std::vector<std::string>& ContentManifest::GameConfigs() {
+    static const std::vector<std::string> files = {
+        "objects/plantbreathe/breathing.txt",
+    };
+    return files;
+}
+
 std::vector<std::string> ContentManifest::AllFiles() {
     std::vector<std::string> files = {WENLO_MAIN_CONFIG, WENLO_VARIABLES_CONFIG, MELODY_CONFIG};
+    files.insert(files.end(), GameConfigs().begin(), GameConfigs().end());
     for (const CareObject& o : CareObjects()) {
         files.push_back(o.mainConfig);
         files.push_back(o.variablesConfig);

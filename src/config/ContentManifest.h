@@ -40,6 +40,8 @@ public:
 
     static const std::vector<CareObject>& CareObjects();
     static const std::vector<AltarThing>& AltarThings();
+    // Texts that a mini-game reads itself when it is built (its paces, words...).
+    static const std::vector<std::string>& GameConfigs();
     // Every file the manifest names, each once.
     static std::vector<std::string> AllFiles();
 

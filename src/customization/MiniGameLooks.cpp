@@ -1,0 +1,51 @@
+#include "customization/MiniGameLooks.h"
+
+#include "care/WenloObjectController.h"
+#include "config/DefinitionManager.h"
+#include "customization/CustomizationItemDefinition.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+
+namespace wenlo {
+
+namespace {
+
+engine::SceneObject* FindCareObject(const std::string& definitionID) {
+    engine::Scene* scene = engine::Scene::Current();
+    if (!scene) return nullptr;
+    for (WenloObjectController* c : scene->Root().GetComponentsInChildren<WenloObjectController>(true))
+        if (c->definitionID == definitionID) return c->Owner();
+    return nullptr;
+}
+
+}  // namespace
+
+void AddMiniGameLooks(CustomizationItemType type, const std::string& definitionID, const std::vector<MiniGameLook>& looks) {
+    DefinitionManager* definitions = DefinitionManager::Instance();
+    if (!definitions) return;
+    engine::SceneObject* careObject = FindCareObject(definitionID);
+    if (!careObject) engine::LogWarning("Customization: no care object " + definitionID + " to choose its looks on");
+    auto& catalogue = definitions->customizationItems;
+    int order = 0;
+    for (const MiniGameLook& look : looks) {
+        bool known = false;
+        for (const auto& item : catalogue) known = known || item.itemID == look.itemID;
+        if (known) continue;
+        CustomizationItemDefinition& item = catalogue.emplace_back();
+        item.itemID = look.itemID;
+        item.isDefault = order == 0;
+        item.sortOrder = order++;
+        item.type = type;
+        item.image = look.preview;
+        item.defaultName = look.name;
+        item.defaultDescription = look.description;
+        CustomizationAction action;
+        action.type = CustomizationActionType::Interaction;
+        action.target = careObject;
+        action.customizationID = look.customizationID;
+        item.actions.push_back(action);
+    }
+}
+
+}  // namespace wenlo

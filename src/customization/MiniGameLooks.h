@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Sprite.h"
+#include "state/CustomizationItemType.h"
+
+namespace wenlo {
+
+// One look of a mini-game as the customization lists offer it.
+struct MiniGameLook {
+    // Unique in the whole catalogue.
+    std::string itemID;
+    // What the mini-game's own list of looks calls it.
+    std::string customizationID;
+    std::string name;
+    std::string description;
+    engine::Sprite preview;
+};
+
+// Adds a mini-game's looks to the catalogue of the scene's definitions, the first one as the
+// type's default, each choosing itself on the care object `definitionID` (the object's
+// controller in the current scene). Looks already in the catalogue are not added twice.
+void AddMiniGameLooks(CustomizationItemType type, const std::string& definitionID, const std::vector<MiniGameLook>& looks);
+
+}  // namespace wenlo
