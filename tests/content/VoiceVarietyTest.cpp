@@ -29,6 +29,14 @@ constexpr int SECONDS_BETWEEN_TAPS = 120;
 // Every object opens a game that a tap finishes (the placeholder card, or the test game).
 const char* MINI_GAME_FINISH = "tap TestMiniGameTapArea\nwait 1.0\n";
 
+// How a round ends in the objects whose own game has arrived.
+std::string FinishRound(const std::string& object) {
+    // One breath at the default pace, then back to the room through the menu.
+    if (object == "Plantbreathe Button")
+        return "wait 12.2\ntap MenuButton\nwait 0.6\ntap InteractionMenuCloseButton\nwait 1.0\n";
+    return MINI_GAME_FINISH;
+}
+
 // The whole game, headless, on a save whose tutorials are all done.
 class VoiceVariety : public ::testing::Test {
 protected:
@@ -95,7 +103,7 @@ TEST_F(VoiceVariety, AScriptedSessionHearsADifferentLineOnMostTaps) {
         for (const std::string& object : objects) {
             script << "clock +" << SECONDS_BETWEEN_TAPS << "\n";
             script << "tap \"" << object << "\"\nwait 0.8\n";
-            script << MINI_GAME_FINISH;
+            script << FinishRound(object);
             script << "dump flow\ntap VoiceBubble\nwait 0.9\n";
         }
     }
