@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "games/calm/crystals/CrystalsGameScene.h"
 #include "games/calm/plantbreathe/PlantBreatheGameScene.h"
 #include "platform/SceneObject.h"
 
@@ -18,6 +19,7 @@ struct BedroomMiniGame {
 constexpr BedroomMiniGame kMiniGames[] = {
     {"", nullptr},
     {"plantbreathe", BuildPlantBreatheGame},
+    {"crystals", BuildCrystalsGame},
 };
 
 }  // namespace
