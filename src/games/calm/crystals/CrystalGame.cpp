@@ -131,8 +131,6 @@ void CrystalGame::Step(float dt) {
 }
 
 void CrystalGame::UpdateInitialize() {
-    const WenloObjectState* care = CareState(host);
-    const int level = care ? static_cast<int>(care->uses.size()) : 0;
     if (host)
         customizationIndex = MiniGameCustomization::GetCustomizationIndex(
             host->definitionID, CustomizationItemType::CrystalsPack, definition.customization);
@@ -140,7 +138,7 @@ void CrystalGame::UpdateInitialize() {
     if (particles)
         particles->rateOverTime =
             ChooseParticlesRate(GameState::Instance().state.CalculateCurrentMoodLevel());
-    activeMelody = MelodyUtil::ChooseMelody(CalculateMelodyLength(level, maxMelodyNotes));
+    activeMelody = MelodyUtil::ChooseMelody(CalculateMelodyLength(RecentUses(), maxMelodyNotes));
     LogMelody();
     activeNoteIndex = -1;
     StartWaitToStart(WAIT_TO_START_TIME);
@@ -168,6 +166,11 @@ void CrystalGame::ApplyPack() {
     }
 }
 
+int CrystalGame::RecentUses() const {
+    const WenloObjectState* care = CareState(host);
+    return care ? static_cast<int>(care->uses.size()) : 0;
+}
+
 void CrystalGame::LogMelody() const {
     std::string crystalsToTap;
     for (const Note& note : activeMelody.notes) crystalsToTap += " " + std::to_string(CrystalOfNote(note.note));
@@ -182,7 +185,7 @@ void CrystalGame::StartWaitToStart(float wait) {
 
 void CrystalGame::StartMelody() {
     if (activeMelody.notes.empty()) {
-        activeMelody = MelodyUtil::ChooseMelody(CalculateMelodyLength(0, maxMelodyNotes));
+        activeMelody = MelodyUtil::ChooseMelody(CalculateMelodyLength(RecentUses(), maxMelodyNotes));
         LogMelody();
     }
     activeNoteIndex = -1;

@@ -108,6 +108,7 @@ private:
     void ApplyPack();
     // The crystals to tap, for whoever reads the log.
     void LogMelody() const;
+    int RecentUses() const;
     CrystalController* Controller(int index) const;
     float NotePitch(int noteIndex) const;
 
