@@ -128,9 +128,9 @@ def main():
         with open(os.path.join(OUT, f"lotus_{i}.svg"), "w") as f:
             f.write(svg(f'  <g transform="translate({SHIFT} 0)">\n' + lotus(o) + '  </g>\n'))
     with open(os.path.join(OUT, "aura_fern.svg"), "w") as f:
-        f.write(aura([(0, "#DCE6CC", 0.55), (0.55, "#B3C79D", 0.25), (1, "#6F5A88", 0)]))
+        f.write(aura([(0, "#B3C79D", 0.45), (0.55, "#86A07A", 0.2), (1, "#6F5A88", 0)]))
     with open(os.path.join(OUT, "aura_lotus.svg"), "w") as f:
-        f.write(aura([(0, "#F6D9D6", 0.55), (0.55, "#E5AAAE", 0.25), (1, "#6F5A88", 0)]))
+        f.write(aura([(0, "#E5AAAE", 0.45), (0.55, "#C77F8C", 0.2), (1, "#6F5A88", 0)]))
 
 
 if __name__ == "__main__":

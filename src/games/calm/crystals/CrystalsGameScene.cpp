@@ -21,7 +21,7 @@ namespace {
 
 constexpr engine::Color NIGHT = engine::Color::Hex(0x3A2D52);
 constexpr engine::Vec2 CRYSTAL_SIZE{110, 180};
-constexpr engine::Vec2 GLOW_SIZE{230, 230};
+constexpr engine::Vec2 GLOW_SIZE{250, 250};
 
 // Left to right, low to high: rose, apricot, gold, sage, teal, lavender, pale lilac.
 constexpr unsigned COLORS[CrystalGame::CRYSTAL_COUNT] = {0xE5AAAE, 0xF7C08F, 0xF8DC97, 0xB3C79D,
@@ -38,13 +38,13 @@ struct Pack {
 };
 
 const Pack PACKS[] = {
-    {"quartz", "Quartz", "Tall clear points that lean out like a little choir.", "crystals/quartz", "fx/glow",
+    {"quartz", "Quartz", "Tall clear points that lean out like a little choir.", "crystals/quartz", "crystals/halo",
      {1, 1}, false},
     {"moonstone", "Moonstones", "Round, smooth stones that sit up straight and shimmer like moonlight.",
      "crystals/moonstone", "crystals/glow_star", {1.1f, 1.1f}, true},
 };
 
-engine::Color Pale(engine::Color c) { return engine::Color::Lerp(c, engine::Color::White(), 0.45f); }
+engine::Color Pale(engine::Color c) { return engine::Color::Lerp(c, engine::Color::White(), 0.15f); }
 
 engine::SceneObject* AddCrystal(engine::SceneObject& stand, int index, CrystalGame* game) {
     engine::SceneObject* crystal = stand.CreateChild("Crystal" + std::to_string(index));

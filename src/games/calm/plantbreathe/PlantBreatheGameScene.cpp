@@ -47,8 +47,8 @@ std::unique_ptr<engine::SceneObject> BuildPlantBreatheGame() {
     CalmGameLayers layers = BuildCalmGameLayers("PlantBreathe", WenloMiniGameId::PlantBreathe, DUSK);
 
     engine::Image* aura = AddCalmPicture(*layers.backgroundPanel, "PlantBreatheAura", "", {0, 60}, {1100, 1100});
-    engine::Image* glow = AddCalmPicture(*layers.backgroundPanel, "PlantBreatheGlow", "fx/glow", {0, -40}, {760, 760});
-    glow->color = engine::Color::Hex(0xFDE4C6, 0);
+    engine::Image* glow = AddCalmPicture(*layers.backgroundPanel, "PlantBreatheGlow", "fx/glow", {0, -60}, {900, 900});
+    glow->color = engine::Color::Hex(0xF8DC97, 0);
     AddCalmPicture(*layers.backgroundPanel, "PlantBreatheVignette", "overlay/vignette", {0, 0}, {750, 1334});
 
     engine::SceneObject& panel = *layers.interactionPanel;
