@@ -200,9 +200,14 @@ TEST_F(Crystals, ClosingCancelsInEveryPlayingState) {
         SCOPED_TRACE(CrystalGame::ToString(s));
         interaction->SetActive(false);
         Open({2, 4});
-        if (s != State::WaitToStart) ASSERT_TRUE(StepUntil(s == State::PlayMelody ? s : State::Active));
+        if (s != State::WaitToStart) {
+            ASSERT_TRUE(StepUntil(s == State::PlayMelody ? s : State::Active));
+        }
         if (s == State::FailureGlow) Tap(0);
-        if (s == State::SuccessGlow) Tap(1), Tap(3);
+        if (s == State::SuccessGlow) {
+            Tap(1);
+            Tap(3);
+        }
         ASSERT_EQ(game->state, s);
         game->OnCloseButton();
         EXPECT_EQ(game->state, State::Cancel);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioManager.h"
+#include "games/calm/crystals/CrystalGame.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/ui/Image.h"
 
@@ -14,6 +15,10 @@ void CrystalController::OnEnable() {
     if (glow) glow->color.a = 0;
     glowFadeTimer_ = glowFadeTime_ = 0;
     state = State::Idle;
+}
+
+void CrystalController::OnPointerClick(engine::PointerEventData&) {
+    if (game) game->PlayCrystal(Owner());
 }
 
 float CrystalController::StartPlaySuccess(float pitch) {

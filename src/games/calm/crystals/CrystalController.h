@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/ui/EventHandlers.h"
 
 namespace wenlo {
 
@@ -12,8 +13,11 @@ class AudioClip;
 class Image;
 }  // namespace engine
 
-// One singing crystal: it sounds a note or the failure tone and glows while it rings.
-class CrystalController : public engine::Component {
+class CrystalGame;
+
+// One singing crystal: it sounds a note or the failure tone and glows while it rings. A tap on
+// it is the game's tap on this crystal.
+class CrystalController : public engine::Component, public engine::IPointerClickHandler {
 public:
     enum class State : int32_t { Idle = 0, PlaySuccess = 1, PlayFail = 2, Glow = 3 };
 
@@ -21,6 +25,7 @@ public:
     static constexpr float FADE_IN_TIME = 0.5f;
 
     // Scene data.
+    CrystalGame* game = nullptr;
     engine::Image* background = nullptr;
     engine::Image* glow = nullptr;
     engine::Color glowColor = engine::Color::White();
@@ -40,6 +45,8 @@ public:
     float StartPlayFail(float pitch, engine::Color failColor);
     void StartGlow(float glowTime);
     engine::Color GetGlowColor() const { return glowColor; }
+
+    void OnPointerClick(engine::PointerEventData& data) override;
 
 protected:
     void OnEnable() override;

@@ -172,10 +172,14 @@ int CrystalGame::RecentUses() const {
 }
 
 void CrystalGame::LogMelody() const {
-    std::string crystalsToTap;
-    for (const Note& note : activeMelody.notes) crystalsToTap += " " + std::to_string(CrystalOfNote(note.note));
-    engine::LogInfo("Crystals: a melody of " + std::to_string(activeMelody.notes.size()) + " notes on the crystals" +
-                    crystalsToTap);
+    std::string line = "Crystals: a melody of ";
+    line += std::to_string(activeMelody.notes.size());
+    line += " notes on the crystals";
+    for (const Note& note : activeMelody.notes) {
+        line += ' ';
+        line += std::to_string(CrystalOfNote(note.note));
+    }
+    engine::LogInfo(line);
 }
 
 void CrystalGame::StartWaitToStart(float wait) {

@@ -11,7 +11,6 @@
 #include "games/calm/crystals/CrystalTones.h"
 #include "platform/SceneObject.h"
 #include "platform/particles/ParticleSystem.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
@@ -54,8 +53,8 @@ engine::SceneObject* AddCrystal(engine::SceneObject& stand, int index, CrystalGa
     crystal->Transform().SetSize(CRYSTAL_SIZE);
     // The crystals fan out from the middle, like a hand of cards.
     crystal->Transform().rotation = -x * 0.05f;
-    auto* hit = crystal->AddComponent<engine::Image>();
-    hit->color = engine::Color(1, 1, 1, 0);
+    // The crystal's whole rectangle takes the tap.
+    crystal->AddComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0);
 
     auto* controller = crystal->AddComponent<CrystalController>();
     controller->glowColor = engine::Color::Hex(COLORS[index]);
@@ -68,10 +67,7 @@ engine::SceneObject* AddCrystal(engine::SceneObject& stand, int index, CrystalGa
     controller->successVolume = 0.8f;
     controller->failClip = CrystalTones::Failure();
     controller->failVolume = 0.7f;
-
-    auto* button = crystal->AddComponent<engine::Button>();
-    button->targetGraphic = hit;
-    button->onClick.Subscribe([game, crystal] { game->PlayCrystal(crystal); }).Detach();
+    controller->game = game;
     return crystal;
 }
 
