@@ -21,6 +21,7 @@
 #include "games/calm/crystals/CrystalsGameScene.h"
 #include "games/calm/plantbreathe/PlantBreatheGame.h"
 #include "games/calm/plantbreathe/PlantBreatheGameScene.h"
+#include "care/WenloObjectUse.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -77,6 +78,7 @@ struct OpenGame {
         : root(AddWithDefinitions(scene, std::move(tree))), interaction(root->Find(interactionName)),
           host(interaction->GetComponent<WenloMiniGame>()) {
         GameState::ResetInstance();
+        WenloObjectUse::Install();
         GameState::Instance().state.SetMood(mood);
         GameState::Instance().RegisterWenloObject(id);
         host->OnStartMiniGame(&careObject, id, {});

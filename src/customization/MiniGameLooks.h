@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/Sprite.h"
-#include "state/CustomizationItemType.h"
+#include "config/CustomizationItemType.h"
 
 namespace wenlo {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "minigame/WenloMiniGameId.h"
+#include "analytics/WenloMiniGameId.h"
 #include "platform/Math.h"
 
 namespace wenlo {

@@ -9,6 +9,7 @@
 #include "games/calm/crystals/CrystalGame.h"
 #include "games/calm/crystals/CrystalTones.h"
 #include "games/calm/crystals/CrystalsGameScene.h"
+#include "care/WenloObjectUse.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -45,6 +46,7 @@ struct Crystals : ::testing::Test {
 
     Crystals() {
         GameState::ResetInstance();
+        WenloObjectUse::Install();
         GameState::Instance().state.SetMood(10);
         GameState::Instance().RegisterWenloObject("crystals").nextEffect = 2;
     }

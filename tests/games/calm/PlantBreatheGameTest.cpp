@@ -6,6 +6,7 @@
 #include "config/ContentManifest.h"
 #include "games/calm/plantbreathe/PlantBreatheGame.h"
 #include "games/calm/plantbreathe/PlantBreatheGameScene.h"
+#include "care/WenloObjectUse.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -36,6 +37,7 @@ struct Plant : ::testing::Test {
 
     Plant() {
         GameState::ResetInstance();
+        WenloObjectUse::Install();
         GameState::Instance().state.SetMood(10);
         GameState::Instance().RegisterWenloObject("plantbreathe").nextEffect = 2;
     }
@@ -73,13 +75,22 @@ struct Timeline {
     std::vector<State> states;
 };
 
+Pattern Pace(const char* name, float in, float hold, float out) {
+    Pattern p;
+    p.name = name;
+    p.breatheInTime = in;
+    p.holdBreathTime = hold;
+    p.breatheOutTime = out;
+    return p;
+}
+
 }  // namespace
 
 TEST_F(Plant, EachPhaseLastsItsPatternTimeAndTheFramesOpenThenClose) {
     const std::vector<Timeline> cases = {
-        {{"Focus", 1, 0.5f, 2}, {State::BreatheIn, State::HoldBreath, State::BreatheOut, State::BreatheIn}},
-        {{"Calm", 2, 0, 3}, {State::BreatheIn, State::BreatheOut, State::BreatheIn}},
-        {{"Sleep", 0.5f, 1.5f, 1}, {State::BreatheIn, State::HoldBreath, State::BreatheOut, State::BreatheIn}},
+        {Pace("Focus", 1, 0.5f, 2), {State::BreatheIn, State::HoldBreath, State::BreatheOut, State::BreatheIn}},
+        {Pace("Calm", 2, 0, 3), {State::BreatheIn, State::BreatheOut, State::BreatheIn}},
+        {Pace("Sleep", 0.5f, 1.5f, 1), {State::BreatheIn, State::HoldBreath, State::BreatheOut, State::BreatheIn}},
     };
     for (const Timeline& c : cases) {
         SCOPED_TRACE(c.pattern.name);
@@ -98,12 +109,20 @@ TEST_F(Plant, EachPhaseLastsItsPatternTimeAndTheFramesOpenThenClose) {
             const int frames = static_cast<int>(expected / DT);
             Step(frames - 1);
             ASSERT_EQ(game->state, phase);
-            if (phase == State::BreatheIn) EXPECT_EQ(Frame(), 7) << "fully open at the end of the in-breath";
-            if (phase == State::BreatheOut) EXPECT_EQ(Frame(), 0) << "closed at the end of the out-breath";
+            if (phase == State::BreatheIn) {
+                EXPECT_EQ(Frame(), 7) << "fully open at the end of the in-breath";
+            }
+            if (phase == State::BreatheOut) {
+                EXPECT_EQ(Frame(), 0) << "closed at the end of the out-breath";
+            }
             Step();
             seen.push_back(game->state);
-            if (game->state == State::BreatheOut) EXPECT_EQ(Frame(), 7) << "the out-breath starts open";
-            if (game->state == State::BreatheIn) EXPECT_EQ(Frame(), 0) << "the in-breath starts closed";
+            if (game->state == State::BreatheOut) {
+                EXPECT_EQ(Frame(), 7) << "the out-breath starts open";
+            }
+            if (game->state == State::BreatheIn) {
+                EXPECT_EQ(Frame(), 0) << "the in-breath starts closed";
+            }
         }
         EXPECT_EQ(seen, c.states);
         EXPECT_EQ(game->breathCount, 1);
@@ -136,8 +155,11 @@ TEST_F(Plant, EveryBreathGivesCareUntilTheEighthThenTheBreathingGoesOn) {
         EXPECT_EQ(host->_midInteraction, breath >= 4) << "breath " << breath;
     }
     for (int breath = 1; breath <= 10; ++breath) {
-        if (breath <= 8) EXPECT_GT(moods[breath], moods[breath - 1]) << "breath " << breath;
-        else EXPECT_EQ(moods[breath], moods[breath - 1]) << "breath " << breath;
+        if (breath <= 8) {
+            EXPECT_GT(moods[breath], moods[breath - 1]) << "breath " << breath;
+        } else {
+            EXPECT_EQ(moods[breath], moods[breath - 1]) << "breath " << breath;
+        }
     }
     EXPECT_EQ(game->breathCount, 8);
     EXPECT_EQ(game->state, State::BreatheIn);
