@@ -1,27 +1,15 @@
 #include "minigame/TestMiniGameScene.h"
 
 #include "minigame/TestMiniGame.h"
+#include "minigame/MiniGameLayer.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/SceneObject.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
 namespace wenlo {
 
 namespace {
-
-// Above the bedroom's canvases, below the overlays of the game flow.
-constexpr int BACKGROUND_SORTING_ORDER = 20;
-constexpr int INTERACTION_SORTING_ORDER = 21;
-
-engine::CanvasGroup* AddLayer(engine::SceneObject& object, int sortingOrder) {
-    object.Transform().Stretch();
-    auto* canvas = object.AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    canvas->overrideSorting = true;
-    return object.AddComponent<engine::CanvasGroup>();
-}
 
 engine::CanvasGroup* AddPanel(engine::SceneObject& layer, const char* name, engine::Color color, bool tapTarget) {
     engine::SceneObject* panel = layer.CreateChild(name);
@@ -39,13 +27,13 @@ std::unique_ptr<engine::SceneObject> BuildTestMiniGame(WenloMiniGameId gameId) {
     root->Transform().Stretch();
 
     engine::SceneObject* background = root->CreateChild("TestMiniGameBackground");
-    engine::CanvasGroup* backgroundCanvas = AddLayer(*background, BACKGROUND_SORTING_ORDER);
+    engine::CanvasGroup* backgroundCanvas = AddMiniGameLayer(*background, MINI_GAME_BACKGROUND_SORTING_ORDER);
     engine::CanvasGroup* backgroundPanel =
         AddPanel(*background, "TestMiniGameBackgroundPanel", {0.10f, 0.09f, 0.18f, 1}, false);
     background->SetActive(false);
 
     engine::SceneObject* interaction = root->CreateChild("TestMiniGameInteraction");
-    engine::CanvasGroup* interactionCanvas = AddLayer(*interaction, INTERACTION_SORTING_ORDER);
+    engine::CanvasGroup* interactionCanvas = AddMiniGameLayer(*interaction, MINI_GAME_INTERACTION_SORTING_ORDER);
     engine::CanvasGroup* interactionPanel =
         AddPanel(*interaction, "TestMiniGameTapArea", {0.85f, 0.78f, 0.95f, 0.35f}, true);
 

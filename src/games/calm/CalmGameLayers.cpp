@@ -1,8 +1,8 @@
 #include "games/calm/CalmGameLayers.h"
 
+#include "minigame/MiniGameLayer.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/SceneObject.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -10,18 +10,6 @@
 namespace wenlo {
 
 namespace {
-
-// Above the bedroom's canvases, below the overlays of the game flow.
-constexpr int BACKGROUND_SORTING_ORDER = 20;
-constexpr int INTERACTION_SORTING_ORDER = 21;
-
-engine::CanvasGroup* AddLayer(engine::SceneObject& object, int sortingOrder) {
-    object.Transform().Stretch();
-    auto* canvas = object.AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    canvas->overrideSorting = true;
-    return object.AddComponent<engine::CanvasGroup>();
-}
 
 engine::SceneObject* AddPanel(engine::SceneObject& layer, const std::string& name) {
     engine::SceneObject* panel = layer.CreateChild(name);
@@ -38,7 +26,7 @@ CalmGameLayers BuildCalmGameLayers(const std::string& name, WenloMiniGameId game
     layers.root->Transform().Stretch();
 
     layers.background = layers.root->CreateChild(name + "Background");
-    engine::CanvasGroup* backgroundCanvas = AddLayer(*layers.background, BACKGROUND_SORTING_ORDER);
+    engine::CanvasGroup* backgroundCanvas = AddMiniGameLayer(*layers.background, MINI_GAME_BACKGROUND_SORTING_ORDER);
     layers.backgroundPanel = AddPanel(*layers.background, name + "BackgroundPanel");
     auto* fill = layers.backgroundPanel->AddComponent<engine::Image>();
     fill->color = backdrop;
@@ -46,7 +34,7 @@ CalmGameLayers BuildCalmGameLayers(const std::string& name, WenloMiniGameId game
     layers.background->SetActive(false);
 
     layers.interaction = layers.root->CreateChild(name + "Interaction");
-    engine::CanvasGroup* interactionCanvas = AddLayer(*layers.interaction, INTERACTION_SORTING_ORDER);
+    engine::CanvasGroup* interactionCanvas = AddMiniGameLayer(*layers.interaction, MINI_GAME_INTERACTION_SORTING_ORDER);
     layers.interactionPanel = AddPanel(*layers.interaction, name + "Panel");
 
     layers.host = layers.interaction->AddComponent<WenloMiniGame>();

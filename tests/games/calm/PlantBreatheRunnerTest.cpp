@@ -1,20 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/DateTime.h"
-#include "support/RunCommand.h"
-#include "support/ShippedTutorials.h"
+#include "CalmRunner.h"
 
 namespace {
-
-const char* NOW = "2026-03-01T10:00:00Z";
 
 // The mood after one care effect, as the companion takes it: smaller gains near the top.
 double AfterCare(double mood, double effect) {
@@ -27,49 +19,7 @@ double EffectBetween(double before, double after) {
     return (after - before) / std::sin(before * 5.0 / (100 * 3.1415927) - 4.712389);
 }
 
-// The whole game, headless, for a returning player who has seen every tutorial.
-class PlantBreatheRunner : public ::testing::Test {
-protected:
-    std::string folder;
-
-    PlantBreatheRunner() {
-        std::string p = (std::filesystem::temp_directory_path() / "wenlo-plant-XXXXXX").string();
-        folder = mkdtemp(p.data());
-        std::filesystem::create_directories(folder + "/data");
-        wenlo::engine::DateTime now;
-        wenlo::engine::DateTime::TryParseIso(NOW, now);
-        nlohmann::json save = {
-            {"ver", 13},
-            {"state",
-             {{"ver", 2},
-              {"mood", 30},
-              {"lastTimePlayedUtc", now.Ticks() - wenlo::engine::DateTime::FILE_TIME_EPOCH_TICKS}}},
-            {"tutorialState", {{"ver", 1}, {"tutorialsDone", wenlo::test::ShippedTutorialIds()}}},
-        };
-        std::ofstream(folder + "/data/gameState.dat") << save.dump();
-    }
-    ~PlantBreatheRunner() override { std::filesystem::remove_all(folder); }
-
-    std::vector<nlohmann::json> Run(const std::string& script) {
-        std::ofstream(folder + "/run.script") << "wait 3\ntap TutorialBubble\nwait 1\n" << script;
-        const auto run = wenlo::test::RunCommand(std::string(WENLO_BINARY) + " --headless --data-dir " + folder +
-                                                 "/data --now " + NOW + " --seed 2 --script " + folder +
-                                                 "/run.script 2>&1");
-        EXPECT_EQ(run.exitCode, 0) << run.out.substr(0, 3000);
-        EXPECT_EQ(run.out.find("WENLO ASSERT"), std::string::npos) << run.out.substr(0, 3000);
-        std::vector<nlohmann::json> dumps;
-        std::istringstream lines(run.out);
-        for (std::string line; std::getline(lines, line);)
-            if (line.rfind("{", 0) == 0) dumps.push_back(nlohmann::json::parse(line, nullptr, false));
-        return dumps;
-    }
-
-    static const nlohmann::json* Plant(const nlohmann::json& state) {
-        for (const auto& o : state["objectStates"])
-            if (o["definitionID"] == "plantbreathe") return &o;
-        return nullptr;
-    }
-};
+class PlantBreatheRunner : public wenlo::test::CalmRunner {};
 
 }  // namespace
 
@@ -80,7 +30,7 @@ TEST_F(PlantBreatheRunner, ThreeBreathsRaiseTheMoodThreeTimesAndClosingFinishesT
                      "tap MenuButton\nwait 0.6\ntap InteractionMenuCloseButton\nwait 1.5\ndump flow\ndump state\n");
     ASSERT_EQ(dumps.size(), 6u);
     std::vector<double> moods;
-    for (int i : {0, 1, 2, 3, 5}) moods.push_back(dumps[i]["state"]["mood"].get<double>());
+    for (int i : {0, 1, 2, 3, 5}) moods.push_back(Mood(dumps[i]));
     const double effect = EffectBetween(moods[0], moods[1]);
     ASSERT_GT(effect, 0) << "the first breath raised the mood";
     EXPECT_NEAR(moods[2], AfterCare(moods[1], effect), 0.01) << "the second breath, by the care formula";
@@ -90,9 +40,7 @@ TEST_F(PlantBreatheRunner, ThreeBreathsRaiseTheMoodThreeTimesAndClosingFinishesT
     EXPECT_EQ(dumps[4]["state"], "Interaction");
     EXPECT_EQ(dumps[4]["interactionState"], "Voice");
     EXPECT_NE(dumps[4]["voiceText"], "") << "the companion answers";
-    const nlohmann::json* plant = Plant(dumps[5]);
-    ASSERT_NE(plant, nullptr);
-    EXPECT_EQ((*plant)["totalUses"], 1);
+    EXPECT_EQ(Uses(dumps[5], "plantbreathe"), 1);
 }
 
 TEST_F(PlantBreatheRunner, ClosingBeforeTheFirstBreathKeepsBreathing) {
@@ -114,6 +62,6 @@ TEST_F(PlantBreatheRunner, ThePaceChosenInTheMenuIsStoredAndBreathed) {
     for (const auto& o : dumps[0]["optionsState"]["options"])
         if (o["type"] == 0) pace = o["option"];
     EXPECT_EQ(pace, "Calm");
-    EXPECT_GT(dumps[1]["state"]["mood"].get<double>(), dumps[0]["state"]["mood"].get<double>())
+    EXPECT_GT(Mood(dumps[1]), Mood(dumps[0]))
         << "a Calm breath is done in ten seconds";
 }
