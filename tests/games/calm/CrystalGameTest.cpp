@@ -18,6 +18,7 @@
 #include "platform/fakes/FakeServices.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
+#include "sdl/ToneAnalysis.h"
 #include "state/GameState.h"
 
 using namespace wenlo;
@@ -104,6 +105,16 @@ TEST(CrystalRules, MoreSparklesTheBetterTheMood) {
             EXPECT_GE(rate, r.low);
             EXPECT_LE(rate, r.high);
         }
+    }
+}
+
+TEST(CrystalRules, EachCrystalSingsItsOwnNoteOfTheScale) {
+    // Degrees 1..7 above C: D, E, F, G, A, B, C.
+    const double semitones[] = {-10, -8, -7, -5, -3, -1, 0};
+    for (int i = 0; i < CrystalGame::CRYSTAL_COUNT; ++i) {
+        const double hz = CrystalTones::DEGREE_7_HZ * std::pow(2.0, semitones[i] / 12);
+        const std::vector<float>& s = CrystalTones::Tone(i)->Data();
+        EXPECT_NEAR(tone::Strongest(s, hz * 0.8, hz * 1.2, 44100), hz, 3) << "crystal " << i;
     }
 }
 
