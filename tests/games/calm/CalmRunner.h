@@ -22,6 +22,8 @@ protected:
     static constexpr const char* NOW = "2026-03-01T10:00:00Z";
 
     TempFolder folder{"wenlo-calm"};
+    // A tutorial the player has not seen yet, if any.
+    std::string tutorialNotDone;
     // Everything the last run printed, its log included.
     std::string output;
 
@@ -51,10 +53,13 @@ private:
         engine::DateTime::TryParseIso(NOW, now);
         const int64_t ticks = now.Ticks() - engine::DateTime::FILE_TIME_EPOCH_TICKS;
         const nlohmann::json shown = {{{"wenloObject", "Crystals Button"}, {"needsFeedback", false}}};
+        std::vector<std::string> done;
+        for (const std::string& id : ShippedTutorialIds())
+            if (id != tutorialNotDone) done.push_back(id);
         nlohmann::json save = {
             {"ver", 13},
             {"state", {{"ver", 2}, {"mood", 30}, {"lastTimePlayedUtc", ticks}}},
-            {"tutorialState", {{"ver", 1}, {"tutorialsDone", ShippedTutorialIds()}}},
+            {"tutorialState", {{"ver", 1}, {"tutorialsDone", done}}},
             {"progressionState",
              {{"ver", 1},
               {"lastCalendarTimeUtc", ticks},

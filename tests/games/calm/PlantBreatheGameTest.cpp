@@ -165,6 +165,19 @@ TEST_F(Plant, EveryBreathGivesCareUntilTheEighthThenTheBreathingGoesOn) {
     EXPECT_EQ(game->state, State::BreatheIn);
 }
 
+TEST_F(Plant, ATapAllowsTheMidGameTutorialFromTheThirdBreathOn) {
+    Open({"Focus", 0.25f, 0, 0.25f});
+    Step();
+    for (int breath = 1; breath <= 3; ++breath) {
+        game->OnTap();
+        EXPECT_FALSE(host->_midInteraction) << "before breath " << breath;
+        StepToNextState();
+        StepToNextState();
+    }
+    game->OnTap();
+    EXPECT_TRUE(host->_midInteraction);
+}
+
 TEST_F(Plant, ClosingIsIgnoredUntilTheFirstBreathIsDone) {
     Open({"Focus", 1, 1, 1});
     Step(2);

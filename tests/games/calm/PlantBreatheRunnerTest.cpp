@@ -65,3 +65,11 @@ TEST_F(PlantBreatheRunner, ThePaceChosenInTheMenuIsStoredAndBreathed) {
     EXPECT_GT(Mood(dumps[1]), Mood(dumps[0]))
         << "a Calm breath is done in ten seconds";
 }
+
+TEST_F(PlantBreatheRunner, TheFirstMenuPressShowsTheMidGameTutorialInsteadOfDoingNothing) {
+    tutorialNotDone = "PlantBreatheMidInteraction";
+    auto dumps = Run("tap \"Plantbreathe Button\"\nwait 2\ntap MenuButton\nwait 0.5\ndump flow\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["interactionState"], "Tutorial");
+    EXPECT_EQ(dumps[0]["tutorialText"], "You're doing it. Every breath out helps a little.");
+}
