@@ -100,12 +100,14 @@ def lotus(o):
     for slot in (-1.5, -0.5, 0.5, 1.5):
         a = slot * (4 + 16 * o)
         inner += petal(a, 135 + 30 * o, 32 + 10 * o, "#F6D9D6", "#C77F8C", cx, cy)
-    inner += petal(0, 125 + 20 * o, 30, "#FFF9EF", "#C77F8C", cx, cy)
+    # The golden heart shows on either side of the front petal once the flower has opened.
     centre = ""
     if o > 0.35:
-        r = 10 + 16 * (o - 0.35)
-        centre = f'  <circle cx="{cx}" cy="{cy - 50}" r="{r:.1f}" fill="#F8DC97" stroke="#EDBE62" stroke-width="3" opacity="{min(1, (o - 0.35) * 3):.2f}"/>\n'
-    return (body + '  <g stroke-width="3.5" stroke-linejoin="round">\n' + outer + inner + '  </g>\n' + centre)
+        r = 12 + 22 * (o - 0.35)
+        centre = (f'    <circle cx="{cx}" cy="{cy - 60}" r="{r:.1f}" fill="#F8DC97" stroke="#EDBE62" '
+                  f'stroke-width="3" opacity="{min(1, (o - 0.35) * 3):.2f}"/>\n')
+    front = petal(0, 125 + 20 * o, 30, "#FFF9EF", "#C77F8C", cx, cy)
+    return (body + '  <g stroke-width="3.5" stroke-linejoin="round">\n' + outer + inner + centre + front + '  </g>\n')
 
 
 def aura(colors):
