@@ -48,5 +48,5 @@ run 8 "tap \"Crystals Button\"\nwait 2.9\nscreenshot $here/crystals-low.png\n" >
 melody=$(run 88 "tap \"Crystals Button\"\nwait 0.5\n" | sed -n 's/.*on the crystals \([0-6 ]*\).*/\1/p' | head -1)
 taps=""
 for c in $melody; do taps+="tap Crystal$c\nwait 0.3\n"; done
-run 88 "tap \"Crystals Button\"\nwait 8\n${taps}wait 2.4\nscreenshot $here/crystals-high.png\n" > /dev/null
+run 88 "tap \"Crystals Button\"\nwait 8\n${taps}wait 3.1\nscreenshot $here/crystals-high.png\n" > /dev/null
 echo "pictures in $here"
