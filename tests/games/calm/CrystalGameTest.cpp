@@ -18,7 +18,7 @@
 #include "platform/fakes/FakeServices.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
-#include "sdl/ToneAnalysis.h"
+#include "platform/audio/ToneAnalysis.h"
 #include "state/GameState.h"
 
 using namespace wenlo;
