@@ -44,11 +44,14 @@ void MoodManager::Awake() { CareRules::Install(); }
 void MoodManager::Start() {
     currentPose = nullptr;
     pause = true;
-    ChangePose(GameState::Instance().state.CalculateCurrentMoodLevel());
-    // Everything starts at the top of the scale and glides to the real mood once unpaused.
+    MoodLevel level = GameState::Instance().state.CalculateCurrentMoodLevel();
+    ChangePose(level);
+    // The room's air starts at the top of the scale and glides to the real mood once unpaused.
     UpdateDust(1, 100);
     UpdateBloom(1, 100);
-    UpdateMoodBar(MoodLevel::VeryGoodMood, 1, 100);
+    // The bar and its face tell the truth from the first frame, even while the welcome holds
+    // the rest back; a happy full bar over a crying companion would be a lie.
+    UpdateMoodBar(level, MoodRatio(), 100);
     UpdateMusic(MoodLevel::VeryGoodMood, 100);
 }
 

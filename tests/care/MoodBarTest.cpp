@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "CareTestSupport.h"
 #include "care/MoodBarController.h"
 #include "care/MoodBarControllerScene.h"
@@ -130,4 +132,29 @@ TEST_F(MoodBar, EveryEntryIntoAVeryGoodMoodIsCelebrated) {
     }
     feedback->GetComponent<MoodFeedbackController>()->OnMoodLevelChange(MoodLevel::Unset, MoodLevel::VeryGoodMood);
     EXPECT_TRUE(glow->ActiveSelf()) << "Unset changes nothing";
+}
+
+// The welcome holds the mood manager back; the bar must not show a happy full bar meanwhile.
+TEST(MoodBarAtStart, TheFirstFrameShowsTheSavedMoodWhileTheManagerIsHeldBack) {
+    struct Case {
+        float mood;
+        MoodLevel level;
+    };
+    for (auto c : {Case{3, MoodLevel::VeryBadMood}, Case{55, MoodLevel::NeutralMood}, Case{97, MoodLevel::VeryGoodMood}}) {
+        CareRoom room;
+        room.SetMood(c.mood);
+        // A room of its own whose mood manager starts now, over the saved mood.
+        engine::Scene scene;
+        auto managers = std::make_unique<engine::SceneObject>("Managers");
+        engine::SceneObject* barObject = managers->AddChild(BuildMoodBar());
+        MoodManager* manager = AddMoodManager(*managers, barObject);
+        scene.Add(std::move(managers));
+        scene.Step(0.1f);
+        ASSERT_TRUE(manager->Pause());
+        auto* bar = manager->moodBar->GetComponentInChildren<MoodBarController>(true);
+        EXPECT_EQ(bar->currentMoodLevel, c.level) << c.mood;
+        EXPECT_NEAR(bar->currentMoodRatio, c.mood / 100, 1e-5f) << c.mood;
+        float steps = static_cast<float>(bar->states.size() - 1);
+        EXPECT_FLOAT_EQ(bar->currentSpriteIndex, std::round(steps * c.mood / 100)) << c.mood;
+    }
 }
