@@ -11,6 +11,7 @@
 #include "state/FileTime.h"
 #include "state/GameState.h"
 #include "state/WenloObjectState.h"
+#include "state/GameStateManager.h"
 
 namespace wenlo {
 
@@ -117,6 +118,7 @@ void WenloObjectUse::FinishWenlo(WenloObjectState& state, engine::SceneObject* w
     // A use whose effect had faded to nothing does not count towards progression.
     if (state.nextBaseEffect > 0) GameState::Instance().progressionState.OnUseObject(state);
     state.currentState = WenloObjectState::State::Idle;
+    GameStateManager::RequestSave();
 
     const WenloObjectDefinition* definition = state.FindDefinition();
     const WenloObjectEffectDefinition* effect = definition ? state.CurrentEffect(*definition) : nullptr;
@@ -131,6 +133,7 @@ void WenloObjectUse::FinishWenlo(WenloObjectState& state, engine::SceneObject* w
 
 void WenloObjectUse::CancelWenlo(WenloObjectState& state) {
     state.currentState = WenloObjectState::State::Idle;
+    GameStateManager::RequestSave();
     if (CareFlow* flow = CareFlow::Instance()) flow->TryCloseVoice();
     const WenloObjectDefinition* definition = state.FindDefinition();
     const WenloObjectEffectDefinition* effect = definition ? state.CurrentEffect(*definition) : nullptr;

@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "state/GameState.h"
+#include "state/GameStateManager.h"
 
 namespace wenlo {
 
@@ -37,6 +38,7 @@ AltarState::AltarThing* AltarState::InstantiateThing(engine::SceneObject* wenloO
     AltarThing& placed = PlaceThingOnAltar(definitions->interactionDefinitions.altarGameDefinition, std::move(thing));
     GameState::Instance().progressionState.OnFindAltarThing(wenloObject, placed);
     if (onThingFound) onThingFound(placed, *thingDef);
+    GameStateManager::RequestSave();
     return &placed;
 }
 

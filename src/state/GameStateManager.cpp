@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "platform/Time.h"
 #include "state/CloudStoreManager.h"
 #include "state/FileTime.h"
 
@@ -199,7 +200,18 @@ std::unique_ptr<GameState> GameStateManager::GetGameStateFromCloud() {
     return state;
 }
 
+void GameStateManager::RequestSave() {
+    if (GameStateManager* manager = Instance(); manager && loadCompleted_) manager->savePending_ = true;
+}
+
+void GameStateManager::LateUpdate(float) {
+    if (!savePending_ || engine::Time::RealTime() - lastSaveTime_ < SAVE_COALESCE_SECONDS) return;
+    SaveGame();
+}
+
 void GameStateManager::SaveGame() {
+    savePending_ = false;
+    lastSaveTime_ = engine::Time::RealTime();
     if (!loadCompleted_) {
         DebugUI::LogWarning("GameStateManager.SaveGame: no save has been loaded yet; nothing is written");
         return;

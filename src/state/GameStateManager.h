@@ -56,6 +56,11 @@ public:
 
     void LoadGame();
     void SaveGame();
+    // Asks for a save after something the player must not lose (a finished or cancelled use,
+    // a found thing, a new date). It is written at the end of the frame, at most once a second:
+    // a phone may kill the game at any moment without a pause.
+    static void RequestSave();
+    static constexpr double SAVE_COALESCE_SECONDS = 1;
     std::unique_ptr<GameState> GetGameStateFromCloud();
 
     // Reads a file of the data folder into `state`: LoadFailed when it does not exist,
@@ -81,6 +86,7 @@ protected:
     void Start() override;
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
+    void LateUpdate(float dt) override;
 
 private:
     // Copies a file of the data folder to `prefix` + the UTC time; the copy's name, or empty
@@ -89,6 +95,8 @@ private:
     void OnApplicationResumed();
 
     static inline bool loadCompleted_ = false;
+    bool savePending_ = false;
+    double lastSaveTime_ = -SAVE_COALESCE_SECONDS;
 };
 
 }  // namespace wenlo

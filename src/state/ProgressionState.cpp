@@ -2,6 +2,7 @@
 
 #include "config/StringHash.h"
 #include "state/WenloObjectState.h"
+#include "state/GameStateManager.h"
 
 namespace wenlo {
 
@@ -40,6 +41,7 @@ void ProgressionState::OnReturnToRoomDateAdvance() {
     lastCalendarTimeUtc = FileTime::Now();
     DoCalendarProgression();
     DoMessProgression();
+    GameStateManager::RequestSave();
 }
 
 void ProgressionState::DoCalendarProgression() {
