@@ -70,3 +70,31 @@ TEST_F(SaveThroughRunner, ARunWithADamagedMainFilePlaysOnFromTheBackup) {
     EXPECT_EQ(Read("backup_gameState.dat"), backup);
     EXPECT_NE(Read("gameState.dat").find(R"("skinColorR":0.5,)"), std::string::npos);
 }
+
+// A phone kills a game in the background without a word: a finished activity must already be
+// on disk by then.
+TEST_F(SaveThroughRunner, AFinishedActivityIsInTheSaveWhenTheGameIsKilledRightAfter) {
+    std::string script = "wait 0.5\n";
+    for (int i = 0; i < 8; ++i) script += "tap TutorialBubble\nwait 0.5\n";
+    script += "wait 0.1\ntap \"Candle Button\"\nwait 0.6\n";
+    for (int i = 0; i < 3; ++i) script += "tap TutorialBubble\nwait 0.5\n";
+    // The placeholder's tap finishes the round; then the game just runs on until it is killed.
+    script += "wait 0.1\ntap TestMiniGameTapArea\nwait 2\nwait 86400\n";
+    std::ofstream(folder.path + "/play.script") << script;
+    const std::string data = folder.path + "/data";
+    const std::string save = data + "/gameState.dat";
+    // Started in the background; killed as soon as a save holds the candle's use, or after 30 s.
+    std::string command = std::string(WENLO_BINARY) + " --headless --data-dir " + data + " --now " + NOW +
+                          " --seed 1 --script " + folder.path + "/play.script >/dev/null 2>&1 & pid=$!; "
+                          "for i in $(seq 1 300); do "
+                          "grep -q '\"totalUses\":1' " + save + " 2>/dev/null && break; sleep 0.1; done; "
+                          "kill -KILL $pid; wait $pid 2>/dev/null; true";
+    wenlo::test::RunCommand(command);
+
+    auto dumps = wenlo::test::JsonLines(Run("dump state\n"));
+    ASSERT_EQ(dumps.size(), 1u);
+    int candleUses = -1;
+    for (auto& object : dumps[0]["objectStates"])
+        if (object["definitionID"] == "candle") candleUses = object["totalUses"];
+    EXPECT_EQ(candleUses, 1);
+}
