@@ -343,6 +343,33 @@ bool JsonReader::ReadValue(const Json& json, F& value) {
         if (!json.is_object()) return WrongType(json, "an object");
         using K = typename F::Map::key_type;
         using V = typename F::Map::mapped_type;
+        auto keysIt = json.find("keys");
+        auto valuesIt = json.find("values");
+        if (keysIt != json.end() && valuesIt != json.end() && keysIt->is_array() && valuesIt->is_array() &&
+            keysIt->size() == valuesIt->size()) {
+            // Pair by pair: one wrongly typed entry drops its own pair, not the whole save.
+            F result;
+            for (size_t i = 0; i < keysIt->size(); ++i) {
+                K key{};
+                V entry{};
+                PushPath("[" + std::to_string(i) + "]");
+                bool read = !(*keysIt)[i].is_null() && !(*valuesIt)[i].is_null() && ReadValue((*keysIt)[i], key) &&
+                            ReadValue((*valuesIt)[i], entry);
+                if (Failed()) return false;
+                if (!read) {
+                    engine::LogWarning("Save field " + JoinPath(path_) + " of keys and values is not readable; the pair is dropped");
+                } else if (result.ContainsKey(key)) {
+                    PopPath();
+                    Fail("An item with the same key has already been added (" + JoinPath(path_) + ").");
+                    return false;
+                } else {
+                    result.Set(key, std::move(entry));
+                }
+                PopPath();
+            }
+            value = std::move(result);
+            return true;
+        }
         std::vector<K> keys;
         std::vector<V> values;
         for (auto& entry : value.Entries()) {

@@ -268,6 +268,27 @@ TEST_F(SaveFormat, ADictionaryWhoseArraysDifferInLengthMakesTheWholeTextUnreadab
     }
 }
 
+TEST_F(SaveFormat, AWronglyTypedDictionaryEntryDropsOnlyItsOwnPair) {
+    struct Case {
+        const char* notes;
+        std::vector<int> keys;
+    };
+    for (auto c : {Case{R"({"keys":[1,"x",3],"values":["a","b","c"]})", {1, 3}},
+                   Case{R"({"keys":[1,2,3],"values":["a",7,"c"]})", {1, 3}},
+                   Case{R"({"keys":[null,2],"values":["a","b"]})", {2}}}) {
+        GameState g;
+        std::string error;
+        LogCapture log;
+        std::string text = std::string(R"({"ver":13,"state":{"altarState":{"altarThings":[{"personalNotes":)") +
+                           c.notes + "}]}}}";
+        ASSERT_TRUE(g.ReadJson(text, error)) << c.notes << ": " << error;
+        auto& notes = g.state.altarState.altarThings.at(0).personalNotes;
+        EXPECT_EQ(notes.Count(), c.keys.size()) << c.notes;
+        for (int key : c.keys) EXPECT_TRUE(notes.ContainsKey(key)) << c.notes << " key " << key;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "the pair is dropped")) << c.notes;
+    }
+}
+
 TEST_F(SaveFormat, ACareObjectInTheMiddleOfAMiniGameReadsBackIdle) {
     GameState g;
     g.ver = 13;
