@@ -10,7 +10,10 @@ namespace wenlo {
 void RegisterStateScriptCommands(engine::ScriptRunner& runner) {
     runner.Register("dump state", "dump state", [](engine::ScriptRunner& r, const std::vector<std::string>& a) {
         if (!a.empty()) return std::string("usage");
-        r.Out() << GameState::Instance().ToJson() << std::endl;
+        // Exactly what a save made now would write, time stamp and play time included.
+        GameState& state = GameState::Instance();
+        state.OnSave();
+        r.Out() << state.ToJson() << std::endl;
         return std::string();
     });
 }

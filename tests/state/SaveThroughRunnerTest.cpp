@@ -52,7 +52,8 @@ TEST_F(SaveThroughRunner, DumpStatePrintsTheStateInTheSaveFilesFormAndPauseSaves
     std::string out = Run("wait 1\ndump state\npause\n");
     std::string line = out.substr(0, out.find('\n'));
     EXPECT_EQ(line.rfind(R"({"ver":13,"state":{"ver":2,)", 0), 0u) << out;
-    EXPECT_EQ(Read("backup_gameState.dat").rfind(R"({"ver":13,"state":{"ver":2,)", 0), 0u);
+    // The pause's save (pushed into the backup by the save on quitting) is the very text dumped.
+    EXPECT_EQ(Read("backup_gameState.dat"), line);
 }
 
 TEST_F(SaveThroughRunner, ARunWithADamagedMainFilePlaysOnFromTheBackup) {
