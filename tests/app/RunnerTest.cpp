@@ -29,7 +29,7 @@ TEST(Runner, RunsFramesAndExitsCleanly) {
 TEST(Runner, DumpSceneListsEveryObjectWithItsActiveFlags) {
     auto r = RunGame("", "wait 0.1\ndump scene  # comment\n");
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find(R"([{"path":"Root","activeSelf":true,"activeInHierarchy":true},)"), std::string::npos)
+    EXPECT_NE(r.out.find(R"([{"path":"Root","activeSelf":true,"activeInHierarchy":true,"x":375.0,"y":667.0},)"), std::string::npos)
         << r.out;
 }
 
@@ -50,7 +50,10 @@ TEST(Runner, ABadLineStopsTheRunAndNamesTheLine) {
                    Case{"clock +inf\n", "test.script:1: clock moves at most 100 years"},
                    Case{"clock -3000000000\nclock -3000000000\nclock -3000000000\nclock -3000000000\nclock -3000000000\n",
                         "test.script:5: clock would leave the years 1601 to 9999"},
-                   Case{"tap \"Moon Button\n", "test.script:1: a double quote is not closed"}}) {
+                   Case{"tap \"Moon Button\n", "test.script:1: a double quote is not closed"},
+                   // A script does only what a finger can.
+                   Case{"wait 0.5\ntap \"Candle Button\"\n", "test.script:2: tap Candle Button: off-screen at (-25, 561)"},
+                   Case{"wait 0.5\ntap MenuButton\n", "test.script:2: tap MenuButton: covered by TutorialBackground"}}) {
         auto r = RunGame("--now 2026-03-01T09:00:00Z", c.script);
         EXPECT_EQ(r.exitCode, 1) << c.script;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;

@@ -113,7 +113,7 @@ TEST_F(BedroomRunner, TheRoomHoldsEveryCareObjectAsADirectChildWhetherShownOrNot
 TEST_F(BedroomRunner, ATapOnAnObjectOpensItsPlaceholderGameWhichClosesBackToTheRoom) {
     SaveWithEveryTutorialDone(40);
     auto dumps = Run(WelcomeBack() +
-                     "tap \"Books Button\"\nwait 0.8\ndump flow\n"
+                     "drag 100 1100 500 1100\nwait 1\ntap \"Books Button\"\nwait 0.8\ndump flow\n"
                      "tap PlaceholderCloseButton\nwait 1\ndump flow\ndump state\n");
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(States(dumps[0]), State("Interaction", "Base"));

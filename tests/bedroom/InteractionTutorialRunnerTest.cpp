@@ -22,7 +22,7 @@ TEST(InteractionTutorialRunner, HowDoesThisWorkShowsTheObjectsInteractionTutoria
     const std::string first =
         "You can write an intention first, or something you'd like to let go of. Or just tap the candle to light it.";
     std::string script = Welcome() +
-                         "tap \"Candle Button\"\nwait 0.6\n"
+                         "drag 100 1100 500 1100\nwait 1\ntap \"Candle Button\"\nwait 0.6\n"
                          "tap TutorialBubble\nwait 0.5\ntap TutorialBubble\nwait 0.5\ntap TutorialBubble\nwait 0.6\n"
                          "dump flow\n"
                          "key escape\nwait 0.6\n"

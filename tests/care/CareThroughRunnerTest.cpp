@@ -64,7 +64,7 @@ TEST_F(CareThroughRunner, ATappedCandlePlaysFinishesChangesTheMoodAndSpeaks) {
         // The welcome affirmation, typed, then dismissed.
         "wait 3\ntap TutorialBubble\nwait 1\n"
         "dump state\n"
-        "tap \"Candle Button\"\nwait 0.8\ndump flow\n"
+        "drag 100 1100 500 1100\nwait 1\ntap \"Candle Button\"\nwait 0.8\ndump flow\n"
         "tap TestMiniGameTapArea\nwait 1.0\ndump flow\ndump state\n");
     ASSERT_EQ(dumps.size(), 4u);
     const nlohmann::json& before = dumps[0];

@@ -69,11 +69,16 @@ protected:
     // The welcome affirmation, typed, then tapped away.
     static std::string Welcome() { return "wait 3\ntap TutorialBubble\nwait 1\n"; }
 
+    struct RoomObject {
+        std::string name;
+        // Where a finger finds it in the starting view, canvas units.
+        double x;
+    };
     // The care objects standing in the room when the session starts, by scene name.
-    std::vector<std::string> CareObjectsInTheRoom() {
+    std::vector<RoomObject> CareObjectsInTheRoom() {
         std::vector<nlohmann::json> dumps = Run(Welcome() + "dump scene\n");
-        std::vector<std::string> names;
-        if (dumps.empty() || !dumps[0].is_array()) return names;
+        std::vector<RoomObject> objects;
+        if (dumps.empty() || !dumps[0].is_array()) return objects;
         const std::string room = "Root/Game/Room/";
         const std::string suffix = " Button";
         for (const auto& object : dumps[0]) {
@@ -82,9 +87,9 @@ protected:
             std::string name = path.substr(room.size());
             if (name.find('/') == std::string::npos && name.size() > suffix.size() &&
                 name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-                names.push_back(name);
+                objects.push_back({name, object["x"].get<double>()});
         }
-        return names;
+        return objects;
     }
 };
 
@@ -92,18 +97,28 @@ protected:
 
 TEST_F(VoiceVariety, AScriptedSessionHearsADifferentLineOnMostTaps) {
     SaveWithMood(40);
-    std::vector<std::string> objects = CareObjectsInTheRoom();
+    std::vector<RoomObject> objects = CareObjectsInTheRoom();
     ASSERT_GE(objects.size(), 3u);
 
-    // Round after round each object once: a tap, the game's finishing tap, the line, and the
-    // bubble tapped away.
+    // Round after round each object once: the room dragged so that it is in view, a tap, the
+    // game's finishing tap, the line, and the bubble tapped away.
     std::ostringstream script;
     script << Welcome();
+    bool startingView = true;
     for (int round = 0; round < ROUNDS; ++round) {
-        for (const std::string& object : objects) {
+        for (const RoomObject& object : objects) {
+            bool needsLeftView = object.x < 40;
+            bool needsStartingView = object.x > 710 - 400;
+            if (needsLeftView && startingView) {
+                script << "drag 100 1100 500 1100\nwait 1\n";
+                startingView = false;
+            } else if (needsStartingView && !startingView && !needsLeftView) {
+                script << "drag 500 1100 100 1100\nwait 1\n";
+                startingView = true;
+            }
             script << "clock +" << SECONDS_BETWEEN_TAPS << "\n";
-            script << "tap \"" << object << "\"\nwait 0.8\n";
-            script << FinishRound(object);
+            script << "tap \"" << object.name << "\"\nwait 0.8\n";
+            script << FinishRound(object.name);
             script << "dump flow\ntap VoiceBubble\nwait 0.9\n";
         }
     }

@@ -77,7 +77,7 @@ TEST_F(SaveThroughRunner, ARunWithADamagedMainFilePlaysOnFromTheBackup) {
 TEST_F(SaveThroughRunner, AFinishedActivityIsInTheSaveWhenTheGameIsKilledRightAfter) {
     std::string script = "wait 0.5\n";
     for (int i = 0; i < 8; ++i) script += "tap TutorialBubble\nwait 0.5\n";
-    script += "wait 0.1\ntap \"Candle Button\"\nwait 0.6\n";
+    script += "wait 0.1\ndrag 100 1100 500 1100\nwait 1\ntap \"Candle Button\"\nwait 0.6\n";
     for (int i = 0; i < 3; ++i) script += "tap TutorialBubble\nwait 0.5\n";
     // The placeholder's tap finishes the round; then the game just runs on until it is killed.
     script += "wait 0.1\ntap TestMiniGameTapArea\nwait 2\nwait 86400\n";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,15 +64,19 @@ std::string Tap(ScriptRunner& r, const Args& a) {
     if (!o) return "no object named \"" + a[0] + "\"";
     if (!o->ActiveInHierarchy()) return "\"" + a[0] + "\" is not active";
     Vec2 centre = o->Transform().WorldCenter();
+    // A script can do only what a finger can: the point must be on the screen and not under
+    // another tap target.
+    if (centre.x < 0 || centre.y < 0 || centre.x > Scene::CANVAS_WIDTH || centre.y > Scene::CANVAS_HEIGHT) {
+        char where[64];
+        std::snprintf(where, sizeof where, "(%.0f, %.0f)", centre.x, centre.y);
+        return "tap " + a[0] + ": off-screen at " + where;
+    }
     if (auto* events = EventSystem::Current()) {
-        // Tells a script writer when something covers the object.
         SceneObject* hit = events->RaycastTop(centre);
         bool onIt = false;
         for (SceneObject* h = hit; h; h = h->Parent()) onIt = onIt || h == o;
-        if (!onIt) {
-            const std::string where = hit ? hit->Path() : std::string();
-            LogInfo("tap " + a[0] + " landed on " + (hit ? "\"" + where + "\"" : std::string("nothing")));
-        }
+        // Nothing there takes taps: the game may read the raw touch itself.
+        if (hit && !onIt) return "tap " + a[0] + ": covered by " + hit->Name();
     }
     scene.Input().QueueTouchDown(SCRIPT_FINGER, centre);
     r.Driver().StepFrame();

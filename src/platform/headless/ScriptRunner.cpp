@@ -111,7 +111,13 @@ bool ScriptRunner::RunFile(const std::string& path) {
 namespace {
 
 void DumpObject(const SceneObject& o, nlohmann::ordered_json& out) {
-    out.push_back({{"path", o.Path()}, {"activeSelf", o.ActiveSelf()}, {"activeInHierarchy", o.ActiveInHierarchy()}});
+    // The centre is where `tap` would put its finger, in canvas units.
+    Vec2 centre = o.Transform().WorldCenter();
+    out.push_back({{"path", o.Path()},
+                   {"activeSelf", o.ActiveSelf()},
+                   {"activeInHierarchy", o.ActiveInHierarchy()},
+                   {"x", std::round(centre.x)},
+                   {"y", std::round(centre.y)}});
     for (size_t i = 0; i < o.ChildCount(); ++i) DumpObject(*o.Child(i), out);
 }
 
