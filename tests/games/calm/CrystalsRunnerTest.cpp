@@ -9,7 +9,8 @@
 
 namespace {
 
-const std::string OPEN = "tap \"Crystals Button\"\n";
+// The crystals lie left of the starting view.
+const std::string OPEN = "drag 100 1100 500 1100\nwait 1\ntap \"Crystals Button\"\n";
 
 class CrystalsRunner : public wenlo::test::CalmRunner {
 protected:

@@ -25,7 +25,7 @@ class PlantBreatheRunner : public wenlo::test::CalmRunner {};
 
 TEST_F(PlantBreatheRunner, ThreeBreathsRaiseTheMoodThreeTimesAndClosingFinishesTheUse) {
     // The default pace is Focus: four seconds in, four held, four out.
-    auto dumps = Run("tap \"Plantbreathe Button\"\nwait 1\ndump state\n"
+    auto dumps = Run("drag 500 1100 100 1100\nwait 1\ntap \"Plantbreathe Button\"\nwait 1\ndump state\n"
                      "wait 12\ndump state\nwait 12\ndump state\nwait 12\ndump state\n"
                      "tap MenuButton\nwait 0.6\ntap InteractionMenuCloseButton\nwait 1.5\ndump flow\ndump state\n");
     ASSERT_EQ(dumps.size(), 6u);
@@ -44,7 +44,7 @@ TEST_F(PlantBreatheRunner, ThreeBreathsRaiseTheMoodThreeTimesAndClosingFinishesT
 }
 
 TEST_F(PlantBreatheRunner, ClosingBeforeTheFirstBreathKeepsBreathing) {
-    auto dumps = Run("tap \"Plantbreathe Button\"\nwait 2\ntap MenuButton\nwait 0.6\n"
+    auto dumps = Run("drag 500 1100 100 1100\nwait 1\ntap \"Plantbreathe Button\"\nwait 2\ntap MenuButton\nwait 0.6\n"
                      "tap InteractionMenuCloseButton\nwait 1.5\ndump flow\n");
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0]["state"], "Interaction");
@@ -54,7 +54,7 @@ TEST_F(PlantBreatheRunner, ClosingBeforeTheFirstBreathKeepsBreathing) {
 
 TEST_F(PlantBreatheRunner, ThePaceChosenInTheMenuIsStoredAndBreathed) {
     // Calm: four seconds in, six out, no hold: one breath in ten seconds.
-    auto dumps = Run("tap \"Plantbreathe Button\"\nwait 1\ntap MenuButton\nwait 0.6\n"
+    auto dumps = Run("drag 500 1100 100 1100\nwait 1\ntap \"Plantbreathe Button\"\nwait 1\ntap MenuButton\nwait 0.6\n"
                      "tap InteractionMenuCustomization1\nwait 0.6\ntap ToggleOption0\ntap ToggleOptionsCloseButton\n"
                      "wait 0.6\ndump state\nwait 10.2\ndump state\n");
     ASSERT_EQ(dumps.size(), 2u);
@@ -68,7 +68,7 @@ TEST_F(PlantBreatheRunner, ThePaceChosenInTheMenuIsStoredAndBreathed) {
 
 TEST_F(PlantBreatheRunner, TheFirstMenuPressShowsTheMidGameTutorialInsteadOfDoingNothing) {
     tutorialNotDone = "PlantBreatheMidInteraction";
-    auto dumps = Run("tap \"Plantbreathe Button\"\nwait 2\ntap MenuButton\nwait 0.5\ndump flow\n");
+    auto dumps = Run("drag 500 1100 100 1100\nwait 1\ntap \"Plantbreathe Button\"\nwait 2\ntap MenuButton\nwait 0.5\ndump flow\n");
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0]["interactionState"], "Tutorial");
     EXPECT_EQ(dumps[0]["tutorialText"], "You're doing it. Every breath out helps a little.");
