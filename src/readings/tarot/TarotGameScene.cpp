@@ -99,9 +99,10 @@ std::unique_ptr<engine::SceneObject> BuildTarotCard() {
     controller->backImage = AddImage(*card, "BackImage", "", {0, 0}, {420, 420});
     controller->front = AddImage(*card, "Front", "tarot/front", {0, 0}, CARD_SIZE);
     controller->front->raycastTarget = true;
-    controller->frontImage = AddImage(*card, "FrontImage", "", {0, 40}, {CARD_SIZE.x, CARD_SIZE.y - 80});
+    controller->frontImage = AddImage(*card, "FrontImage", "", {0, 0}, CARD_SIZE);
     engine::SceneObject* title = card->CreateChild("FrontText");
-    title->Transform().anchoredPosition = {0, -CARD_SIZE.y / 2 + 86};
+    // Over the plate the faces leave blank at the foot of the card.
+    title->Transform().anchoredPosition = {0, -CARD_SIZE.y / 2 + 90};
     title->Transform().SetSize({CARD_SIZE.x - 80, 110});
     controller->frontText = title->AddComponent<engine::Text>();
     controller->frontText->fontSize = 46;
@@ -170,7 +171,8 @@ std::unique_ptr<engine::SceneObject> BuildTarotGame() {
     dark->SetActive(false);
 
     engine::SceneObject* table = panel->CreateChild("TarotTable");
-    table->Transform().anchoredPosition = {0, -40};
+    // Low enough that a reading bubble leaves most of the drawn card in view.
+    table->Transform().anchoredPosition = {0, -200};
     table->Transform().SetSize({750, 1000});
     AddCloseButton(*panel);
 
