@@ -5,7 +5,6 @@
 
 #include "care/WenloUtil.h"
 #include "platform/SceneObject.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/PointerEventData.h"
 #include "readings/tarot/TarotGame.h"
 
@@ -22,13 +21,17 @@ constexpr float TURN_TIME = 1.5f;
 
 }  // namespace
 
+void TarotCardController::OnPointerClick(engine::PointerEventData&) {
+    if (buttonEnabled && tarotGame) tarotGame->OnClickCard(this);
+}
+
 void TarotCardController::OnBeginDrag(engine::PointerEventData& data) {
     if (!tarotGame || !tarotGame->CanDragCard()) return;
     tarotGame->SetActiveCard(this);
     startPosition = targetPosition = WenloUtil::CalcScreenPositionForObject(data.position, Owner());
     speed = 0;
     // The lift after a drag must not count as a tap.
-    if (button) button->interactable = false;
+    buttonEnabled = false;
     Owner()->SetAsLastSibling();
     state = State::Dragging;
     tarotGame->OnCardPickedUp();
@@ -42,7 +45,7 @@ void TarotCardController::OnDrag(engine::PointerEventData& data) {
 void TarotCardController::OnEndDrag(engine::PointerEventData&) {
     if (state != State::Dragging) return;
     if (tarotGame) tarotGame->ClearActiveCard();
-    if (button) button->interactable = true;
+    buttonEnabled = true;
     state = State::Idle;
 }
 

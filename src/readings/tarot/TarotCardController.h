@@ -9,7 +9,6 @@
 namespace wenlo {
 
 namespace engine {
-class Button;
 class Image;
 class Text;
 }  // namespace engine
@@ -17,8 +16,11 @@ class Text;
 class TarotGame;
 
 // One card on the table: it follows a dragging finger at a limited speed and settles upright
-// (or upside down) as it goes; a tap goes to the game through its button.
+// (or upside down) as it goes; a tap goes to the game while the card's button is enabled.
+// The button is this plain flag rather than a UI button: a deck of them would walk their
+// parents for a colour tint every frame, and a card shows none.
 class TarotCardController : public engine::Component,
+                            public engine::IPointerClickHandler,
                             public engine::IBeginDragHandler,
                             public engine::IDragHandler,
                             public engine::IEndDragHandler {
@@ -33,7 +35,7 @@ public:
     engine::Image* front = nullptr;
     engine::Image* frontImage = nullptr;
     engine::Text* frontText = nullptr;
-    engine::Button* button = nullptr;
+    bool buttonEnabled = true;
 
     std::string cardDefinitionID;
     // Kept for the scene; the game decides the direction.
@@ -45,6 +47,7 @@ public:
     // World units per second.
     float speed = 0;
 
+    void OnPointerClick(engine::PointerEventData& data) override;
     void OnBeginDrag(engine::PointerEventData& data) override;
     void OnDrag(engine::PointerEventData& data) override;
     void OnEndDrag(engine::PointerEventData& data) override;

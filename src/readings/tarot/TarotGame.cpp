@@ -13,7 +13,6 @@
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Services.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "readings/tarot/TarotCardController.h"
@@ -229,7 +228,6 @@ TarotCardController* TarotGame::MakeCard(const std::string& cardDefinitionID) {
     }
     card->tarotGame = this;
     card->cardDefinitionID = cardDefinitionID;
-    if (card->button) card->button->onClick.Subscribe([this, card] { OnClickCard(card); }).Detach();
     spawnedCards.push_back(card);
     return card;
 }
@@ -285,7 +283,7 @@ void TarotGame::StartFlipCard(TarotCardController* card) {
 
     for (TarotCardController* other : spawnedCards) {
         if (other == card) continue;
-        if (other->button) other->button->interactable = false;
+        other->buttonEnabled = false;
         other->state = TarotCardController::State::Idle;
         for (engine::Image* image : {other->back, other->backOutline, other->backImage}) {
             image->raycastTarget = false;

@@ -109,8 +109,6 @@ std::unique_ptr<engine::SceneObject> BuildTarotCard() {
     controller->frontText->fontStyle = engine::FontStyle::Bold;
     controller->frontText->color = INK;
     controller->frontText->alignment = engine::TextAnchor::MiddleCenter;
-    controller->button = card->AddComponent<engine::Button>();
-    controller->button->targetGraphic = controller->back;
     return card;
 }
 

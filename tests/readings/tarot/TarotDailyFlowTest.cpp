@@ -10,6 +10,7 @@
 #include "care/WenloUtil.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/Text.h"
 #include "readings/tarot/TarotCardController.h"
 #include "readings/tarot/TarotGame.h"
@@ -77,7 +78,10 @@ struct TarotRoom : ::testing::Test, CareRoom {
         Step(8);
         ASSERT_EQ(flow->state, GameFlowState::Room);
     }
-    void TapCard(TarotCardController* card) { card->button->Press(); }
+    void TapCard(TarotCardController* card) {
+        engine::PointerEventData tap;
+        card->OnPointerClick(tap);
+    }
     std::vector<TarotState::TarotReading>& Readings() { return GameState::Instance().state.tarotState.tarotReadings; }
     std::vector<AltarState::AltarThing>& AltarThings() { return GameState::Instance().state.altarState.altarThings; }
     void Rest() { AdvanceSeconds(3600); }
