@@ -106,7 +106,8 @@ void TarotGame::OnEnable() {
         chosenCard = nullptr;
     }
     ClearCards();
-    if (GameFlowManager* flow = GameFlowManager::Instance()) {
+    GameFlowManager* flow = GameFlowManager::Instance();
+    if (flow) {
         flow->ClearCurrentInteraction();
         closeSubscription_ = flow->OnCloseInteraction.Subscribe([this] { OnCloseButton(); });
     }
@@ -118,7 +119,8 @@ void TarotGame::OnEnable() {
             if (host) host->ShowTutorial();
         });
         menu->SetCustomization(1, "Reversals");
-        menu->SetCustomization(0, "Decks");
+        // The menu stays paused behind the deck list, so without one the button would strand it.
+        if (flow && flow->interactionCustomizationOptionsCanvas) menu->SetCustomization(0, "Decks");
     }
     if (host) PointDeckItemsAt(host->wenloObject);
     state = State::Initialize;
@@ -387,9 +389,7 @@ void TarotGame::OnCustomizationButton(int index) {
             flow->StartInteractionCustomizationOptions(CustomizationItemType::TarotDeck, "Decks");
             return;
         }
-        // Opening a list that is not in the scene would leave the game paused behind nothing.
-        if (!warnedNoDeckMenu_) engine::LogWarning("TarotGame: there is no customization list to choose a deck in");
-        warnedNoDeckMenu_ = true;
+        engine::LogWarning("TarotGame: there is no customization list to choose a deck in");
         if (share && state == State::ShowCard) share->ShowButton(SHARE_TITLE, SHARE_DESCRIPTION, ImageShare::Tarot);
     } else if (index == 1) {
         OnReversalsOptions();

@@ -133,7 +133,6 @@ private:
     engine::Subscription customizationSubscription_;
     engine::Subscription tutorialSubscription_;
     bool settingsProviderAdded_ = false;
-    bool warnedNoDeckMenu_ = false;
 };
 
 }  // namespace wenlo

@@ -184,3 +184,25 @@ TEST_F(TarotRunner, TodaysCardStaysTodaysCardAcrossRestartsAndANewDayDealsTheDec
     ASSERT_EQ(tomorrow.size(), 1u);
     EXPECT_EQ(CardsOnTable(tomorrow[0]).size(), ContentManifest::TarotCards().size());
 }
+
+TEST_F(TarotRunner, TheReversalsOptionIsChosenInTheMenuStoredAndTheDeckDealtAgain) {
+    auto dumps = Run(MORNING, Welcome() + "tap \"Tarot Button\"\nwait 1.5\ntap MenuButton\nwait 1\ndump scene\n"
+                                          "tap InteractionMenuCustomization1\nwait 1\ntap ToggleOption0\n"
+                                          "tap ToggleOptionsCloseButton\nwait 1.5\ndump flow\ndump state\ndump scene\n");
+    ASSERT_EQ(dumps.size(), 4u);
+    bool decksShown = true, reversalsShown = false;
+    for (const auto& object : dumps[0]) {
+        const std::string path = object["path"];
+        if (path.ends_with("/InteractionMenuCustomization0")) decksShown = object["activeInHierarchy"];
+        if (path.ends_with("/InteractionMenuCustomization1")) reversalsShown = object["activeInHierarchy"];
+    }
+    EXPECT_TRUE(reversalsShown);
+    EXPECT_FALSE(decksShown) << "no deck list in the game yet, and the button would leave the game paused";
+
+    EXPECT_EQ(dumps[1]["interactionState"], "Base") << dumps[1].dump();
+    bool stored = false;
+    for (const auto& option : dumps[2]["optionsState"]["options"])
+        stored = stored || (option["type"] == 2 && option["option"] == "On");
+    EXPECT_TRUE(stored) << dumps[2]["optionsState"].dump();
+    EXPECT_EQ(CardsOnTable(dumps[3]).size(), ContentManifest::TarotCards().size()) << "the round starts again";
+}
