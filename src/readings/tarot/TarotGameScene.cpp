@@ -6,11 +6,11 @@
 #include "audio/AudioManager.h"
 #include "config/DefinitionManager.h"
 #include "flow/GameFlowManager.h"
+#include "minigame/MiniGameLayer.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/SceneObject.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -22,9 +22,6 @@ namespace wenlo {
 
 namespace {
 
-// Above the bedroom's canvases, below the overlays of the game flow.
-constexpr int BACKGROUND_SORTING_ORDER = 20;
-constexpr int INTERACTION_SORTING_ORDER = 21;
 // Card units: the faces are drawn at half this size and shown at scale 0.5, one pixel each.
 constexpr engine::Vec2 CARD_SIZE{640, 1100};
 constexpr float CARD_SCALE_ON_TABLE = 0.2f;
@@ -41,14 +38,6 @@ engine::Image* AddImage(engine::SceneObject& parent, const std::string& name, co
     if (!sprite.empty()) image->sprite = engine::Sprite::Named(sprite);
     image->raycastTarget = false;
     return image;
-}
-
-engine::CanvasGroup* AddLayer(engine::SceneObject& object, int sortingOrder) {
-    object.Transform().Stretch();
-    auto* canvas = object.AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    canvas->overrideSorting = true;
-    return object.AddComponent<engine::CanvasGroup>();
 }
 
 // A soft papery slide: filtered noise under a quick fall-off.
@@ -146,7 +135,7 @@ std::unique_ptr<engine::SceneObject> BuildTarotGame() {
     root->Transform().Stretch();
 
     engine::SceneObject* background = root->CreateChild("TarotBackground");
-    engine::CanvasGroup* backgroundCanvas = AddLayer(*background, BACKGROUND_SORTING_ORDER);
+    engine::CanvasGroup* backgroundCanvas = AddMiniGameLayer(*background, MINI_GAME_BACKGROUND_SORTING_ORDER);
     engine::SceneObject* cloth = background->CreateChild("TarotCloth");
     cloth->Transform().Stretch();
     auto* clothImage = cloth->AddComponent<engine::Image>();
@@ -156,7 +145,7 @@ std::unique_ptr<engine::SceneObject> BuildTarotGame() {
     background->SetActive(false);
 
     engine::SceneObject* interaction = root->CreateChild("TarotInteraction");
-    engine::CanvasGroup* interactionCanvas = AddLayer(*interaction, INTERACTION_SORTING_ORDER);
+    engine::CanvasGroup* interactionCanvas = AddMiniGameLayer(*interaction, MINI_GAME_INTERACTION_SORTING_ORDER);
     engine::SceneObject* panel = interaction->CreateChild("TarotPanel");
     panel->Transform().Stretch();
     engine::CanvasGroup* interactionPanel = panel->AddComponent<engine::CanvasGroup>();
