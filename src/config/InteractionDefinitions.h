@@ -1,6 +1,6 @@
 #pragma once
 #include "config/AltarGameDefinition.h"
-#include "readings/tarot/TarotGameDefinition.h"
+#include "config/TarotGameDefinition.h"
 
 namespace wenlo {
 

@@ -16,7 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "readings/tarot/TarotCardController.h"
-#include "readings/tarot/TarotGameDefinition.h"
+#include "config/TarotGameDefinition.h"
 #include "readings/tarot/TarotGameDefinitionUtil.h"
 #include "readings/tarot/TarotStateUtil.h"
 #include "sharing/ImageShareController.h"

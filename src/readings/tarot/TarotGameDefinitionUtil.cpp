@@ -2,7 +2,7 @@
 
 #include "config/DefinitionManager.h"
 #include "config/StringHash.h"
-#include "readings/tarot/TarotGameDefinition.h"
+#include "config/TarotGameDefinition.h"
 
 namespace wenlo {
 

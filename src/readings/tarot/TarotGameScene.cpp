@@ -16,7 +16,7 @@
 #include "platform/ui/Text.h"
 #include "readings/tarot/TarotCardController.h"
 #include "readings/tarot/TarotGame.h"
-#include "readings/tarot/TarotGameDefinition.h"
+#include "config/TarotGameDefinition.h"
 
 namespace wenlo {
 

@@ -3,7 +3,7 @@
 #include "config/StringHash.h"
 #include "platform/Log.h"
 #include "readings/tarot/TarotGame.h"
-#include "readings/tarot/TarotGameDefinition.h"
+#include "config/TarotGameDefinition.h"
 #include "readings/tarot/TarotGameDefinitionUtil.h"
 
 using namespace wenlo;

@@ -1,4 +1,4 @@
-#include "readings/tarot/TarotGameDefinition.h"
+#include "config/TarotGameDefinition.h"
 
 #include "config/ConfigLines.h"
 #include "platform/Log.h"

@@ -4,7 +4,7 @@
 
 #include "platform/Math.h"
 #include "platform/Sprite.h"
-#include "readings/tarot/TarotCardDefinition.h"
+#include "config/TarotCardDefinition.h"
 
 namespace wenlo {
 
