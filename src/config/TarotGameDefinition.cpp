@@ -80,8 +80,11 @@ bool TarotGameDefinition::ParseConfig(TarotCardDefinition& cardDef) {
                 continue;
             }
             target = direction < 0 ? &cardDef.cardMoodTextReversed : &cardDef.cardMoodText;
-        } else if (std::vector<std::string>* list = target ? MoodList(*target, line.key) : nullptr) {
-            list->push_back(value);
+        } else if (MoodText scratch; MoodList(scratch, line.key)) {
+            // A mood line before any direction has nowhere to go.
+            if (target) MoodList(*target, line.key)->push_back(value);
+        } else {
+            reader.Unknown(line);
         }
     }
     return reader.Ok();

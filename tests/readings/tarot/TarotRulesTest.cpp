@@ -44,6 +44,7 @@ TarotCardDefinition Parsed(const std::string& text, bool* ok = nullptr) {
 }  // namespace
 
 TEST(TarotCardConfig, ThemesAndMoodLinesGoToTheDirectionNamedBeforeThem) {
+    engine::LogCapture log;
     auto card = Parsed(
         "Themes= Up one \r\n"
         "ThemesReversed=Down one\r"
@@ -72,6 +73,9 @@ TEST(TarotCardConfig, ThemesAndMoodLinesGoToTheDirectionNamedBeforeThem) {
     EXPECT_EQ(card.cardMoodText.veryBadMoodText, (std::vector<std::string>{"up very bad"}));
     EXPECT_EQ(card.cardMoodTextReversed.badMoodText, (std::vector<std::string>{"down bad"}));
     EXPECT_TRUE(card.cardMoodTextReversed.goodMoodText.empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "line 16: the key \" Themes\" has a blank"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "line 18: unknown key \"Unknown\""));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2) << "a mood line before any direction is skipped quietly";
 }
 
 TEST(TarotCardConfig, AMalformedDirectionIsLoggedWithFileAndLineAndSkipped) {
