@@ -280,3 +280,78 @@ TEST_F(TarotRoom, TheReversalsOptionReadsOffUntilChosenAndTheReportNamesTheDeck)
     EXPECT_EQ(std::get<std::string>(settings.at("tarotReversals")), "On");
     EXPECT_EQ(std::get<std::string>(settings.at("tarotDeck")), "nightgarden");
 }
+
+TEST_F(TarotRoom, ADeckIdMatchingNoDeckLaysOutTheFirstDeck) {
+    State("tarot").customizations.push_back({CustomizationItemType::TarotDeck, "nodeck"});
+    Open();
+    EXPECT_EQ(game->customizationIndex, 0);
+    ASSERT_EQ(game->spawnedCards.size(), CARD_IDS.size());
+    const auto& first = definitions->interactionDefinitions.tarotGameDefinition.customization[0];
+    EXPECT_EQ(game->spawnedCards[0]->back->sprite.textureName, first.cardBack.textureName);
+}
+
+TEST_F(TarotRoom, NothingMovesOrTurnsOverWhileAMenuPausesTheGame) {
+    Open();
+    TarotCardController* card = game->spawnedCards[0];
+    host->_pauseMiniGame = true;
+    TapCard(card);
+    EXPECT_EQ(game->state, State::ChooseCard);
+    EXPECT_TRUE(Readings().empty());
+
+    host->_pauseMiniGame = false;
+    TapCard(card);
+    ASSERT_EQ(game->state, State::FlipCard);
+    host->_pauseMiniGame = true;
+    const float timer = game->flipCardTimer;
+    Step(20);
+    EXPECT_EQ(game->state, State::FlipCard);
+    EXPECT_FLOAT_EQ(game->flipCardTimer, timer);
+    host->_pauseMiniGame = false;
+    Step(15);
+    EXPECT_EQ(game->state, State::ShowCard);
+}
+
+TEST_F(TarotRoom, ADraggedCardFollowsTheFingerAtALimitedSpeedAndTurnsSlowlyUpright) {
+    Open();
+    TarotCardController* card = game->spawnedCards[0];
+    engine::RectTransform& t = card->Owner()->Transform();
+    t.anchoredPosition = {0, 0};
+    t.rotation = 45;
+    const engine::Vec2 start = t.WorldPosition();
+    engine::PointerEventData finger;
+    finger.position = start + engine::Vec2{0, 250};
+    card->OnBeginDrag(finger);
+    EXPECT_EQ(game->GetActiveCard(), card);
+    EXPECT_FALSE(card->buttonEnabled) << "lifting the finger after a drag is no tap";
+
+    // A world unit is 100 canvas units. The speed is the least of the last speed plus 100, the
+    // distance left per second and 5000 times the frame time: at 60 frames a second that is
+    // 1.39 world units a frame, and the rest of the way once it is closer than that.
+    const float limit = 5000.0f / 3600 * 100;
+    for (float moved : {limit, 250 - limit}) {
+        const engine::Vec2 before = t.WorldPosition();
+        Step(1, 1.0f / 60);
+        EXPECT_NEAR((t.WorldPosition() - before).y, moved, 0.05f);
+        EXPECT_NEAR((t.WorldPosition() - before).x, 0, 1e-3f);
+    }
+    // Towards upright by a 1.5 s share of the angle each frame.
+    EXPECT_NEAR(t.rotation, 45 * (1 - 1.0f / 90) * (1 - 1.0f / 90), 1e-3f);
+
+    finger.position = t.WorldPosition() + engine::Vec2{5, 0};
+    card->OnDrag(finger);
+    const engine::Vec2 close = t.WorldPosition();
+    Step(1, 1.0f / 60);
+    EXPECT_EQ(t.WorldPosition(), close) << "a finger within a tenth of a world unit is close enough";
+
+    card->OnEndDrag(finger);
+    EXPECT_EQ(game->GetActiveCard(), nullptr);
+    EXPECT_TRUE(card->buttonEnabled);
+}
+
+TEST_F(TarotRoom, CardsStayOnTheTableWhereverTheyAreDragged) {
+    Open();
+    TarotCardController* card = game->spawnedCards[0];
+    card->Owner()->Transform().anchoredPosition = {1000, -1000};
+    Step();
+    EXPECT_EQ(card->Owner()->Transform().anchoredPosition, (engine::Vec2{game->maxX, -game->maxYMove}));
+}
