@@ -254,8 +254,11 @@ const TarotCardDefinition* TarotGame::FindCard(const TarotGameDefinition& defini
         return card;
     const TarotCardDefinition* fallback =
         TarotGameDefinitionUtil::FindCardDefinitionByCustomizationIndex(definition, 0, id);
-    engine::LogWarning("TarotGame: the current deck has no card " + cardDefinitionID +
-                       (fallback ? "; showing the first deck's" : "; no deck has it"));
+    if (warnedMissingCard_ != cardDefinitionID) {
+        engine::LogWarning("TarotGame: the current deck has no card " + cardDefinitionID +
+                           (fallback ? "; showing the first deck's" : "; no deck has it"));
+        warnedMissingCard_ = cardDefinitionID;
+    }
     return fallback;
 }
 
@@ -357,7 +360,9 @@ void TarotGame::QueueReading() {
                              WenloUtil::ChooseText(reversed ? card->cardMoodTextReversed : card->cardMoodText)})
         if (!text.empty()) reading.tutorialTexts.push_back(ReadingText(std::move(text)));
     if (reading.tutorialTexts.empty()) {
-        engine::LogWarning("TarotGame: card " + card->cardDefinitionID + " has nothing to say");
+        if (warnedSilentCard_ != card->cardDefinitionID)
+            engine::LogWarning("TarotGame: card " + card->cardDefinitionID + " has nothing to say");
+        warnedSilentCard_ = card->cardDefinitionID;
         return;
     }
     flow->interactionTutorialQueue.push_back(std::move(reading));

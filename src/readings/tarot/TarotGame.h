@@ -133,6 +133,9 @@ private:
     engine::Subscription customizationSubscription_;
     engine::Subscription tutorialSubscription_;
     bool settingsProviderAdded_ = false;
+    // Content faults are logged once per card, not at every tap.
+    std::string warnedMissingCard_;
+    std::string warnedSilentCard_;
 };
 
 }  // namespace wenlo

@@ -258,6 +258,10 @@ TEST_F(TarotRoom, TodaysCardMissingFromTheChosenDeckIsShownFromTheFirstDeckWithA
     ASSERT_EQ(game->spawnedCards.size(), 1u);
     EXPECT_EQ(game->spawnedCards[0]->frontImage->sprite.textureName, decks[0].cardDefinitions[0].cardSprite.textureName);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the current deck has no card Tarot_Sun"));
+    TapCard(game->spawnedCards[0]);
+    TapCard(game->spawnedCards[0]);
+    EXPECT_EQ(flow->interactionTutorialQueue.size(), 2u) << "the first deck's card is read";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << "logged once";
 }
 
 TEST_F(TarotRoom, AReadingOfACardNoDeckKnowsShowsNothingAndStillFinishes) {
