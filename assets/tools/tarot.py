@@ -29,7 +29,7 @@ DECKS = {
         plate="#FDE4C6", plate_edge="#C8744A", glow="#F7C08F", numeral="#C8744A",
         Wands=("#A97457", "#7A4E3E", "#86A07A"), Cups=("#66A19E", "#427679", "#EDBE62"),
         Swords=("#A593BC", "#4E3D66", "#EDBE62"), Pentacles=("#EDBE62", "#C8744A", "#FFF9EF"),
-        major=("#EE9E6B", "#94566A", "#FFF9EF", "#66A19E", "#C77F8C"),
+        major=("#EE9E6B", "#94566A", "#A593BC", "#66A19E", "#C77F8C"),
         back="#EE9E6B", back2="#F7C08F", back_line="#FFF9EF"),
 }
 
