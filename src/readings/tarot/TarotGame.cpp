@@ -123,6 +123,8 @@ void TarotGame::OnEnable() {
         if (flow && flow->interactionCustomizationOptionsCanvas) menu->SetCustomization(0, "Decks");
     }
     if (host) PointDeckItemsAt(host->wenloObject);
+    // A round restarted by an options menu belongs to the same use as the draw before it.
+    if (!host || host->_firstRound) drewThisUse_ = false;
     state = State::Initialize;
     UpdateInitialize();
 }
@@ -156,7 +158,8 @@ void TarotGame::UpdateInitialize() {
     moodIncreaseFactor = 1;
     currentReading_.reset();
     if (const TarotState::TarotReading* reading = TarotStateUtil::CheckTodaysReading()) {
-        moodIncreaseFactor = 0.1f;
+        // Only a later visit counts a tenth; changing an option after drawing keeps the draw whole.
+        moodIncreaseFactor = drewThisUse_ ? 1.0f : 0.1f;
         currentReading_ = *reading;
         ShowTodaysCard(*definition, *reading);
         return;
@@ -285,6 +288,7 @@ void TarotGame::StartFlipCard(TarotCardController* card) {
     reading.reversed = reversed;
     GameState::Instance().state.tarotState.tarotReadings.push_back(reading);
     currentReading_ = reading;
+    drewThisUse_ = true;
 
     for (TarotCardController* other : spawnedCards) {
         if (other == card) continue;

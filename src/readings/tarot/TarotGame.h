@@ -133,6 +133,8 @@ private:
     engine::Subscription customizationSubscription_;
     engine::Subscription tutorialSubscription_;
     bool settingsProviderAdded_ = false;
+    // The card on the table was drawn in this use of the deck (restarted rounds included).
+    bool drewThisUse_ = false;
     // Content faults are logged once per card, not at every tap.
     std::string warnedMissingCard_;
     std::string warnedSilentCard_;

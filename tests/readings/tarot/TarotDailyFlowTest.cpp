@@ -359,3 +359,20 @@ TEST_F(TarotRoom, CardsStayOnTheTableWhereverTheyAreDragged) {
     Step();
     EXPECT_EQ(card->Owner()->Transform().anchoredPosition, (engine::Vec2{game->maxX, -game->maxYMove}));
 }
+
+TEST_F(TarotRoom, ChangingAnOptionAfterDrawingKeepsTheDrawsFullEffect) {
+    SetMood(50);
+    Open();
+    TapCard(game->spawnedCards[0]);
+    Step(15);
+    // The reversals menu restarts the round when it closes.
+    game->OnReversalsOptions();
+    flow->PostStartToggleOptions();
+    flow->PreCloseToggleOptions();
+    flow->CloseToggleOptions();
+    Step(8);
+    ASSERT_EQ(game->state, State::ShowCard) << "today's card again";
+    EXPECT_FLOAT_EQ(game->moodIncreaseFactor, 1);
+    CloseAndDismiss();
+    EXPECT_NEAR(Mood(), 56.997f, 0.001f);
+}
