@@ -9,7 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from tarot_cards import CARDS, SUIT_CARDS  # noqa: E402
 
-# Lines for a card whose message is welcome, and for one whose message is hard; two per level
+# Lines for a card whose message is welcome, and for one whose message is hard; three per level
 # and direction, picked per card by its number so that neighbours differ. "{Title}" names the
 # card (with "reversed" when it lies upside down), "{gist}" is what it is about.
 LIGHT = {
@@ -121,8 +121,9 @@ def mood_lines(number, title, gist, table):
     lines = []
     for level in LEVELS:
         options = table[level]
-        for k in range(2):
-            lines.append(f"{level}MoodText={fill(options[(number + k * 2) % len(options)], title, gist)}")
+        # Three of the four, leaving out a different one on neighbouring cards.
+        for k in range(1, 4):
+            lines.append(f"{level}MoodText={fill(options[(number + k) % len(options)], title, gist)}")
     return lines
 
 
