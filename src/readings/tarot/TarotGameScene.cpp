@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "audio/AudioManager.h"
-#include "config/DefinitionManager.h"
+#include "customization/MiniGameLooks.h"
 #include "flow/GameFlowManager.h"
 #include "minigame/MiniGameLayer.h"
 #include "minigame/WenloMiniGame.h"
@@ -101,10 +102,7 @@ std::unique_ptr<engine::SceneObject> BuildTarotCard() {
     return card;
 }
 
-void AddTarotDeckLooks(std::vector<CustomizationItemDefinition>& catalogue) {
-    if (std::any_of(catalogue.begin(), catalogue.end(),
-                    [](const auto& item) { return item.type == CustomizationItemType::TarotDeck; }))
-        return;
+void AddTarotDeckLooks() {
     struct Look {
         const char* name;
         const char* description;
@@ -114,20 +112,13 @@ void AddTarotDeckLooks(std::vector<CustomizationItemDefinition>& catalogue) {
         {"Sunrise", "Warm apricot backs with a rising sun, and faces in morning colours."},
     };
     const auto decks = TarotGameDefinition::ShippedDecks();
+    std::vector<MiniGameLook> looks;
     for (size_t i = 0; i < decks.size() && i < std::size(LOOKS); ++i) {
-        CustomizationItemDefinition& item = catalogue.emplace_back();
-        item.itemID = decks[i].customizationID;
-        item.isDefault = i == 0;
-        item.sortOrder = static_cast<int32_t>(i);
-        item.type = CustomizationItemType::TarotDeck;
-        item.defaultName = LOOKS[i].name;
-        item.defaultDescription = LOOKS[i].description;
-        item.image = engine::Sprite::Named("tarot/" + decks[i].customizationID + "/preview");
-        CustomizationAction action;
-        action.type = CustomizationActionType::Interaction;
-        action.customizationID = decks[i].customizationID;
-        item.actions.push_back(action);
+        const std::string& id = decks[i].customizationID;
+        looks.push_back({"tarot_" + id, id, LOOKS[i].name, LOOKS[i].description,
+                         engine::Sprite::Named("tarot/" + id + "/preview")});
     }
+    AddMiniGameLooks(CustomizationItemType::TarotDeck, "tarot", looks);
 }
 
 std::unique_ptr<engine::SceneObject> BuildTarotGame() {
@@ -180,7 +171,7 @@ std::unique_ptr<engine::SceneObject> BuildTarotGame() {
     game->flipSound = MakeSwish("TarotFlip", 0.45f, 0.2f);
     interaction->SetActive(false);
 
-    if (DefinitionManager* definitions = DefinitionManager::Instance()) AddTarotDeckLooks(definitions->customizationItems);
+    AddTarotDeckLooks();
     return root;
 }
 

@@ -376,3 +376,20 @@ TEST_F(TarotRoom, ChangingAnOptionAfterDrawingKeepsTheDrawsFullEffect) {
     CloseAndDismiss();
     EXPECT_NEAR(Mood(), 56.997f, 0.001f);
 }
+
+TEST_F(TarotRoom, ChoosingADeckInTheCatalogueLaysOutThatDeckNextTime) {
+    int decks = 0;
+    for (const auto& item : definitions->customizationItems) {
+        if (item.type != CustomizationItemType::TarotDeck) continue;
+        ++decks;
+        EXPECT_TRUE(item.image.Valid()) << item.itemID;
+        EXPECT_FALSE(item.defaultName.empty()) << item.itemID;
+    }
+    EXPECT_EQ(decks, 2);
+    GameState::Instance().customizationState.OnSelect(CustomizationItemType::TarotDeck, "tarot_sunrise");
+    Open();
+    EXPECT_EQ(game->customizationIndex, 1);
+    const auto& sunrise = definitions->interactionDefinitions.tarotGameDefinition.customization[1];
+    EXPECT_EQ(game->spawnedCards[0]->back->sprite.textureName, sunrise.cardBack.textureName);
+    EXPECT_EQ(std::get<std::string>(game->GetCustomizationSettings().at("tarotDeck")), "sunrise");
+}
