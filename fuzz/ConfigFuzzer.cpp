@@ -5,6 +5,7 @@
 #include "config/AltarGameDefinition.h"
 #include "config/ConfigLines.h"
 #include "config/MelodyDefinition.h"
+#include "config/TarotGameDefinition.h"
 #include "config/VariableDefinition.h"
 #include "config/WenloDefinition.h"
 #include "config/WenloObjectDefinition.h"
@@ -49,5 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     thing.thingDefinitionID = "fuzz";
     thing.config = text;
     AltarGameDefinition::ParseConfig(thing);
+
+    TarotCardDefinition card;
+    card.cardDefinitionID = "fuzz";
+    card.config = text;
+    TarotGameDefinition::ParseConfig(card);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "games/calm/crystals/CrystalsGameScene.h"
 #include "games/calm/plantbreathe/PlantBreatheGameScene.h"
 #include "platform/SceneObject.h"
+#include "readings/tarot/TarotGameScene.h"
 
 namespace wenlo {
 
@@ -20,6 +21,7 @@ constexpr BedroomMiniGame kMiniGames[] = {
     {"", nullptr},
     {"plantbreathe", BuildPlantBreatheGame},
     {"crystals", BuildCrystalsGame},
+    {"tarot", &BuildTarotGame},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "config/ContentManifest.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,7 @@ const std::vector<ContentManifest::AltarThing>& ContentManifest::AltarThings() {
               "Altar_Moonstone_LastQuarter", "Altar_Moonstone_WaningCrescent", "Altar_Feather", "Altar_Shell",
               "Altar_Acorn", "Altar_PressedFlower", "Altar_Pebble", "Altar_Key", "Altar_Button", "Altar_Ribbon"})
             list.push_back({id, std::string("altar/") + id + ".txt"});
+        for (const TarotCard& card : TarotCards()) list.push_back({card.id, "altar/" + card.id + ".txt"});
         return list;
     }();
     return things;
@@ -67,6 +69,37 @@ const std::vector<std::string>& ContentManifest::GameConfigs() {
     return files;
 }
 
+const std::vector<ContentManifest::TarotCard>& ContentManifest::TarotCards() {
+    static const std::vector<TarotCard> cards = [] {
+        std::vector<std::string> titles = {
+            "The Fool",     "The Magician", "The High Priestess", "The Empress",     "The Emperor", "The Hierophant",
+            "The Lovers",   "The Chariot",  "Strength",           "The Hermit",      "Wheel of Fortune", "Justice",
+            "The Hanged Man", "Death",      "Temperance",         "The Devil",       "The Tower",   "The Star",
+            "The Moon",     "The Sun",      "Judgement",          "The World"};
+        for (const char* suit : {"Wands", "Cups", "Swords", "Pentacles"})
+            for (const char* rank : {"Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten",
+                                     "Page", "Knight", "Queen", "King"})
+                titles.push_back(std::string(rank) + " of " + suit);
+        std::vector<TarotCard> list;
+        for (const std::string& title : titles) {
+            // "Wheel of Fortune" becomes "Tarot_WheelOfFortune".
+            std::string id = "Tarot_";
+            bool wordStart = true;
+            for (char c : title) {
+                if (c == ' ') {
+                    wordStart = true;
+                    continue;
+                }
+                id += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+                wordStart = false;
+            }
+            list.push_back({id, title, "tarot/" + id + ".txt"});
+        }
+        return list;
+    }();
+    return cards;
+}
+
 std::vector<std::string> ContentManifest::AllFiles() {
     std::vector<std::string> files = {WENLO_MAIN_CONFIG, WENLO_VARIABLES_CONFIG, MELODY_CONFIG};
     files.insert(files.end(), GameConfigs().begin(), GameConfigs().end());
@@ -77,6 +110,7 @@ std::vector<std::string> ContentManifest::AllFiles() {
         files.insert(files.end(), o.effectConfigs.begin(), o.effectConfigs.end());
     }
     for (const AltarThing& t : AltarThings()) files.push_back(t.config);
+    for (const TarotCard& c : TarotCards()) files.push_back(c.config);
     std::set<std::string> seen;
     std::vector<std::string> unique;
     for (auto& f : files)
@@ -135,6 +169,9 @@ bool ContentManifest::Apply(DefinitionManager& definitions) {
         // The picture is the art file of the same name.
         d.sprite = engine::Sprite::Named("things/" + t.id);
     }
+    TarotGameDefinition& tarot = definitions.interactionDefinitions.tarotGameDefinition;
+    tarot.customization = TarotGameDefinition::ShippedDecks();
+    for (const TarotCard& c : TarotCards()) tarot.AddCardToEveryDeck(c.id, c.title, load(c.config));
     return complete;
 }
 

@@ -26,6 +26,13 @@ public:
         std::string config;
     };
 
+    // A tarot card: its texts, and its altar thing of the same ID. Every deck holds every card.
+    struct TarotCard {
+        std::string id;
+        std::string title;
+        std::string config;
+    };
+
     static constexpr const char* WENLO_MAIN_CONFIG = "wenlo/main.txt";
     static constexpr const char* WENLO_VARIABLES_CONFIG = "wenlo/variables.txt";
     static constexpr const char* MELODY_CONFIG = "melodies/melodies.txt";
@@ -39,9 +46,13 @@ public:
     static bool RootExists();
 
     static const std::vector<CareObject>& CareObjects();
+    // The found things, tarot cards among them.
     static const std::vector<AltarThing>& AltarThings();
     // Texts that a mini-game reads itself when it is built (its paces, words...).
     static const std::vector<std::string>& GameConfigs();
+    // The 78 cards: the major arcana in order, then wands, cups, swords and pentacles, each
+    // from ace to king.
+    static const std::vector<TarotCard>& TarotCards();
     // Every file the manifest names, each once.
     static std::vector<std::string> AllFiles();
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "config/AltarGameDefinition.h"
+#include "config/TarotGameDefinition.h"
 
 namespace wenlo {
 
@@ -7,10 +8,15 @@ namespace wenlo {
 // arrives; those with texts are initialized here in the order books, tarot, moon, altar, plant
 // reading, journal.
 struct InteractionDefinitions {
+    TarotGameDefinition tarotGameDefinition;
     AltarGameDefinition altarGameDefinition;
 
-    // False when a text held a value that does not parse.
-    bool Initialize() { return altarGameDefinition.Initialize(); }
+    // False when a text held a value that does not parse. A faulty card does not keep the
+    // altar's things from being read.
+    bool Initialize() {
+        const bool tarotOk = tarotGameDefinition.Initialize();
+        return altarGameDefinition.Initialize() && tarotOk;
+    }
 };
 
 }  // namespace wenlo
