@@ -85,7 +85,7 @@ protected:
     static std::string TapTable() { return "touch down " + TABLE_CENTRE + "\ntouch up " + TABLE_CENTRE + "\n"; }
     // Opens the deck, draws the card under the centre, waits for the flip and taps it again.
     static std::string DrawAndRead() {
-        return "tap \"Tarot Button\"\nwait 1.5\n" + TapTable() + "wait 1.5\n" + TapTable() + "wait 1.5\n";
+        return "drag 100 1100 500 1100\nwait 1\ntap \"Tarot Button\"\nwait 1.5\n" + TapTable() + "wait 1.5\n" + TapTable() + "wait 1.5\n";
     }
     static const nlohmann::json* TarotObject(const nlohmann::json& state) {
         for (const auto& object : state["objectStates"])
@@ -172,7 +172,7 @@ TEST_F(TarotRunner, TodaysCardStaysTodaysCardAcrossRestartsAndANewDayDealsTheDec
     ASSERT_EQ(first.size(), 1u);
     const std::string card = first[0]["state"]["tarotState"]["tarotReadings"][0]["cardDefinitionID"];
 
-    auto later = Run(NOON, Welcome() + "tap \"Tarot Button\"\nwait 1.5\ndump scene\n" + TapTable() +
+    auto later = Run(NOON, Welcome() + "drag 100 1100 500 1100\nwait 1\ntap \"Tarot Button\"\nwait 1.5\ndump scene\n" + TapTable() +
                                "wait 1.5\ndump flow\ndump state\n");
     ASSERT_EQ(later.size(), 3u);
     EXPECT_EQ(CardsOnTable(later[0]), std::vector<std::string>{card});
@@ -180,13 +180,13 @@ TEST_F(TarotRunner, TodaysCardStaysTodaysCardAcrossRestartsAndANewDayDealsTheDec
     EXPECT_TRUE(Contains(shipped.Card(card)->themes, later[1]["tutorialText"])) << later[1]["tutorialText"];
     EXPECT_EQ(later[2]["state"]["tarotState"]["tarotReadings"].size(), 1u);
 
-    auto tomorrow = Run(NEXT_MORNING, Welcome() + "tap \"Tarot Button\"\nwait 1.5\ndump scene\n");
+    auto tomorrow = Run(NEXT_MORNING, Welcome() + "drag 100 1100 500 1100\nwait 1\ntap \"Tarot Button\"\nwait 1.5\ndump scene\n");
     ASSERT_EQ(tomorrow.size(), 1u);
     EXPECT_EQ(CardsOnTable(tomorrow[0]).size(), ContentManifest::TarotCards().size());
 }
 
 TEST_F(TarotRunner, TheReversalsOptionIsChosenInTheMenuStoredAndTheDeckDealtAgain) {
-    auto dumps = Run(MORNING, Welcome() + "tap \"Tarot Button\"\nwait 1.5\ntap MenuButton\nwait 1\ndump scene\n"
+    auto dumps = Run(MORNING, Welcome() + "drag 100 1100 500 1100\nwait 1\ntap \"Tarot Button\"\nwait 1.5\ntap MenuButton\nwait 1\ndump scene\n"
                                           "tap InteractionMenuCustomization1\nwait 1\ntap ToggleOption0\n"
                                           "tap ToggleOptionsCloseButton\nwait 1.5\ndump flow\ndump state\ndump scene\n");
     ASSERT_EQ(dumps.size(), 4u);
