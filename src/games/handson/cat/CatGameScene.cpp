@@ -1,0 +1,401 @@
+#include "games/handson/cat/CatGameScene.h"
+
+#include <string>
+#include <vector>
+
+#include "audio/HeartBeatSyncController.h"
+#include "debug/ImagePulse.h"
+#include "games/handson/HandsOnSounds.h"
+#include "games/handson/cat/CatGame.h"
+#include "games/handson/cat/CatLooks.h"
+#include "games/handson/cat/CatPartingFurController.h"
+#include "games/handson/cat/CatReactionCollider.h"
+#include "minigame/WenloMiniGame.h"
+#include "platform/SceneObject.h"
+#include "platform/anim/Animator.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+
+namespace wenlo {
+
+namespace {
+
+using engine::AnimationClip;
+using engine::Animator;
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+
+constexpr int BACKGROUND_SORTING_ORDER = 20;
+constexpr int INTERACTION_SORTING_ORDER = 21;
+// The head's place in the cat: the middle of the rectangle the finger steers it in.
+constexpr Vec2 HEAD_ORIGIN{0, 65};
+constexpr Vec2 EYE_SIZE{124, 104};
+
+SceneObject* Part(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+    SceneObject* o = parent.CreateChild(name);
+    o->Transform().anchoredPosition = position;
+    o->Transform().SetSize(size);
+    return o;
+}
+
+engine::Image* Picture(SceneObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
+                       Vec2 size, Color color = Color::White()) {
+    SceneObject* o = Part(parent, name, position, size);
+    auto* image = o->AddComponent<engine::Image>();
+    image->sprite = engine::Sprite::Named(sprite);
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::CanvasGroup* Layer(SceneObject& object, int sortingOrder) {
+    object.Transform().Stretch();
+    auto* canvas = object.AddComponent<engine::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    canvas->overrideSorting = true;
+    return object.AddComponent<engine::CanvasGroup>();
+}
+
+template <class Collider>
+Collider* Trigger(SceneObject& object) {
+    auto* collider = object.AddComponent<Collider>();
+    collider->isTrigger = true;
+    return collider;
+}
+
+void React(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size, CatGame* game, CatReactor reactor,
+           int id = 0) {
+    SceneObject* o = Part(parent, name, position, size);
+    Trigger<engine::BoxCollider2D>(*o)->size = size;
+    auto* collider = o->AddComponent<CatReactionCollider>();
+    collider->game = game;
+    collider->reactor = reactor;
+    collider->reactorId = id;
+}
+
+// The lid's height for a share of the eye it covers (0 open, 1 shut).
+float LidY(float covered) { return EYE_SIZE.y - covered * 100; }
+
+AnimationClip LidClip(const std::string& name, float covered) {
+    AnimationClip clip(name);
+    clip.Position("Lid", {{0, {0, LidY(covered)}}, {0.15f, {0, LidY(covered)}}});
+    return clip;
+}
+
+// Eyes: a lid per mood level, squints for a touch on or beside the eye, a blink, and a shut eye
+// for the goodbye.
+Animator* BuildEye(SceneObject& head, const std::string& name, Vec2 position, CatGame& game) {
+    SceneObject* eye = Part(head, name, position, EYE_SIZE);
+    auto* white = eye->AddComponent<engine::Image>();
+    white->sprite = engine::Sprite::Named("cat/eye_white");
+    white->raycastTarget = false;
+    eye->AddComponent<engine::RectMask2D>();
+    game.eyeImages.push_back(Picture(*eye, "Iris", "cat/eye_iris", {0, -2}, {84, 84}));
+    Picture(*eye, "Pupil", "cat/eye_pupil", {0, -2}, {36, 72});
+    Picture(*eye, "Lid", "cat/eye_lid", {0, LidY(0.2f)}, {140, 120});
+
+    auto* a = eye->AddComponent<Animator>();
+    const float moodCover[5] = {0.45f, 0.33f, 0.2f, 0.1f, 0.28f};
+    std::vector<std::string> moods;
+    for (int level = 0; level < 5; ++level) {
+        moods.push_back("Mood" + std::to_string(level));
+        a->AddState(moods.back(), LidClip(moods.back(), moodCover[level]));
+    }
+    a->SetDefaultState("Mood2");
+    a->AddState("Squint", LidClip("Squint", 0.78f));
+    a->AddState("HalfSquint", LidClip("HalfSquint", 0.55f));
+    AnimationClip blink("Blink");
+    blink.Position("Lid", {{0, {0, LidY(0.2f)}}, {0.07f, {0, LidY(1)}}, {0.12f, {0, LidY(1)}}, {0.26f, {0, LidY(0.2f)}}});
+    a->AddState("Blink", blink);
+    a->AddState("Closed", LidClip("Closed", 1));
+    for (const char* p : {"doBlink", "reactMainEye", "reactSecondaryEye"}) a->AddParameter(p, Animator::ParameterType::Bool);
+    a->AddParameter("moodLevel", Animator::ParameterType::Int, 2);
+
+    a->AddAnyStateTransition("Blink").If("doBlink");
+    a->AddTransition("Blink", "Closed").If("doBlink").ExitTime(0.3f);
+    std::vector<std::string> open = moods;
+    open.push_back("Squint");
+    open.push_back("HalfSquint");
+    for (const std::string& from : open) {
+        if (from != "Squint") a->AddTransition(from, "Squint").If("reactMainEye");
+        if (from != "HalfSquint") a->AddTransition(from, "HalfSquint").If("reactSecondaryEye").IfNot("reactMainEye");
+    }
+    for (int level = 0; level < 5; ++level) {
+        for (const std::string& from : open) {
+            if (from == moods[level]) continue;
+            a->AddTransition(from, moods[level])
+                .Equals("moodLevel", level)
+                .IfNot("reactMainEye")
+                .IfNot("reactSecondaryEye");
+        }
+        a->AddTransition("Blink", moods[level]).Equals("moodLevel", level).IfNot("doBlink").ExitTime(1);
+        a->AddTransition("Closed", moods[level]).Equals("moodLevel", level).IfNot("doBlink");
+    }
+    return a;
+}
+
+Animator* BuildWhisker(SceneObject& whiskers, const std::string& name, Vec2 position, bool left, float angle,
+                       CatGame& game, int id) {
+    SceneObject* w = Part(whiskers, name, position, {190, 16});
+    w->Transform().pivot = {left ? 1.0f : 0.0f, 0.5f};
+    w->Transform().rotation = angle;
+    auto* image = w->AddComponent<engine::Image>();
+    image->sprite = engine::Sprite::Named("cat/whisker");
+    image->raycastTarget = false;
+    auto* a = w->AddComponent<Animator>();
+    AnimationClip idle("Idle", true);
+    idle.Rotation("", {{0, angle}, {1.6f, angle + 2.5f}, {3.2f, angle}});
+    AnimationClip twitch("React", true);
+    const float flick = left ? -9.0f : 9.0f;
+    twitch.Rotation("", {{0, angle}, {0.07f, angle + flick}, {0.16f, angle - flick / 3}, {0.3f, angle}});
+    a->AddState("Idle", idle);
+    a->AddState("React", twitch);
+    a->AddParameter("react", Animator::ParameterType::Bool);
+    a->AddTransition("Idle", "React").If("react");
+    a->AddTransition("React", "Idle").IfNot("react").ExitTime(1);
+    React(*w, "React " + name, {0, 0}, {180, 26}, &game,
+          left ? CatReactor::WhiskerLeft : CatReactor::WhiskerRight, id);
+    return a;
+}
+
+void BuildPaw(SceneObject& cat, const std::string& name, Vec2 position, CatGame& game, int index) {
+    SceneObject* paw = Part(cat, name, position, {150, 120});
+    SceneObject* pad = Part(*paw, "Pad", {0, 0}, {150, 120});
+    auto* image = pad->AddComponent<engine::Image>();
+    image->sprite = engine::Sprite::Named("cat/paw");
+    image->raycastTarget = false;
+    auto* a = paw->AddComponent<Animator>();
+    // Half a beat pressing down, half a beat lifting: the heartbeat sets the pace.
+    AnimationClip knead("Knead", true);
+    const float phase = index == 0 ? 0.0f : 0.5f;
+    knead.Position("Pad", {{0, {0, 14 * phase}}, {0.5f, {0, 14 * (1 - phase)}}, {1, {0, 14 * phase}}});
+    knead.Scale("Pad", {{0, {1, 1}}, {0.5f, {1.04f, 0.95f}}, {1, {1, 1}}});
+    AnimationClip still("Pause");
+    still.Position("Pad", {{0, {0, 0}}});
+    a->AddState("Knead", knead);
+    a->AddState("Pause", still);
+    a->AddParameter("pauseThisPaw", Animator::ParameterType::Bool);
+    a->AddParameter("pauseOtherPaw", Animator::ParameterType::Bool);
+    a->AddTransition("Knead", "Pause").If("pauseThisPaw");
+    a->AddTransition("Pause", "Knead").IfNot("pauseThisPaw");
+    auto* sync = paw->AddComponent<HeartBeatSyncController>();
+    game.paws[index] = sync;
+    game.pawAnimators[index] = a;
+    React(*paw, "React " + name, {0, 0}, {150, 120}, &game, index == 0 ? CatReactor::PawLeft : CatReactor::PawRight);
+}
+
+Animator* BuildTongue(SceneObject& head) {
+    SceneObject* tongue = Part(head, "Tongue", {0, -118}, {60, 70});
+    SceneObject* tip = Part(*tongue, "Tip", {0, 0}, {60, 70});
+    auto* image = tip->AddComponent<engine::Image>();
+    image->sprite = engine::Sprite::Named("cat/tongue");
+    image->raycastTarget = false;
+    auto* a = tongue->AddComponent<Animator>();
+    AnimationClip out("Out");
+    out.Position("Tip", {{0, {0, 26}}, {0.3f, {0, 0}}});
+    out.Alpha("Tip", {{0, 0}, {0.1f, 1}});
+    AnimationClip retract("Retract");
+    retract.Position("Tip", {{0, {0, 0}}, {0.3f, {0, 26}}});
+    retract.Alpha("Tip", {{0.2f, 1}, {0.3f, 0}});
+    AnimationClip lick("Lick", true);
+    lick.Position("Tip", {{0, {0, 0}}, {0.15f, {0, -8}}, {0.3f, {0, 0}}});
+    lick.Rotation("Tip", {{0, 0}, {0.15f, 8}, {0.3f, 0}});
+    a->AddState("Out", out);
+    a->AddState("Retract", retract);
+    a->AddState("Lick", lick);
+    a->AddParameter("retract", Animator::ParameterType::Bool);
+    a->AddParameter("react", Animator::ParameterType::Bool);
+    a->AddTransition("Out", "Retract").If("retract");
+    a->AddTransition("Lick", "Retract").If("retract");
+    a->AddTransition("Retract", "Out").IfNot("retract");
+    a->AddTransition("Out", "Lick").If("react").IfNot("retract");
+    a->AddTransition("Lick", "Out").IfNot("react").ExitTime(1);
+    tongue->SetActive(false);
+    return a;
+}
+
+// A fan of strands that lean apart while the finger rests in the fur.
+std::unique_ptr<SceneObject> BuildPartingFur(float spread) {
+    auto fur = std::make_unique<SceneObject>("Parting Fur");
+    fur->Transform().SetSize({80, 80});
+    Picture(*fur, "Parting", "cat/fur_parting", {0, -4}, {70, 40})->color.a = 0;
+    auto* a = fur->AddComponent<Animator>();
+    AnimationClip rest("Rest");
+    AnimationClip part("Part");
+    rest.Alpha("Parting", {{0, 0}, {0.2f, 0}});
+    part.Alpha("Parting", {{0, 0}, {0.2f, 1}});
+    const float angles[4] = {-1.5f, -0.5f, 0.5f, 1.5f};
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "Strand " + std::to_string(i);
+        Picture(*fur, name, "cat/fur_strand", {angles[i] * 12, 6}, {20, 58});
+        const float lean = -angles[i] * spread;
+        rest.Rotation(name, {{0, lean}, {0.2f, angles[i] * 4}});
+        part.Rotation(name, {{0, angles[i] * 4}, {0.2f, lean}});
+        rest.Position(name, {{0, {angles[i] * 22, 6}}, {0.2f, {angles[i] * 12, 6}}});
+        part.Position(name, {{0, {angles[i] * 12, 6}}, {0.2f, {angles[i] * 22, 6}}});
+    }
+    a->AddState("Rest", rest);
+    a->AddState("Part", part);
+    a->AddParameter("react", Animator::ParameterType::Bool);
+    a->AddTransition("Rest", "Part").If("react");
+    a->AddTransition("Part", "Rest").IfNot("react");
+    auto* controller = fur->AddComponent<CatPartingFurController>();
+    controller->sprites.push_back(a);
+    controller->delayAfterMovingFinger = 0.25f;
+    return fur;
+}
+
+void BuildHead(SceneObject& cat, CatGame& game) {
+    SceneObject* head = Part(cat, "Head", HEAD_ORIGIN, {520, 460});
+    auto* image = head->AddComponent<engine::Image>();
+    image->sprite = engine::Sprite::Named("cat/head");
+    image->raycastTarget = false;
+    game.catHead = head;
+    game.tongue = BuildTongue(*head);
+    Picture(*head, "Nose", "cat/nose", {0, -68}, {120, 90});
+    game.eyeLeft = BuildEye(*head, "Eye Left", {-105, 25}, game);
+    game.eyeRight = BuildEye(*head, "Eye Right", {105, 25}, game);
+    React(*head, "React Eye Left", {-105, 25}, {110, 90}, &game, CatReactor::EyeLeft);
+    React(*head, "React Eye Right", {105, 25}, {110, 90}, &game, CatReactor::EyeRight);
+    React(*head, "React Eye Mid", {0, 30}, {80, 70}, &game, CatReactor::EyeMid);
+    React(*head, "React Tongue", {0, -118}, {90, 70}, &game, CatReactor::Tongue);
+    React(*head, "React Fur Forehead", {0, 150}, {260, 110}, &game, CatReactor::PartingFur);
+}
+
+void BuildWhiskers(SceneObject& cat, CatGame& game) {
+    SceneObject* whiskers = Part(cat, "Whiskers", HEAD_ORIGIN, {520, 460});
+    game.catWhiskersParent = whiskers;
+    const float angles[3] = {-10, 0, 10};
+    for (int i = 0; i < 3; ++i) {
+        const float y = -60.0f - 11.0f * i;
+        game.whiskersLeft.push_back(BuildWhisker(*whiskers, "Whisker Left " + std::to_string(i), {-92, y}, true,
+                                                 angles[i], game, i));
+        game.whiskersRight.push_back(BuildWhisker(*whiskers, "Whisker Right " + std::to_string(i), {92, y}, false,
+                                                  -angles[i], game, i));
+    }
+}
+
+void BuildCat(SceneObject& panel, CatGame& game) {
+    SceneObject* cat = Part(panel, "Cat", {0, -110}, {720, 980});
+    game.catCollider = Trigger<engine::PolygonCollider2D>(*cat);
+    static_cast<engine::PolygonCollider2D*>(game.catCollider)
+        ->SetPoints({{-300, -520}, {300, -520}, {290, -200}, {245, 20}, {238, 120}, {200, 230}, {202, 275},
+                     {110, 300}, {-110, 300}, {-202, 275}, {-200, 230}, {-238, 120}, {-245, 20}, {-290, -200}});
+
+    game.moodFeedback = Picture(*cat, "MoodFeedback", "fx/glow", {0, 40}, {980, 980}, Color::Clear());
+    game.moodFeedbackPulse = game.moodFeedback->Owner()->AddComponent<ImagePulse>();
+    game.boostMoodFeedback =
+        Picture(*cat, "BoostMoodFeedback", "fx/glow", {0, 40}, {1100, 1100}, Color::Hex(0xF8DC97, 0));
+
+    Picture(*cat, "Body", "cat/body", {0, -250}, {640, 540});
+    React(*cat, "React Fur Chest", {0, -330}, {240, 200}, &game, CatReactor::PartingFur);
+    SceneObject* collar = Part(*cat, "Collar", {0, -160}, {340, 70});
+    game.collar = collar->AddComponent<engine::Image>();
+    game.collar->sprite = engine::Sprite::Named("cat/collar");
+    game.collar->raycastTarget = false;
+    game.catCollar = collar;
+    game.trinket = Picture(*collar, "Trinket", "cat/trinket_bell", {0, -48}, {72, 80});
+    BuildPaw(*cat, "Paw Left", {-150, -440}, game, 0);
+    BuildPaw(*cat, "Paw Right", {150, -440}, game, 1);
+    BuildHead(*cat, game);
+    BuildWhiskers(*cat, game);
+
+    game.furParticleHolder = Part(*cat, "Fur Particle Holder", {0, 0}, {720, 980});
+    game.partingFurs = {[] { return BuildPartingFur(22); }, [] { return BuildPartingFur(34); }};
+
+    SceneObject* toucher = Part(*cat, "CatToucher", {0, 0}, {32, 32});
+    Trigger<engine::CircleCollider2D>(*toucher)->radius = 16;
+    toucher->SetActive(false);
+    game.catToucher = toucher;
+}
+
+engine::ParticleSystem* BuildParticles(SceneObject& panel) {
+    SceneObject* o = Part(panel, "Mood Particles", {0, 0}, {10, 10});
+    auto* p = o->AddComponent<engine::ParticleSystem>();
+    p->simulationSpace = engine::ParticleSpace::World;
+    p->playOnAwake = true;
+    p->rateOverTime = engine::MinMaxFloat{0};
+    p->startLifetime = engine::MinMaxFloat{1.1f, 1.6f};
+    p->startSpeed = engine::MinMaxFloat{40, 80};
+    p->startSize = engine::MinMaxFloat{22, 34};
+    p->spreadAngle = 70;
+    p->direction = {0, 1};
+    p->colorAtDeath = Color{1, 1, 1, 0};
+    p->sizeAtDeath = 0.4f;
+    p->maxParticles = 64;
+    p->sprite = engine::Sprite::Named("fx/sparkle");
+    return p;
+}
+
+void BuildCloseButton(SceneObject& panel, CatGame& game) {
+    SceneObject* close = Part(panel, "CatCloseButton", {-64, -190}, {80, 80});
+    close->Transform().anchorMin = close->Transform().anchorMax = {1, 1};
+    auto* image = close->AddComponent<engine::Image>();
+    image->sprite = engine::Sprite::Named("ui/button_close");
+    auto* button = close->AddComponent<engine::Button>();
+    button->targetGraphic = image;
+    button->onClick.Subscribe([&game] { game.OnCloseButton(); }).Detach();
+}
+
+void SetTuning(CatGame& game) {
+    game.purrSound = HandsOnSounds::Purr();
+    game.furSound = HandsOnSounds::FurRustle();
+    game.furVolume = 0.6f;
+    game.purrVolume = {0.9f, 0.85f, 0.8f, 0.7f, 0.65f};
+    // A sad cat forgets the stroking sooner.
+    game.purrDecay = {0.5f, 0.7f, 1.0f, 1.5f, 2.0f};
+    // A sad cat kneads more: it comforts itself.
+    game.heartbeatFactorPerMood = {0.5f, 0.6f, 0.8f, 1.0f, 1.2f};
+}
+
+}  // namespace
+
+std::unique_ptr<engine::SceneObject> BuildCatGame() {
+    auto root = std::make_unique<SceneObject>("CatGame");
+    root->Transform().Stretch();
+
+    SceneObject* background = root->CreateChild("CatBackground");
+    engine::CanvasGroup* backgroundCanvas = Layer(*background, BACKGROUND_SORTING_ORDER);
+    SceneObject* backgroundPanel = background->CreateChild("CatBackgroundPanel");
+    backgroundPanel->Transform().Stretch();
+    auto* backgroundImage = backgroundPanel->AddComponent<engine::Image>();
+    backgroundImage->sprite = engine::Sprite::Named("cat/background");
+    backgroundImage->raycastTarget = false;
+    engine::CanvasGroup* backgroundGroup = backgroundPanel->AddComponent<engine::CanvasGroup>();
+    Picture(*backgroundPanel, "Vignette", "overlay/vignette", {0, 0}, {750, 1334});
+    background->SetActive(false);
+
+    SceneObject* interaction = root->CreateChild("CatInteraction");
+    engine::CanvasGroup* interactionCanvas = Layer(*interaction, INTERACTION_SORTING_ORDER);
+    SceneObject* panel = interaction->CreateChild("CatPanel");
+    panel->Transform().Stretch();
+    engine::CanvasGroup* interactionPanel = panel->AddComponent<engine::CanvasGroup>();
+
+    auto* host = interaction->AddComponent<WenloMiniGame>();
+    host->gameId = WenloMiniGameId::Cat;
+    host->interactionCanvas = interactionCanvas;
+    host->interactionPanel = interactionPanel;
+    host->backgroundCanvas = backgroundCanvas;
+    host->backgroundPanel = backgroundGroup;
+
+    auto* game = interaction->AddComponent<CatGame>();
+    game->host = host;
+    game->definition = CatLooks::Definition();
+    SetTuning(*game);
+    BuildCat(*panel, *game);
+    game->particles = BuildParticles(*panel);
+    BuildCloseButton(*panel, *game);
+    CatLooks::AddToCatalogue();
+    interaction->SetActive(false);
+    return root;
+}
+
+}  // namespace wenlo
