@@ -5,6 +5,7 @@
 #include "games/calm/crystals/CrystalsGameScene.h"
 #include "games/calm/plantbreathe/PlantBreatheGameScene.h"
 #include "games/handson/cat/CatGameScene.h"
+#include "games/handson/clothes/ClothesGameScene.h"
 #include "platform/SceneObject.h"
 #include "readings/tarot/TarotGameScene.h"
 
@@ -24,6 +25,7 @@ constexpr BedroomMiniGame kMiniGames[] = {
     {"crystals", BuildCrystalsGame},
     {"tarot", &BuildTarotGame},
     {"cat", BuildCatGame},
+    {"clothes", BuildClothesGame},
 };
 
 }  // namespace
