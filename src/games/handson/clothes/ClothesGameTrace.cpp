@@ -44,7 +44,7 @@ void ClothesGame::PlayActiveSound(float pitch) {
 }
 
 void ClothesGame::TryStartCollecting(ClothesTileController* tile, ClothesTileState tileState) {
-    if (state != State::Active || activeState != ActiveState::Idle) return;
+    if (state != State::Active || activeState != ActiveState::Idle || (host && host->_pauseMiniGame)) return;
     if (!tile || pointerTile != tile || tileState != ClothesTileState::Idle) return;
     collectingTiles.clear();
     SetActiveTile();
@@ -83,25 +83,27 @@ void ClothesGame::UpdateLine() {
 
 void ClothesGame::TryCollectTile() {
     if (state != State::Active || activeState != ActiveState::Collecting || !activeTile || !pointerTile) return;
+    if (host && host->_pauseMiniGame) return;
     ClothesTileController* entered = pointerTile;
     if (!activeTile->IsSister(entered) || entered->colorGroupHash != activeColorGroupID) return;
+    const bool extend = entered->state == ClothesTileState::Idle;
+    const bool stepBack = entered->state == ClothesTileState::InCollection && !collectingTiles.empty() &&
+                          collectingTiles.back() == entered;
+    // Only a real step sounds: passing over a traced tile further back, or an empty place, is silent.
+    if (!extend && !stepBack) return;
     const int semitones = ClothesBoardRules::TraceSemitones(static_cast<int>(collectingTiles.size()));
     PlayActiveSound(std::pow(2.0f, static_cast<float>(semitones) / 12));
-    if (entered->state == ClothesTileState::Idle) {
+    if (extend) {
         activeTile->state = ClothesTileState::InCollection;
         if (activeTile->background) activeTile->background->SetTargetAlpha(1, ClothesTileController::BG_FADE_IN_TIME);
         collectingTiles.push_back(activeTile);
-        SetActiveTile();
-    } else if (entered->state == ClothesTileState::InCollection && !collectingTiles.empty() &&
-               collectingTiles.back() == entered) {
+    } else {
         activeTile->state = ClothesTileState::Idle;
         activeTile->FadePicture(1, 0);
         if (activeTile->background) activeTile->background->SetTargetAlpha(1, ClothesTileController::BG_FADE_IN_TIME);
         collectingTiles.pop_back();
-        SetActiveTile();
-    } else {
-        return;
     }
+    SetActiveTile();
     feedbackTimer = WenloUtil::MOOD_FEEDBACK_TIME;
     currentMoodFeedback =
         GameState::Instance().state.GetMood() + static_cast<float>(collectingTiles.size()) * FEEDBACK_BOOST;
