@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/DateTime.h"
+#include "support/RunCommand.h"
+#include "support/ShippedTutorials.h"
+
+namespace {
+
+const char* NOW = "2026-03-01T10:00:00Z";
+
+// The whole game, headless, with the cat and the clothes already in the room and every
+// tutorial seen, so a tap goes straight to the game.
+class HandsOnRunner : public ::testing::Test {
+protected:
+    std::string folder;
+
+    HandsOnRunner() {
+        std::string p = (std::filesystem::temp_directory_path() / "wenlo-handson-XXXXXX").string();
+        folder = mkdtemp(p.data());
+        std::filesystem::create_directories(folder + "/data");
+    }
+    ~HandsOnRunner() override { std::filesystem::remove_all(folder); }
+
+    void Save(float mood) {
+        wenlo::engine::DateTime now;
+        ASSERT_TRUE(wenlo::engine::DateTime::TryParseIso(NOW, now));
+        nlohmann::json shown = nlohmann::json::array();
+        for (const char* name : {"Cat Button", "Clothes Button"})
+            shown.push_back({{"wenloObject", name}, {"needsFeedback", false}});
+        nlohmann::json save = {
+            {"ver", 13},
+            {"state",
+             {{"ver", 2},
+              {"mood", mood},
+              {"lastTimePlayedUtc", now.Ticks() - wenlo::engine::DateTime::FILE_TIME_EPOCH_TICKS}}},
+            {"tutorialState", {{"ver", 1}, {"tutorialsDone", wenlo::test::ShippedTutorialIds()}}},
+            {"progressionState", {{"ver", 1}, {"calendarState", {{"ID", "Calendar"}, {"day1", true}, {"wenloObjects", shown}}}}},
+        };
+        std::ofstream(folder + "/data/gameState.dat") << save.dump();
+    }
+
+    std::vector<nlohmann::json> Run(const std::string& script) {
+        std::ofstream(folder + "/run.script") << script;
+        const std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder + "/data --now " + NOW +
+                                " --seed 2 --script " + folder + "/run.script 2>&1";
+        const wenlo::test::CommandResult run = wenlo::test::RunCommand(cmd);
+        EXPECT_EQ(run.exitCode, 0) << run.out.substr(0, 3000);
+        EXPECT_EQ(run.out.find("WENLO ASSERT"), std::string::npos) << run.out.substr(0, 3000);
+        std::vector<nlohmann::json> dumps;
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("{", 0) == 0 || line.rfind("[{", 0) == 0) dumps.push_back(nlohmann::json::parse(line, nullptr, false));
+        return dumps;
+    }
+
+    static std::string Open(const std::string& object) {
+        return "wait 3\ntap TutorialBubble\nwait 1\ntap \"" + object + "\"\nwait 1.5\n";
+    }
+    // One small circle on the cat's forehead per second of stroking, a move a frame.
+    static std::string Stroke(int frames) {
+        std::string out;
+        for (int i = 0; i < frames; ++i) {
+            const double a = i / 10.0;
+            out += "touch move " + std::to_string(375 + static_cast<int>(40 * std::cos(a))) + " " +
+                   std::to_string(690 + static_cast<int>(20 * std::sin(a))) + "\n";
+        }
+        return out;
+    }
+    static const nlohmann::json& Object(const nlohmann::json& state, const std::string& id) {
+        for (const auto& object : state["objectStates"])
+            if (object["definitionID"] == id) return object;
+        static const nlohmann::json none;
+        return none;
+    }
+};
+
+}  // namespace
+
+TEST_F(HandsOnRunner, TwelveSecondsOfStrokingRaiseTheMoodTwiceAndClosingGivesTheCatsLine) {
+    Save(40);
+    // The first frame on the cat only notices the finger and the lift still counts: 720 moves are
+    // twelve seconds of stroking.
+    auto dumps = Run(Open("Cat Button") + "dump state\ntouch down 375 690\n" + Stroke(1 + 4 * 60) +
+                     "dump state\n" + Stroke(90) + "dump state\n" + Stroke(4 * 60) + "dump state\n" +
+                     Stroke(149) + "touch up 375 690\nframes 1\ndump state\n" +
+                     "tap CatCloseButton\nwait 1.5\ndump flow\ndump state\n");
+    ASSERT_EQ(dumps.size(), 7u);
+    auto mood = [&](int i) { return dumps[static_cast<size_t>(i)]["state"]["mood"].get<float>(); };
+    EXPECT_EQ(mood(1), mood(0)) << "four seconds are not yet enough";
+    EXPECT_GT(mood(2), mood(1)) << "five seconds give the care effect";
+    EXPECT_EQ(mood(3), mood(2));
+    EXPECT_GT(mood(4), mood(3)) << "ten seconds give it again";
+    EXPECT_NEAR(mood(4) - mood(3), mood(2) - mood(1), 0.5f) << "the same effect both times";
+    EXPECT_EQ(Object(dumps[4], "cat")["totalUses"], 0) << "stroking is no finished use";
+
+    EXPECT_EQ(dumps[5]["state"], "Interaction");
+    EXPECT_EQ(dumps[5]["interactionState"], "Voice");
+    EXPECT_NE(dumps[5]["voiceText"], "");
+    EXPECT_EQ(Object(dumps[6], "cat")["totalUses"], 1);
+}
+
+TEST_F(HandsOnRunner, ClearingTheClothesBoardRaisesTheMoodAndLaysANewPile) {
+    Save(40);
+    // Level 0: two rows of one colour group. One chain along the top row and back along the
+    // bottom one folds everything.
+    std::string trace = "touch down 145 460\n";
+    for (int i = 1; i < 5; ++i) trace += "touch move " + std::to_string(145 + 116 * i) + " 460\n";
+    for (int i = 4; i >= 0; --i) trace += "touch move " + std::to_string(145 + 116 * i) + " 344\n";
+    trace += "touch up 145 344\nwait 2\n";
+    auto dumps = Run(Open("Clothes Button") + "dump state\n" + trace +
+                     "dump flow\ndump state\nwait 3\ntap VoiceBubble\nwait 2\ndump flow\ndump scene\n");
+    ASSERT_EQ(dumps.size(), 5u);
+    EXPECT_EQ(dumps[1]["interactionState"], "Voice");
+    EXPECT_NE(dumps[1]["voiceText"], "");
+    EXPECT_GT(dumps[2]["state"]["mood"].get<float>(), dumps[0]["state"]["mood"].get<float>());
+    EXPECT_EQ(dumps[2]["state"]["clothesTraced"], true);
+    EXPECT_EQ(Object(dumps[2], "clothes")["totalUses"], 1);
+
+    EXPECT_EQ(dumps[3]["state"], "Interaction") << "the round starts again";
+    EXPECT_EQ(dumps[3]["interactionState"], "Base");
+    int tiles = 0;
+    for (const auto& object : dumps[4]) {
+        const std::string path = object["path"];
+        const size_t at = path.find("/Board/Clothes Tile Inst");
+        const bool tile = at != std::string::npos && path.find('/', at + 7) == std::string::npos;
+        if (tile && object["activeInHierarchy"] == true) ++tiles;
+    }
+    EXPECT_EQ(tiles, 10) << "a new pile of two rows";
+}
