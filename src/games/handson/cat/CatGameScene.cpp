@@ -84,9 +84,11 @@ void React(SceneObject& parent, const std::string& name, Vec2 position, Vec2 siz
 // The lid's height for a share of the eye it covers (0 open, 1 shut).
 float LidY(float covered) { return EYE_SIZE.y - covered * 100; }
 
-AnimationClip LidClip(const std::string& name, float covered) {
+// `tilt` degrees raise the lid's inner corner: a sad eye.
+AnimationClip LidClip(const std::string& name, float covered, float tilt = 0) {
     AnimationClip clip(name);
     clip.Position("Lid", {{0, {0, LidY(covered)}}, {0.15f, {0, LidY(covered)}}});
+    clip.Rotation("Lid", {{0, tilt}, {0.15f, tilt}});
     return clip;
 }
 
@@ -103,11 +105,14 @@ Animator* BuildEye(SceneObject& head, const std::string& name, Vec2 position, Ca
     Picture(*eye, "Lid", "cat/eye_lid", {0, LidY(0.2f)}, {140, 120});
 
     auto* a = eye->AddComponent<Animator>();
-    const float moodCover[5] = {0.45f, 0.33f, 0.2f, 0.1f, 0.28f};
+    const float moodCover[5] = {0.4f, 0.3f, 0.2f, 0.1f, 0.28f};
+    const float moodTilt[5] = {16, 9, 0, 0, 0};
+    // The inner corner is the right one of the left eye.
+    const float side = position.x < 0 ? -1.0f : 1.0f;
     std::vector<std::string> moods;
     for (int level = 0; level < 5; ++level) {
         moods.push_back("Mood" + std::to_string(level));
-        a->AddState(moods.back(), LidClip(moods.back(), moodCover[level]));
+        a->AddState(moods.back(), LidClip(moods.back(), moodCover[level], side * moodTilt[level]));
     }
     a->SetDefaultState("Mood2");
     a->AddState("Squint", LidClip("Squint", 0.78f));

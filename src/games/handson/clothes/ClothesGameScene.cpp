@@ -108,7 +108,7 @@ void BuildBoard(SceneObject& panel, ClothesGame& game) {
     SceneObject* lineObject = lineLayer->CreateChild("Trace Line");
     lineObject->Transform().SetSize({0, 0});
     auto* line = lineObject->AddComponent<UILineRenderer>();
-    line->lineThickness = 16;
+    line->lineThickness = 22;
     line->capType = CapType::Capped;
     line->joinType = JoinType::Bevel;
     line->raycastTarget = false;
