@@ -2,7 +2,7 @@
 
 #include "care/WenloObjectController.h"
 #include "config/DefinitionManager.h"
-#include "customization/CustomizationItemDefinition.h"
+#include "config/CustomizationItemDefinition.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"

@@ -4,7 +4,7 @@
 
 #include "platform/Math.h"
 #include "platform/Sprite.h"
-#include "state/CustomizationItemType.h"
+#include "config/CustomizationItemType.h"
 
 namespace wenlo {
 

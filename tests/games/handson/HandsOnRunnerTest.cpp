@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/DateTime.h"
-#include "support/RunCommand.h"
+#include "support/RunGame.h"
+#include "support/TempFolder.h"
 #include "support/ShippedTutorials.h"
 
 namespace {
@@ -20,14 +20,9 @@ const char* NOW = "2026-03-01T10:00:00Z";
 // tutorial seen, so a tap goes straight to the game.
 class HandsOnRunner : public ::testing::Test {
 protected:
-    std::string folder;
+    wenlo::test::TempFolder folder{"wenlo-handson"};
 
-    HandsOnRunner() {
-        std::string p = (std::filesystem::temp_directory_path() / "wenlo-handson-XXXXXX").string();
-        folder = mkdtemp(p.data());
-        std::filesystem::create_directories(folder + "/data");
-    }
-    ~HandsOnRunner() override { std::filesystem::remove_all(folder); }
+    HandsOnRunner() { std::filesystem::create_directories(folder.path + "/data"); }
 
     void Save(float mood) {
         wenlo::engine::DateTime now;
@@ -44,21 +39,15 @@ protected:
             {"tutorialState", {{"ver", 1}, {"tutorialsDone", wenlo::test::ShippedTutorialIds()}}},
             {"progressionState", {{"ver", 1}, {"calendarState", {{"ID", "Calendar"}, {"day1", true}, {"wenloObjects", shown}}}}},
         };
-        std::ofstream(folder + "/data/gameState.dat") << save.dump();
+        std::ofstream(folder.path + "/data/gameState.dat") << save.dump();
     }
 
     std::vector<nlohmann::json> Run(const std::string& script) {
-        std::ofstream(folder + "/run.script") << script;
-        const std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder + "/data --now " + NOW +
-                                " --seed 2 --script " + folder + "/run.script 2>&1";
-        const wenlo::test::CommandResult run = wenlo::test::RunCommand(cmd);
+        const wenlo::test::CommandResult run =
+            wenlo::test::RunGame(script, {.dataDir = folder.path + "/data", .now = NOW, .seed = 2});
         EXPECT_EQ(run.exitCode, 0) << run.out.substr(0, 3000);
         EXPECT_EQ(run.out.find("WENLO ASSERT"), std::string::npos) << run.out.substr(0, 3000);
-        std::vector<nlohmann::json> dumps;
-        std::istringstream lines(run.out);
-        for (std::string line; std::getline(lines, line);)
-            if (line.rfind("{", 0) == 0 || line.rfind("[{", 0) == 0) dumps.push_back(nlohmann::json::parse(line, nullptr, false));
-        return dumps;
+        return wenlo::test::JsonLines(run.out);
     }
 
     static std::string Open(const std::string& object) {
