@@ -108,7 +108,7 @@ Animator* BuildEye(SceneObject& head, const std::string& name, Vec2 position, Ca
     const float moodCover[5] = {0.4f, 0.3f, 0.2f, 0.1f, 0.28f};
     const float moodTilt[5] = {16, 9, 0, 0, 0};
     // The inner corner is the right one of the left eye.
-    const float side = position.x < 0 ? -1.0f : 1.0f;
+    const float side = position.x < 0 ? 1.0f : -1.0f;
     std::vector<std::string> moods;
     for (int level = 0; level < 5; ++level) {
         moods.push_back("Mood" + std::to_string(level));

@@ -15,7 +15,9 @@
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/fakes/FakeServices.h"
+#include "platform/ui/Image.h"
 #include "state/GameState.h"
+#include "state/WenloObjectState.h"
 
 using namespace wenlo;
 using engine::Vec2;
@@ -319,4 +321,22 @@ TEST_F(CatRound, ClosingShutsTheEyesAndFinishesWithoutARestart) {
     EXPECT_TRUE(game->eyeLeft->GetBool("doBlink")) << "no reopening";
     EXPECT_TRUE(host->RoundEnded());
     EXPECT_FALSE(host->_shouldRestart);
+}
+
+TEST_F(CatRound, TheChosenEyesCollarAndTrinketAreWornAndReported) {
+    WenloObjectState& cat = GameState::Instance().objectStates.emplace_back("cat");
+    cat.customizations = {{CustomizationItemType::CatEyes, "cateyes_sky"},
+                          {CustomizationItemType::CatCollar, "catcollar_plum"},
+                          {CustomizationItemType::CatTrinket, "no-such-trinket"}};
+    Open(60);
+    EXPECT_EQ(game->eyesIndex, 2);
+    EXPECT_EQ(game->collarIndex, 2);
+    EXPECT_EQ(game->trinketIndex, 0) << "an unknown choice wears the first look";
+    for (engine::Image* eye : game->eyeImages) EXPECT_EQ(eye->color, game->definition.eyes[2].color);
+    EXPECT_EQ(game->collar->color, game->definition.collars[2].color);
+    EXPECT_EQ(game->trinket->sprite.textureName, game->definition.trinkets[0].trinket.textureName);
+    const auto report = host->GetCustomizationSettings();
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(std::get<std::string>(report->at("catEyes")), "cateyes_sky");
+    EXPECT_EQ(std::get<std::string>(report->at("catTrinket")), "cattrinket_bell");
 }

@@ -13,6 +13,7 @@
 #include "platform/fakes/FakeServices.h"
 #include "platform/ui/EventSystem.h"
 #include "state/GameState.h"
+#include "state/WenloObjectState.h"
 
 using namespace wenlo;
 using engine::Vec2;
@@ -253,4 +254,18 @@ TEST_F(ClothesRound, WhileAMenuCoversItTheFingerDoesNothing) {
     Up(0, 0);
     Step(30);
     EXPECT_EQ(Board(), before);
+}
+
+TEST_F(ClothesRound, TheChosenWardrobeGivesTheColourGroups) {
+    WenloObjectState& clothes = GameState::Instance().objectStates.emplace_back("clothes");
+    clothes.customizations = {{CustomizationItemType::ClothesWardrobe, "clotheswardrobe_night"}};
+    Open(10, 9);
+    ASSERT_EQ(game->customizationIndex, 2);
+    std::set<std::string> allowed;
+    for (const ColorGroup& group : game->definition.customization[2].clothesColorGroups) allowed.insert(group.ID);
+    for (const ClothesTileController* tile : game->clothesTiles)
+        if (tile->state == TileState::Idle) EXPECT_TRUE(allowed.count(tile->colorGroupID)) << tile->colorGroupID;
+    const auto report = host->GetCustomizationSettings();
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(std::get<std::string>(report->at("clothesWardrobe")), "clotheswardrobe_night");
 }
