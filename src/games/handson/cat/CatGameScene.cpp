@@ -5,6 +5,7 @@
 
 #include "audio/HeartBeatSyncController.h"
 #include "debug/ImagePulse.h"
+#include "games/MiniGameSceneParts.h"
 #include "games/handson/HandsOnSounds.h"
 #include "games/handson/cat/CatGame.h"
 #include "games/handson/cat/CatLooks.h"
@@ -17,9 +18,6 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PolygonCollider2D.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
 
@@ -33,8 +31,6 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr int BACKGROUND_SORTING_ORDER = 20;
-constexpr int INTERACTION_SORTING_ORDER = 21;
 // The head's place in the cat: the middle of the rectangle the finger steers it in.
 constexpr Vec2 HEAD_ORIGIN{0, 65};
 constexpr Vec2 EYE_SIZE{124, 104};
@@ -44,24 +40,6 @@ SceneObject* Part(SceneObject& parent, const std::string& name, Vec2 position, V
     o->Transform().anchoredPosition = position;
     o->Transform().SetSize(size);
     return o;
-}
-
-engine::Image* Picture(SceneObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
-                       Vec2 size, Color color = Color::White()) {
-    SceneObject* o = Part(parent, name, position, size);
-    auto* image = o->AddComponent<engine::Image>();
-    image->sprite = engine::Sprite::Named(sprite);
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
-engine::CanvasGroup* Layer(SceneObject& object, int sortingOrder) {
-    object.Transform().Stretch();
-    auto* canvas = object.AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    canvas->overrideSorting = true;
-    return object.AddComponent<engine::CanvasGroup>();
 }
 
 template <class Collider>
@@ -100,9 +78,9 @@ Animator* BuildEye(SceneObject& head, const std::string& name, Vec2 position, Ca
     white->sprite = engine::Sprite::Named("cat/eye_white");
     white->raycastTarget = false;
     eye->AddComponent<engine::RectMask2D>();
-    game.eyeImages.push_back(Picture(*eye, "Iris", "cat/eye_iris", {0, -2}, {84, 84}));
-    Picture(*eye, "Pupil", "cat/eye_pupil", {0, -2}, {36, 72});
-    Picture(*eye, "Lid", "cat/eye_lid", {0, LidY(0.2f)}, {140, 120});
+    game.eyeImages.push_back(AddPicture(*eye, "Iris", "cat/eye_iris", {0, -2}, {84, 84}));
+    AddPicture(*eye, "Pupil", "cat/eye_pupil", {0, -2}, {36, 72});
+    AddPicture(*eye, "Lid", "cat/eye_lid", {0, LidY(0.2f)}, {140, 120});
 
     auto* a = eye->AddComponent<Animator>();
     const float moodCover[5] = {0.4f, 0.3f, 0.2f, 0.1f, 0.28f};
@@ -231,7 +209,7 @@ Animator* BuildTongue(SceneObject& head) {
 std::unique_ptr<SceneObject> BuildPartingFur(float spread) {
     auto fur = std::make_unique<SceneObject>("Parting Fur");
     fur->Transform().SetSize({80, 80});
-    Picture(*fur, "Parting", "cat/fur_parting", {0, -4}, {70, 40})->color.a = 0;
+    AddPicture(*fur, "Parting", "cat/fur_parting", {0, -4}, {70, 40})->color.a = 0;
     auto* a = fur->AddComponent<Animator>();
     AnimationClip rest("Rest");
     AnimationClip part("Part");
@@ -240,7 +218,7 @@ std::unique_ptr<SceneObject> BuildPartingFur(float spread) {
     const float angles[4] = {-1.5f, -0.5f, 0.5f, 1.5f};
     for (int i = 0; i < 4; ++i) {
         const std::string name = "Strand " + std::to_string(i);
-        Picture(*fur, name, "cat/fur_strand", {angles[i] * 12, 6}, {20, 58});
+        AddPicture(*fur, name, "cat/fur_strand", {angles[i] * 12, 6}, {20, 58});
         const float lean = -angles[i] * spread;
         rest.Rotation(name, {{0, lean}, {0.2f, angles[i] * 4}});
         part.Rotation(name, {{0, angles[i] * 4}, {0.2f, lean}});
@@ -265,7 +243,7 @@ void BuildHead(SceneObject& cat, CatGame& game) {
     image->raycastTarget = false;
     game.catHead = head;
     game.tongue = BuildTongue(*head);
-    Picture(*head, "Nose", "cat/nose", {0, -68}, {120, 90});
+    AddPicture(*head, "Nose", "cat/nose", {0, -68}, {120, 90});
     game.eyeLeft = BuildEye(*head, "Eye Left", {-105, 25}, game);
     game.eyeRight = BuildEye(*head, "Eye Right", {105, 25}, game);
     React(*head, "React Eye Left", {-105, 25}, {110, 90}, &game, CatReactor::EyeLeft);
@@ -295,19 +273,19 @@ void BuildCat(SceneObject& panel, CatGame& game) {
         ->SetPoints({{-300, -520}, {300, -520}, {290, -200}, {245, 20}, {238, 120}, {200, 230}, {202, 275},
                      {110, 300}, {-110, 300}, {-202, 275}, {-200, 230}, {-238, 120}, {-245, 20}, {-290, -200}});
 
-    game.moodFeedback = Picture(*cat, "MoodFeedback", "fx/glow", {0, 40}, {980, 980}, Color::Clear());
+    game.moodFeedback = AddPicture(*cat, "MoodFeedback", "fx/glow", {0, 40}, {980, 980}, Color::Clear());
     game.moodFeedbackPulse = game.moodFeedback->Owner()->AddComponent<ImagePulse>();
     game.boostMoodFeedback =
-        Picture(*cat, "BoostMoodFeedback", "fx/glow", {0, 40}, {1100, 1100}, Color::Hex(0xF8DC97, 0));
+        AddPicture(*cat, "BoostMoodFeedback", "fx/glow", {0, 40}, {1100, 1100}, Color::Hex(0xF8DC97, 0));
 
-    Picture(*cat, "Body", "cat/body", {0, -250}, {640, 540});
+    AddPicture(*cat, "Body", "cat/body", {0, -250}, {640, 540});
     React(*cat, "React Fur Chest", {0, -330}, {240, 200}, &game, CatReactor::PartingFur);
     SceneObject* collar = Part(*cat, "Collar", {0, -160}, {340, 70});
     game.collar = collar->AddComponent<engine::Image>();
     game.collar->sprite = engine::Sprite::Named("cat/collar");
     game.collar->raycastTarget = false;
     game.catCollar = collar;
-    game.trinket = Picture(*collar, "Trinket", "cat/trinket_bell", {0, -48}, {72, 80});
+    game.trinket = AddPicture(*collar, "Trinket", "cat/trinket_bell", {0, -48}, {72, 80});
     BuildPaw(*cat, "Paw Left", {-150, -440}, game, 0);
     BuildPaw(*cat, "Paw Right", {150, -440}, game, 1);
     BuildHead(*cat, game);
@@ -340,16 +318,6 @@ engine::ParticleSystem* BuildParticles(SceneObject& panel) {
     return p;
 }
 
-void BuildCloseButton(SceneObject& panel, CatGame& game) {
-    SceneObject* close = Part(panel, "CatCloseButton", {-64, -190}, {80, 80});
-    close->Transform().anchorMin = close->Transform().anchorMax = {1, 1};
-    auto* image = close->AddComponent<engine::Image>();
-    image->sprite = engine::Sprite::Named("ui/button_close");
-    auto* button = close->AddComponent<engine::Button>();
-    button->targetGraphic = image;
-    button->onClick.Subscribe([&game] { game.OnCloseButton(); }).Detach();
-}
-
 void SetTuning(CatGame& game) {
     game.purrSound = HandsOnSounds::Purr();
     game.furSound = HandsOnSounds::FurRustle();
@@ -366,40 +334,16 @@ void SetTuning(CatGame& game) {
 std::unique_ptr<engine::SceneObject> BuildCatGame() {
     auto root = std::make_unique<SceneObject>("CatGame");
     root->Transform().Stretch();
-
-    SceneObject* background = root->CreateChild("CatBackground");
-    engine::CanvasGroup* backgroundCanvas = Layer(*background, BACKGROUND_SORTING_ORDER);
-    SceneObject* backgroundPanel = background->CreateChild("CatBackgroundPanel");
-    backgroundPanel->Transform().Stretch();
-    auto* backgroundImage = backgroundPanel->AddComponent<engine::Image>();
-    backgroundImage->sprite = engine::Sprite::Named("cat/background");
-    backgroundImage->raycastTarget = false;
-    engine::CanvasGroup* backgroundGroup = backgroundPanel->AddComponent<engine::CanvasGroup>();
-    Picture(*backgroundPanel, "Vignette", "overlay/vignette", {0, 0}, {750, 1334});
-    background->SetActive(false);
-
-    SceneObject* interaction = root->CreateChild("CatInteraction");
-    engine::CanvasGroup* interactionCanvas = Layer(*interaction, INTERACTION_SORTING_ORDER);
-    SceneObject* panel = interaction->CreateChild("CatPanel");
-    panel->Transform().Stretch();
-    engine::CanvasGroup* interactionPanel = panel->AddComponent<engine::CanvasGroup>();
-
-    auto* host = interaction->AddComponent<WenloMiniGame>();
-    host->gameId = WenloMiniGameId::Cat;
-    host->interactionCanvas = interactionCanvas;
-    host->interactionPanel = interactionPanel;
-    host->backgroundCanvas = backgroundCanvas;
-    host->backgroundPanel = backgroundGroup;
-
-    auto* game = interaction->AddComponent<CatGame>();
-    game->host = host;
+    MiniGameFrame frame = BuildMiniGameFrame(*root, "Cat", WenloMiniGameId::Cat, "cat/background");
+    auto* game = frame.interaction->AddComponent<CatGame>();
+    game->host = frame.host;
     game->definition = CatLooks::Definition();
     SetTuning(*game);
-    BuildCat(*panel, *game);
-    game->particles = BuildParticles(*panel);
-    BuildCloseButton(*panel, *game);
+    BuildCat(*frame.panel, *game);
+    game->particles = BuildParticles(*frame.panel);
+    AddCloseButton(*frame.panel, "CatCloseButton", [game] { game->OnCloseButton(); });
     CatLooks::AddToCatalogue();
-    interaction->SetActive(false);
+    frame.interaction->SetActive(false);
     return root;
 }
 

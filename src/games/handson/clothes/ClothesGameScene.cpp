@@ -5,6 +5,7 @@
 
 #include "debug/ImagePulse.h"
 #include "debug/UILineRenderer.h"
+#include "games/MiniGameSceneParts.h"
 #include "games/handson/HandsOnSounds.h"
 #include "games/handson/clothes/ClothesGame.h"
 #include "games/handson/clothes/ClothesLooks.h"
@@ -13,8 +14,6 @@
 #include "minigame/WenloMiniGame.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
@@ -26,31 +25,9 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr int BACKGROUND_SORTING_ORDER = 20;
-constexpr int INTERACTION_SORTING_ORDER = 21;
 // The part of a cell that takes the finger: smaller than the cell, so a diagonal stroke can
 // pass between the straight neighbours.
 constexpr Vec2 TILE_HIT_SIZE{96, 82};
-
-engine::Image* Picture(SceneObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
-                       Vec2 size, Color color = Color::White()) {
-    SceneObject* o = parent.CreateChild(name);
-    o->Transform().anchoredPosition = position;
-    o->Transform().SetSize(size);
-    auto* image = o->AddComponent<engine::Image>();
-    if (!sprite.empty()) image->sprite = engine::Sprite::Named(sprite);
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
-engine::CanvasGroup* Layer(SceneObject& object, int sortingOrder) {
-    object.Transform().Stretch();
-    auto* canvas = object.AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    canvas->overrideSorting = true;
-    return object.AddComponent<engine::CanvasGroup>();
-}
 
 // A tile: an invisible target for the finger, its picture as first child, and the bounce it
 // makes when it lands.
@@ -60,7 +37,7 @@ std::unique_ptr<SceneObject> BuildTile() {
     tile->Transform().pivot = {0.5f, 0};
     auto* target = tile->AddComponent<engine::Image>();
     target->color = Color::Clear();
-    Picture(*tile, "Picture", "", {0, 0}, {100, 100});
+    AddPicture(*tile, "Picture", "", {0, 0}, {100, 100});
     auto* animator = tile->AddComponent<engine::Animator>();
     animator->AddState("Rest", engine::AnimationClip("Rest"));
     engine::AnimationClip land("LandFromFall");
@@ -92,9 +69,9 @@ std::unique_ptr<SceneObject> BuildTileBackground(const std::string& sprite) {
 }
 
 void BuildBoard(SceneObject& panel, ClothesGame& game) {
-    game.moodFeedback = Picture(panel, "MoodFeedback", "fx/glow", {60, -80}, {900, 900}, Color::Hex(0xFDE4C6, 0));
+    game.moodFeedback = AddPicture(panel, "MoodFeedback", "fx/glow", {60, -80}, {900, 900}, Color::Hex(0xFDE4C6, 0));
     game.boostMoodFeedback =
-        Picture(panel, "BoostMoodFeedback", "fx/glow", {60, -80}, {1050, 1050}, Color::Hex(0xF8DC97, 0));
+        AddPicture(panel, "BoostMoodFeedback", "fx/glow", {60, -80}, {1050, 1050}, Color::Hex(0xF8DC97, 0));
 
     SceneObject* backgrounds = panel.CreateChild("Background Tiles");
     backgrounds->Transform().Stretch();
@@ -129,58 +106,22 @@ void BuildBoard(SceneObject& panel, ClothesGame& game) {
     game.tissueColorGroup = {"tissues", {Color::Hex(0xFFFFFF), Color::Hex(0xF6E9D3)}};
 }
 
-void BuildCloseButton(SceneObject& panel, ClothesGame& game) {
-    SceneObject* close = panel.CreateChild("ClothesCloseButton");
-    close->Transform().anchorMin = close->Transform().anchorMax = {1, 1};
-    close->Transform().anchoredPosition = {-64, -190};
-    close->Transform().SetSize({80, 80});
-    auto* image = close->AddComponent<engine::Image>();
-    image->sprite = engine::Sprite::Named("ui/button_close");
-    auto* button = close->AddComponent<engine::Button>();
-    button->targetGraphic = image;
-    button->onClick.Subscribe([&game] { game.OnCloseButton(); }).Detach();
-}
-
 }  // namespace
 
 std::unique_ptr<engine::SceneObject> BuildClothesGame() {
     auto root = std::make_unique<SceneObject>("ClothesGame");
     root->Transform().Stretch();
-
-    SceneObject* background = root->CreateChild("ClothesBackground");
-    engine::CanvasGroup* backgroundCanvas = Layer(*background, BACKGROUND_SORTING_ORDER);
-    SceneObject* backgroundPanel = background->CreateChild("ClothesBackgroundPanel");
-    backgroundPanel->Transform().Stretch();
-    auto* floor = backgroundPanel->AddComponent<engine::Image>();
-    floor->sprite = engine::Sprite::Named("clothes/background");
-    floor->raycastTarget = false;
-    engine::CanvasGroup* backgroundGroup = backgroundPanel->AddComponent<engine::CanvasGroup>();
-    Picture(*backgroundPanel, "Vignette", "overlay/vignette", {0, 0}, {750, 1334});
-    background->SetActive(false);
-
-    SceneObject* interaction = root->CreateChild("ClothesInteraction");
-    engine::CanvasGroup* interactionCanvas = Layer(*interaction, INTERACTION_SORTING_ORDER);
-    SceneObject* panel = interaction->CreateChild("ClothesPanel");
-    panel->Transform().Stretch();
-    engine::CanvasGroup* interactionPanel = panel->AddComponent<engine::CanvasGroup>();
-
-    auto* host = interaction->AddComponent<WenloMiniGame>();
-    host->gameId = WenloMiniGameId::Clothes;
-    host->interactionCanvas = interactionCanvas;
-    host->interactionPanel = interactionPanel;
-    host->backgroundCanvas = backgroundCanvas;
-    host->backgroundPanel = backgroundGroup;
-
-    auto* game = interaction->AddComponent<ClothesGame>();
-    game->host = host;
+    MiniGameFrame frame = BuildMiniGameFrame(*root, "Clothes", WenloMiniGameId::Clothes, "clothes/background");
+    auto* game = frame.interaction->AddComponent<ClothesGame>();
+    game->host = frame.host;
     game->definition = ClothesLooks::Definition();
     game->activeClip = HandsOnSounds::TraceNote();
     game->finalSuccessClip = HandsOnSounds::FoldChime();
     game->landingClip = HandsOnSounds::ClothLanding();
-    BuildBoard(*panel, *game);
-    BuildCloseButton(*panel, *game);
+    BuildBoard(*frame.panel, *game);
+    AddCloseButton(*frame.panel, "ClothesCloseButton", [game] { game->OnCloseButton(); });
     ClothesLooks::AddToCatalogue();
-    interaction->SetActive(false);
+    frame.interaction->SetActive(false);
     return root;
 }
 
