@@ -269,3 +269,25 @@ TEST_F(ClothesRound, TheChosenWardrobeGivesTheColourGroups) {
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(std::get<std::string>(report->at("clothesWardrobe")), "clotheswardrobe_night");
 }
+
+TEST_F(ClothesRound, ASmallWardrobeAndFewTissuePicturesAreDrawnWithoutAskingForMore) {
+    // A sad companion at level 9 asks for three groups and four tissue pictures.
+    game->definition.customization = {{"tiny", {{"only", {engine::Color::White(), engine::Color::Hex(0x66A19E)}}}}};
+    game->tissueImages.resize(1);
+    Open(10, 9);
+    std::set<std::string> groups;
+    int tissues = 0;
+    for (const ClothesTileController* tile : game->clothesTiles) {
+        if (tile->state == TileState::Disabled) ++tissues;
+        else groups.insert(tile->colorGroupID);
+    }
+    EXPECT_EQ(groups, std::set<std::string>{"only"});
+    EXPECT_GT(tissues, 0);
+}
+
+TEST_F(ClothesRound, AWardrobeWithoutColoursStillLaysAPileThatCanBeTidied) {
+    game->definition.customization.clear();
+    Open(60, 0);
+    for (const ClothesTileController* tile : game->clothesTiles) EXPECT_EQ(tile->state, TileState::Idle);
+    EXPECT_EQ(game->state, ClothesGame::State::Active);
+}
