@@ -59,14 +59,32 @@ void React(SceneObject& parent, const std::string& name, Vec2 position, Vec2 siz
     collider->reactorId = id;
 }
 
-// The lid's height for a share of the eye it covers (0 open, 1 shut).
-float LidY(float covered) { return EYE_SIZE.y - covered * 100; }
+// How far the lid has come down over an eye, in canvas units, for the share it covers (0 open,
+// 1 shut). The eye shows through an opening whose top edge comes down with the lid, so the fur
+// above is the head's own, whatever its shade.
+float LidDrop(float covered) { return covered * EYE_SIZE.y; }
 
-// `tilt` degrees raise the lid's inner corner: a sad eye.
+void KeyLid(AnimationClip& clip, std::vector<std::pair<float, float>> covered, float tilt) {
+    std::vector<std::pair<float, Vec2>> opening, content, lash;
+    std::vector<std::pair<float, float>> turn;
+    for (auto [time, share] : covered) {
+        const float drop = LidDrop(share);
+        opening.push_back({time, {0, -drop}});
+        content.push_back({time, {0, drop}});
+        // The lash's lowest point rides on the opening's top edge.
+        lash.push_back({time, {0, EYE_SIZE.y / 2 - drop + 16}});
+        turn.push_back({time, tilt});
+    }
+    clip.Position("Opening", opening);
+    clip.Position("Opening/Content", content);
+    clip.Position("Lash", lash);
+    clip.Rotation("Lash", turn);
+}
+
+// `tilt` degrees raise the lash at the inner corner: a sad eye.
 AnimationClip LidClip(const std::string& name, float covered, float tilt = 0) {
     AnimationClip clip(name);
-    clip.Position("Lid", {{0, {0, LidY(covered)}}, {0.15f, {0, LidY(covered)}}});
-    clip.Rotation("Lid", {{0, tilt}, {0.15f, tilt}});
+    KeyLid(clip, {{0, covered}, {0.15f, covered}}, tilt);
     return clip;
 }
 
@@ -74,13 +92,13 @@ AnimationClip LidClip(const std::string& name, float covered, float tilt = 0) {
 // for the goodbye.
 Animator* BuildEye(SceneObject& head, const std::string& name, Vec2 position, CatGame& game) {
     SceneObject* eye = Part(head, name, position, EYE_SIZE);
-    auto* white = eye->AddComponent<engine::Image>();
-    white->sprite = engine::Sprite::Named("cat/eye_white");
-    white->raycastTarget = false;
-    eye->AddComponent<engine::RectMask2D>();
-    game.eyeImages.push_back(AddPicture(*eye, "Iris", "cat/eye_iris", {0, -2}, {84, 84}));
-    AddPicture(*eye, "Pupil", "cat/eye_pupil", {0, -2}, {36, 72});
-    AddPicture(*eye, "Lid", "cat/eye_lid", {0, LidY(0.2f)}, {140, 120});
+    SceneObject* opening = Part(*eye, "Opening", {0, 0}, EYE_SIZE);
+    opening->AddComponent<engine::RectMask2D>();
+    SceneObject* content = Part(*opening, "Content", {0, 0}, EYE_SIZE);
+    AddPicture(*content, "White", "cat/eye_white", {0, 0}, EYE_SIZE);
+    game.eyeImages.push_back(AddPicture(*content, "Iris", "cat/eye_iris", {0, -2}, {84, 84}));
+    AddPicture(*content, "Pupil", "cat/eye_pupil", {0, -2}, {36, 72});
+    AddPicture(*eye, "Lash", "cat/eye_lash", {0, EYE_SIZE.y / 2 + 16}, {140, 40});
 
     auto* a = eye->AddComponent<Animator>();
     const float moodCover[5] = {0.4f, 0.3f, 0.2f, 0.1f, 0.28f};
@@ -96,7 +114,7 @@ Animator* BuildEye(SceneObject& head, const std::string& name, Vec2 position, Ca
     a->AddState("Squint", LidClip("Squint", 0.78f));
     a->AddState("HalfSquint", LidClip("HalfSquint", 0.55f));
     AnimationClip blink("Blink");
-    blink.Position("Lid", {{0, {0, LidY(0.2f)}}, {0.07f, {0, LidY(1)}}, {0.12f, {0, LidY(1)}}, {0.26f, {0, LidY(0.2f)}}});
+    KeyLid(blink, {{0, 0.2f}, {0.07f, 1}, {0.12f, 1}, {0.26f, 0.2f}}, 0);
     a->AddState("Blink", blink);
     a->AddState("Closed", LidClip("Closed", 1));
     for (const char* p : {"doBlink", "reactMainEye", "reactSecondaryEye"}) a->AddParameter(p, Animator::ParameterType::Bool);
