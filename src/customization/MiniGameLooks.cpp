@@ -38,6 +38,7 @@ void AddMiniGameLooks(CustomizationItemType type, const std::string& definitionI
         item.sortOrder = order++;
         item.type = type;
         item.image = look.preview;
+        item.shopTint = look.tint;
         item.defaultName = look.name;
         item.defaultDescription = look.description;
         CustomizationAction action;

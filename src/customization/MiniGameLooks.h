@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Math.h"
 #include "platform/Sprite.h"
 #include "config/CustomizationItemType.h"
 
@@ -16,6 +17,8 @@ struct MiniGameLook {
     std::string name;
     std::string description;
     engine::Sprite preview;
+    // The preview's tint; white keeps the picture's own colours.
+    engine::Color tint = engine::Color::White();
 };
 
 // Adds a mini-game's looks to the catalogue of the scene's definitions, the first one as the

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "config/DefinitionManager.h"
-#include "games/InteractionLooks.h"
+#include "customization/MiniGameLooks.h"
 
 namespace wenlo {
 
@@ -49,10 +48,10 @@ const std::vector<Look>& Trinkets() {
     return looks;
 }
 
-std::vector<InteractionLook> ForCatalogue(const std::vector<Look>& looks, const char* preview) {
-    std::vector<InteractionLook> out;
+std::vector<MiniGameLook> ForCatalogue(const std::vector<Look>& looks, const char* preview) {
+    std::vector<MiniGameLook> out;
     for (const Look& look : looks)
-        out.push_back({look.id, look.name, look.description,
+        out.push_back({look.id, look.id, look.name, look.description,
                        engine::Sprite::Named(look.picture ? look.picture : preview), engine::Color::Hex(look.rgb)});
     return out;
 }
@@ -69,12 +68,9 @@ CatGameDefinition CatLooks::Definition() {
 }
 
 void CatLooks::AddToCatalogue() {
-    DefinitionManager* definitions = DefinitionManager::Instance();
-    if (!definitions) return;
-    AddInteractionLooks(*definitions, CustomizationItemType::CatEyes, "cat", ForCatalogue(Eyes(), "cat/eyes_preview"));
-    AddInteractionLooks(*definitions, CustomizationItemType::CatCollar, "cat",
-                        ForCatalogue(Collars(), "cat/collar_preview"));
-    AddInteractionLooks(*definitions, CustomizationItemType::CatTrinket, "cat", ForCatalogue(Trinkets(), nullptr));
+    AddMiniGameLooks(CustomizationItemType::CatEyes, "cat", ForCatalogue(Eyes(), "cat/eyes_preview"));
+    AddMiniGameLooks(CustomizationItemType::CatCollar, "cat", ForCatalogue(Collars(), "cat/collar_preview"));
+    AddMiniGameLooks(CustomizationItemType::CatTrinket, "cat", ForCatalogue(Trinkets(), nullptr));
 }
 
 }  // namespace wenlo

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "config/DefinitionManager.h"
-#include "games/InteractionLooks.h"
+#include "customization/MiniGameLooks.h"
 
 namespace wenlo {
 
@@ -55,13 +54,11 @@ ClothesGameDefinition ClothesLooks::Definition() {
 }
 
 void ClothesLooks::AddToCatalogue() {
-    DefinitionManager* definitions = DefinitionManager::Instance();
-    if (!definitions) return;
-    std::vector<InteractionLook> looks;
+    std::vector<MiniGameLook> looks;
     for (const Wardrobe& w : Wardrobes())
-        looks.push_back({w.id, w.name, w.description, engine::Sprite::Named("clothes/wardrobe_preview"),
+        looks.push_back({w.id, w.id, w.name, w.description, engine::Sprite::Named("clothes/wardrobe_preview"),
                          w.groups.front().colors[1]});
-    AddInteractionLooks(*definitions, CustomizationItemType::ClothesWardrobe, "clothes", looks);
+    AddMiniGameLooks(CustomizationItemType::ClothesWardrobe, "clothes", looks);
 }
 
 }  // namespace wenlo

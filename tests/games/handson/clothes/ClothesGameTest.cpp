@@ -264,7 +264,9 @@ TEST_F(ClothesRound, TheChosenWardrobeGivesTheColourGroups) {
     std::set<std::string> allowed;
     for (const ColorGroup& group : game->definition.customization[2].clothesColorGroups) allowed.insert(group.ID);
     for (const ClothesTileController* tile : game->clothesTiles)
-        if (tile->state == TileState::Idle) EXPECT_TRUE(allowed.count(tile->colorGroupID)) << tile->colorGroupID;
+        if (tile->state == TileState::Idle) {
+            EXPECT_TRUE(allowed.count(tile->colorGroupID)) << tile->colorGroupID;
+        }
     const auto report = host->GetCustomizationSettings();
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(std::get<std::string>(report->at("clothesWardrobe")), "clotheswardrobe_night");
