@@ -87,7 +87,12 @@ TEST_F(HandsOnRunner, TwelveSecondsOfStrokingRaiseTheMoodTwiceAndClosingGivesThe
     EXPECT_GT(mood(2), mood(1)) << "five seconds give the care effect";
     EXPECT_EQ(mood(3), mood(2));
     EXPECT_GT(mood(4), mood(3)) << "ten seconds give it again";
-    EXPECT_NEAR(mood(4) - mood(3), mood(2) - mood(1), 0.5f) << "the same effect both times";
+    // The care formula: the object's effect, scaled by how much room the mood has left.
+    const float effect = Object(dumps[1], "cat")["nextEffect"].get<float>();
+    auto rise = [effect](float m) { return effect * std::sin(m * 5.0f / (100 * 3.1415927f) - 4.712389f); };
+    EXPECT_GT(effect, 0);
+    EXPECT_NEAR(mood(2) - mood(1), rise(mood(1)), 1e-3f);
+    EXPECT_NEAR(mood(4) - mood(3), rise(mood(3)), 1e-3f);
     EXPECT_EQ(Object(dumps[4], "cat")["totalUses"], 0) << "stroking is no finished use";
 
     EXPECT_EQ(dumps[5]["state"], "Interaction");
@@ -109,7 +114,12 @@ TEST_F(HandsOnRunner, ClearingTheClothesBoardRaisesTheMoodAndLaysANewPile) {
     ASSERT_EQ(dumps.size(), 5u);
     EXPECT_EQ(dumps[1]["interactionState"], "Voice");
     EXPECT_NE(dumps[1]["voiceText"], "");
-    EXPECT_GT(dumps[2]["state"]["mood"].get<float>(), dumps[0]["state"]["mood"].get<float>());
+    const float before = dumps[0]["state"]["mood"].get<float>();
+    const float effect = Object(dumps[0], "clothes")["nextEffect"].get<float>();
+    EXPECT_GT(effect, 0);
+    EXPECT_NEAR(dumps[2]["state"]["mood"].get<float>() - before,
+                effect * std::sin(before * 5.0f / (100 * 3.1415927f) - 4.712389f), 1e-3f)
+        << "the care formula, once for the whole board";
     EXPECT_EQ(dumps[2]["state"]["clothesTraced"], true);
     EXPECT_EQ(Object(dumps[2], "clothes")["totalUses"], 1);
 
