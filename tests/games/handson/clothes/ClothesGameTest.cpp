@@ -293,3 +293,16 @@ TEST_F(ClothesRound, AWardrobeWithoutColoursStillLaysAPileThatCanBeTidied) {
     for (const ClothesTileController* tile : game->clothesTiles) EXPECT_EQ(tile->state, TileState::Idle);
     EXPECT_EQ(game->state, ClothesGame::State::Active);
 }
+
+TEST_F(ClothesRound, ASinglePieceOnTheSixthUseAsksForTheMidRoundHint) {
+    for (const int uses : {5, 6, 7}) {
+        SCOPED_TRACE(uses);
+        GameState::ResetInstance();
+        GameState::Instance().objectStates.emplace_back("clothes").totalUses = uses;
+        Open(60, 0);
+        Paint({"ABABA", "BABAB"});
+        Trace({{1, 0}});
+        EXPECT_EQ(host->_midInteraction, uses == 6);
+        interaction->SetActive(false);
+    }
+}
