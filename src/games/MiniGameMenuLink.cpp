@@ -11,7 +11,8 @@ namespace wenlo {
 void MiniGameMenuLink::Register(WenloMiniGame* host, const std::vector<std::string>& labels,
                                 std::function<void(int index)> onCustomization, std::function<void()> onClose) {
     Cancel();
-    if (GameFlowManager* flow = GameFlowManager::Instance()) {
+    GameFlowManager* flow = GameFlowManager::Instance();
+    if (flow) {
         flow->ClearCurrentInteraction();
         close_ = flow->OnCloseInteraction.Subscribe(std::move(onClose));
     }
@@ -20,6 +21,8 @@ void MiniGameMenuLink::Register(WenloMiniGame* host, const std::vector<std::stri
     menu->Clear();
     customization_ = menu->OnInteractionCustomization.Subscribe(std::move(onCustomization));
     if (host) tutorial_ = menu->OnInteractionTutorial.Subscribe([host] { host->ShowTutorial(); });
+    // A button whose list cannot open would leave the game paused behind a closed menu.
+    if (!flow || !flow->interactionCustomizationOptionsCanvas) return;
     for (size_t i = 0; i < labels.size(); ++i) menu->SetCustomization(static_cast<int>(i), labels[i]);
 }
 

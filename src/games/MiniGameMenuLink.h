@@ -14,7 +14,8 @@ class WenloMiniGame;
 // or at Cancel, so a game switched off never hears a later interaction's buttons.
 class MiniGameMenuLink {
 public:
-    // `labels` name the customization buttons 0, 1, ...
+    // `labels` name the customization buttons 0, 1, ...; they show only where the game flow has
+    // a customization list to open.
     void Register(WenloMiniGame* host, const std::vector<std::string>& labels,
                   std::function<void(int index)> onCustomization, std::function<void()> onClose);
     void Cancel();

@@ -50,8 +50,9 @@ protected:
         return wenlo::test::JsonLines(run.out);
     }
 
-    static std::string Open(const std::string& object) {
-        return "wait 3\ntap TutorialBubble\nwait 1\ntap \"" + object + "\"\nwait 1.5\n";
+    // `scroll` drags the room sideways first, to bring the object into view.
+    static std::string Open(const std::string& object, const std::string& scroll = "") {
+        return "wait 3\ntap TutorialBubble\nwait 1\n" + scroll + "tap \"" + object + "\"\nwait 1.5\n";
     }
     // One small circle on the cat's forehead per second of stroking, a move a frame.
     static std::string Stroke(int frames) {
@@ -109,7 +110,7 @@ TEST_F(HandsOnRunner, ClearingTheClothesBoardRaisesTheMoodAndLaysANewPile) {
     for (int i = 1; i < 5; ++i) trace += "touch move " + std::to_string(145 + 116 * i) + " 460\n";
     for (int i = 4; i >= 0; --i) trace += "touch move " + std::to_string(145 + 116 * i) + " 344\n";
     trace += "touch up 145 344\nwait 2\n";
-    auto dumps = Run(Open("Clothes Button") + "dump state\n" + trace +
+    auto dumps = Run(Open("Clothes Button", "drag 600 1100 200 1100\nwait 1\n") + "dump state\n" + trace +
                      "dump flow\ndump state\nwait 3\ntap VoiceBubble\nwait 2\ndump flow\ndump scene\n");
     ASSERT_EQ(dumps.size(), 5u);
     EXPECT_EQ(dumps[1]["interactionState"], "Voice");
