@@ -4,6 +4,7 @@
 
 #include "games/calm/crystals/CrystalsGameScene.h"
 #include "games/calm/plantbreathe/PlantBreatheGameScene.h"
+#include "games/handson/painting/PaintingGameScene.h"
 #include "platform/SceneObject.h"
 #include "readings/tarot/TarotGameScene.h"
 
@@ -22,6 +23,7 @@ constexpr BedroomMiniGame kMiniGames[] = {
     {"plantbreathe", BuildPlantBreatheGame},
     {"crystals", BuildCrystalsGame},
     {"tarot", &BuildTarotGame},
+    {"painting", BuildPaintingGame},
 };
 
 }  // namespace
