@@ -4,6 +4,7 @@
 
 #include "games/calm/crystals/CrystalsGameScene.h"
 #include "games/calm/plantbreathe/PlantBreatheGameScene.h"
+#include "games/handson/massager/MassagerGameScene.h"
 #include "games/handson/painting/PaintingGameScene.h"
 #include "platform/SceneObject.h"
 #include "readings/tarot/TarotGameScene.h"
@@ -24,6 +25,7 @@ constexpr BedroomMiniGame kMiniGames[] = {
     {"crystals", BuildCrystalsGame},
     {"tarot", &BuildTarotGame},
     {"painting", BuildPaintingGame},
+    {"massager", BuildMassagerGame},
 };
 
 }  // namespace

@@ -1,0 +1,65 @@
+#include "games/handson/massager/MassagerBrush.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace wenlo {
+
+void MassagerBrush::Prepare(const engine::Texture2D* brush, float factor) {
+    brush_ = brush;
+    if (!(factor > 0) || !std::isfinite(factor)) factor = 1;
+    const int bw = brush ? brush->Width() : 0, bh = brush ? brush->Height() : 0;
+    width_ = static_cast<int>(std::floor(static_cast<float>(bw) / factor));
+    height_ = static_cast<int>(std::floor(static_cast<float>(bh) / factor));
+    columns_.resize(static_cast<size_t>(std::max(width_, 0)));
+    rows_.resize(static_cast<size_t>(std::max(height_, 0)));
+    // Rounded to the nearest, halves to even; a larger brush would read past its last pixel.
+    for (int i = 0; i < width_; ++i)
+        columns_[i] = std::clamp(static_cast<int>(std::nearbyint(static_cast<float>(i) * factor)), 0, bw - 1);
+    for (int j = 0; j < height_; ++j)
+        rows_[j] = std::clamp(static_cast<int>(std::nearbyint(static_cast<float>(j) * factor)), 0, bh - 1);
+}
+
+int MassagerBrush::Wipe(engine::Texture2D& target, engine::Vec2 p, engine::PixelRect& changed) const {
+    changed = {};
+    const int tw = target.Width(), th = target.Height();
+    if (!brush_ || width_ <= 0 || height_ <= 0 || tw <= 0 || th <= 0) return 0;
+    const int x0 = static_cast<int>(std::nearbyint(p.x + static_cast<float>(tw / 2 - width_ / 2)));
+    const int y0 = static_cast<int>(std::nearbyint(p.y + static_cast<float>(th / 2 - height_ / 2)));
+    engine::Color32* pixels = target.MutablePixels32();
+    const engine::Color32* brush = brush_->GetPixels32().data();
+    const int bw = brush_->Width();
+    int cleared = 0;
+    for (int j = 0; j < height_; ++j) {
+        const int y = std::clamp(y0 + j, 0, th - 1);
+        engine::Color32* row = pixels + static_cast<size_t>(y) * tw;
+        const engine::Color32* brushRow = brush + static_cast<size_t>(rows_[j]) * bw;
+        for (int i = 0; i < width_; ++i) {
+            engine::Color32& px = row[std::clamp(x0 + i, 0, tw - 1)];
+            const uint8_t before = px.a;
+            const uint8_t wipe = brushRow[columns_[i]].a;
+            const uint8_t after = before > wipe ? static_cast<uint8_t>(before - wipe) : 0;
+            px.a = after;
+            cleared += before >= WIPEABLE_ALPHA && after < WIPEABLE_ALPHA;
+        }
+    }
+    const int left = std::clamp(x0, 0, tw - 1), right = std::clamp(x0 + width_ - 1, 0, tw - 1);
+    const int bottom = std::clamp(y0, 0, th - 1), top = std::clamp(y0 + height_ - 1, 0, th - 1);
+    changed = {left, bottom, right - left + 1, top - bottom + 1};
+    return cleared;
+}
+
+int MassagerBrush::CountWipeable(const engine::Texture2D& texture) {
+    int n = 0;
+    for (const engine::Color32& p : texture.GetPixels32()) n += p.a >= WIPEABLE_ALPHA;
+    return n;
+}
+
+void MassagerBrush::ClearRest(engine::Texture2D& texture) {
+    engine::Color32* p = texture.MutablePixels32();
+    const size_t count = static_cast<size_t>(texture.Width()) * static_cast<size_t>(texture.Height());
+    for (size_t i = 0; i < count; ++i)
+        if (p[i].a >= WIPEABLE_ALPHA) p[i].a = 0;
+}
+
+}  // namespace wenlo
