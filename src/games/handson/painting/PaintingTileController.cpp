@@ -84,16 +84,21 @@ engine::Vec2 PaintingTileController::ClampToTrack(engine::Vec2 p) const {
 }
 
 void PaintingTileController::DragTo(engine::Vec2 canvasPoint) {
-    if (!DebugUI::Assert(state == State::Drag, std::string("PaintingTileController.OnDrag state is ") +
-                                                   ToString(state) + ". Should be Drag."))
+    // The message is only built when it is needed: this runs every frame of a drag.
+    if (state != State::Drag) {
+        DebugUI::Assert(false, std::string("PaintingTileController.OnDrag state is ") + ToString(state) +
+                                   ". Should be Drag.");
         return;
+    }
     targetPosition = ClampToTrack(WenloUtil::CalcScreenPositionForObject(canvasPoint, Owner()));
 }
 
 void PaintingTileController::UpdateDrag(float dt) {
-    if (!DebugUI::Assert(state == State::Drag, std::string("PaintingTileController.UpdateDrag state is ") +
-                                                   ToString(state) + ". Should be Drag."))
+    if (state != State::Drag) {
+        DebugUI::Assert(false, std::string("PaintingTileController.UpdateDrag state is ") + ToString(state) +
+                                   ". Should be Drag.");
         return;
+    }
     const engine::Vec2 d = targetPosition - Position();
     const float distance = d.Length() / CANVAS_UNITS_PER_WORLD_UNIT;
     if (distance > 0 && dt > 0) {
