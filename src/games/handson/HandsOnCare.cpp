@@ -2,7 +2,7 @@
 
 #include "care/WenloUtil.h"
 #include "config/DefinitionManager.h"
-#include "customization/CustomizationItemDefinition.h"
+#include "config/CustomizationItemDefinition.h"
 #include "state/GameState.h"
 #include "state/WenloState.h"
 

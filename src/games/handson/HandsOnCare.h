@@ -4,7 +4,7 @@
 
 #include "config/MoodLevel.h"
 #include "platform/Sprite.h"
-#include "state/CustomizationItemType.h"
+#include "config/CustomizationItemType.h"
 
 namespace wenlo {
 
