@@ -161,6 +161,7 @@ void PaintingDragFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs/frame"] = static_cast<double>(g_allocations - before) / static_cast<double>(frames);
+    std::printf("PaintingDragFrame: %ld frames\n", frames);
     GameState::ResetInstance();
 }
 BENCHMARK(PaintingDragFrame);

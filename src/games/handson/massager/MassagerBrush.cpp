@@ -29,19 +29,25 @@ int MassagerBrush::Wipe(engine::Texture2D& target, engine::Vec2 p, engine::Pixel
     engine::Color32* pixels = target.MutablePixels32();
     const engine::Color32* brush = brush_->GetPixels32().data();
     const int bw = brush_->Width();
+    // Columns left of the picture land on its first column, right of it on its last; the ones
+    // between need no clamp.
+    const int inLo = std::clamp(-x0, 0, width_), inHi = std::clamp(tw - x0, inLo, width_);
+    const int* columns = columns_.data();
     int cleared = 0;
+    auto wipe = [&cleared](engine::Color32& px, uint8_t amount) {
+        const uint8_t before = px.a;
+        const uint8_t after = before > amount ? static_cast<uint8_t>(before - amount) : 0;
+        px.a = after;
+        cleared += (before >= WIPEABLE_ALPHA) & (after < WIPEABLE_ALPHA);
+    };
     for (int j = 0; j < height_; ++j) {
         const int y = std::clamp(y0 + j, 0, th - 1);
         engine::Color32* row = pixels + static_cast<size_t>(y) * tw;
         const engine::Color32* brushRow = brush + static_cast<size_t>(rows_[j]) * bw;
-        for (int i = 0; i < width_; ++i) {
-            engine::Color32& px = row[std::clamp(x0 + i, 0, tw - 1)];
-            const uint8_t before = px.a;
-            const uint8_t wipe = brushRow[columns_[i]].a;
-            const uint8_t after = before > wipe ? static_cast<uint8_t>(before - wipe) : 0;
-            px.a = after;
-            cleared += before >= WIPEABLE_ALPHA && after < WIPEABLE_ALPHA;
-        }
+        for (int i = 0; i < inLo; ++i) wipe(row[0], brushRow[columns[i]].a);
+        engine::Color32* at = row + (x0 + inLo);
+        for (int i = inLo; i < inHi; ++i) wipe(at[i - inLo], brushRow[columns[i]].a);
+        for (int i = inHi; i < width_; ++i) wipe(row[tw - 1], brushRow[columns[i]].a);
     }
     const int left = std::clamp(x0, 0, tw - 1), right = std::clamp(x0 + width_ - 1, 0, tw - 1);
     const int bottom = std::clamp(y0, 0, th - 1), top = std::clamp(y0 + height_ - 1, 0, th - 1);
