@@ -45,8 +45,10 @@ int MassagerBrush::Wipe(engine::Texture2D& target, engine::Vec2 p, engine::Pixel
         engine::Color32* row = pixels + static_cast<size_t>(y) * tw;
         const engine::Color32* brushRow = brush + static_cast<size_t>(rows_[j]) * bw;
         for (int i = 0; i < inLo; ++i) wipe(row[0], brushRow[columns[i]].a);
-        engine::Color32* at = row + (x0 + inLo);
-        for (int i = inLo; i < inHi; ++i) wipe(at[i - inLo], brushRow[columns[i]].a);
+        if (inHi > inLo) {
+            engine::Color32* at = row + (x0 + inLo);
+            for (int i = inLo; i < inHi; ++i) wipe(at[i - inLo], brushRow[columns[i]].a);
+        }
         for (int i = inHi; i < width_; ++i) wipe(row[tw - 1], brushRow[columns[i]].a);
     }
     const int left = std::clamp(x0, 0, tw - 1), right = std::clamp(x0 + width_ - 1, 0, tw - 1);
