@@ -14,14 +14,14 @@
 #include <cstdlib>
 #include <new>
 
+#include "audio/AudioManagerScene.h"
+#include "config/DefinitionManager.h"
 #include "games/handson/massager/MassagerGame.h"
 #include "games/handson/massager/MassagerGameScene.h"
 #include "games/handson/painting/PaintingGame.h"
 #include "games/handson/painting/PaintingGameScene.h"
 #include "games/handson/painting/PaintingSlotController.h"
 #include "games/handson/painting/PaintingTileController.h"
-#include "audio/AudioManagerScene.h"
-#include "config/DefinitionManager.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -115,8 +115,8 @@ void MassagerWipeFrame(benchmark::State& state) {
     }
     state.counters["allocs/frame"] = static_cast<double>(g_allocations - before) / static_cast<double>(frames);
     state.counters["brush px"] = bench.game->brushWidth * bench.game->brushHeight;
-    std::printf("MassagerWipeFrame: %ld frames, state %s, %d cleared\n", frames, MassagerGame::ToString(bench.game->state),
-                bench.game->clearPixels);
+    std::printf("MassagerWipeFrame: %ld frames, state %s, %d cleared\n", frames,
+                MassagerGame::ToString(bench.game->state), bench.game->clearPixels);
 }
 BENCHMARK(MassagerWipeFrame);
 

@@ -77,8 +77,10 @@ void GradientBands::Paint(const Mesh2D& mesh, Mesh2D& out) const {
         bool valid = true;
         for (int k = 0; k < 3; ++k) {
             uint32_t i = mesh.indices[t + k];
-            if (i >= mesh.vertices.size()) valid = false;
-            else tri[k] = mesh.vertices[i];
+            if (i >= mesh.vertices.size())
+                valid = false;
+            else
+                tri[k] = mesh.vertices[i];
         }
         if (!valid) continue;
         for (int s = 0; s <= nb; ++s) {

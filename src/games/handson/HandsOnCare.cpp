@@ -1,8 +1,8 @@
 #include "games/handson/HandsOnCare.h"
 
 #include "care/WenloUtil.h"
-#include "config/DefinitionManager.h"
 #include "config/CustomizationItemDefinition.h"
+#include "config/DefinitionManager.h"
 #include "state/GameState.h"
 #include "state/WenloState.h"
 

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "config/CustomizationItemType.h"
 #include "config/MoodLevel.h"
 #include "platform/Sprite.h"
-#include "config/CustomizationItemType.h"
 
 namespace wenlo {
 

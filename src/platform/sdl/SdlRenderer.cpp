@@ -324,6 +324,11 @@ void SdlRenderer::DrawBands(const Mesh2D& mesh, const Sprite* sprite, const Mate
     }
     SDL_Texture* shape = entry ? textures_->Silhouette(*entry, sprite->textureName, sprite->texture) : nullptr;
     if (entry && !shape) return;
+    LoadWholeMesh(mesh);
+    Submit(shape, nullptr, material);
+}
+
+void SdlRenderer::LoadWholeMesh(const Mesh2D& mesh) {
     vertices_.clear();
     indices_.clear();
     for (const Vertex2D& v : mesh.vertices) {
@@ -331,7 +336,6 @@ void SdlRenderer::DrawBands(const Mesh2D& mesh, const Sprite* sprite, const Mate
         vertices_.push_back({{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     }
     for (uint32_t i : mesh.indices) indices_.push_back(static_cast<int>(i));
-    Submit(shape, nullptr, material);
 }
 
 void SdlRenderer::Submit(SDL_Texture* texture, SDL_Texture* silhouette, const Material* material) {
@@ -443,13 +447,7 @@ void SdlRenderer::DrawParticles(const ParticleSystem& ps) {
     }
     // No sprite: soft round dots.
     SdlTextureCache::Entry* dot = textures_->SoftDot();
-    vertices_.clear();
-    indices_.clear();
-    for (const Vertex2D& v : mesh.vertices) {
-        Vec2 p = viewport_.ToOutput(v.position);
-        vertices_.push_back({{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
-    }
-    for (uint32_t i : mesh.indices) indices_.push_back(static_cast<int>(i));
+    LoadWholeMesh(mesh);
     // The dot is white already, so it is its own silhouette.
     Submit(dot ? dot->texture : nullptr, dot ? dot->texture : nullptr, ps.material);
 }

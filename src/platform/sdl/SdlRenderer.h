@@ -68,6 +68,8 @@ private:
     void DrawMesh(const Mesh2D& mesh, const Sprite* sprite, const Material* material);
     // A mesh already coloured by its bands, through the silhouette of the whole picture.
     void DrawBands(const Mesh2D& mesh, const Sprite* sprite, const Material* material);
+    // vertices_ / indices_ from a mesh whose uvs cover the whole texture.
+    void LoadWholeMesh(const Mesh2D& mesh);
     void DrawParticles(const ParticleSystem& system);
     // Submits vertices_ / indices_ with one texture, honouring the material's kind.
     void Submit(SDL_Texture* texture, SDL_Texture* silhouette, const Material* material);

@@ -37,13 +37,20 @@ protected:
         nlohmann::json save = {
             {"ver", 13},
             {"state",
-             {{"ver", 2}, {"mood", mood}, {"lastTimePlayedUtc", now.Ticks() - engine::DateTime::FILE_TIME_EPOCH_TICKS}}},
+             {{"ver", 2},
+              {"mood", mood},
+              {"lastTimePlayedUtc", now.Ticks() - engine::DateTime::FILE_TIME_EPOCH_TICKS}}},
             {"tutorialState", {{"ver", 1}, {"tutorialsDone", ShippedTutorialIds()}}},
             {"progressionState",
              {{"ver", 1},
               {"calendarState",
-               {{"ID", ""}, {"wenloObjects", {shown("Massager Button")}}, {"day1", true}, {"day2", true}, {"skipDay", true}}},
-              {"objectCollectionStates", {{{"ID", "HandsOnCollection"}, {"wenloObjects", {shown("Painting Button")}}}}}}},
+               {{"ID", ""},
+                {"wenloObjects", {shown("Massager Button")}},
+                {"day1", true},
+                {"day2", true},
+                {"skipDay", true}}},
+              {"objectCollectionStates",
+               {{{"ID", "HandsOnCollection"}, {"wenloObjects", {shown("Painting Button")}}}}}}},
         };
         std::filesystem::create_directories(data);
         std::ofstream(data + "/gameState.dat") << save.dump();

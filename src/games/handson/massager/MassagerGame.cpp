@@ -8,16 +8,15 @@
 #include "customization/MiniGameCustomization.h"
 #include "debug/OverlayEffects.h"
 #include "flow/GameFlowManager.h"
-#include "flow/InteractionMenu.h"
 #include "games/handson/HandsOnCare.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/GradientBands.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Services.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
 
@@ -57,19 +56,8 @@ engine::AnalyticsParameters MassagerGame::GetCustomizationSettings() const {
 }
 
 void MassagerGame::OnEnable() {
-    if (GameFlowManager* flow = GameFlowManager::Instance()) {
-        flow->ClearCurrentInteraction();
-        closeSubscription_ = flow->OnCloseInteraction.Subscribe([this] { OnCloseButton(); });
-    }
-    if (InteractionMenu* menu = InteractionMenu::Instance()) {
-        menu->Clear();
-        customizationSubscription_ =
-            menu->OnInteractionCustomization.Subscribe([this](int index) { OnCustomizationButton(index); });
-        tutorialSubscription_ = menu->OnInteractionTutorial.Subscribe([this] {
-            if (host) host->ShowTutorial();
-        });
-        menu->SetCustomization(0, "Scenes");
-    }
+    menus_.Connect(
+        host, "Scenes", [this] { OnCloseButton(); }, [this](int index) { OnCustomizationButton(index); });
     if (definition && host) {
         std::vector<HandsOnCare::Look> looks;
         for (const auto& entry : definition->customization)
@@ -91,11 +79,7 @@ void MassagerGame::Start() {
             overlayEffects = overlay->GetComponent<OverlayEffects>();
 }
 
-void MassagerGame::OnDisable() {
-    closeSubscription_.Cancel();
-    customizationSubscription_.Cancel();
-    tutorialSubscription_.Cancel();
-}
+void MassagerGame::OnDisable() { menus_.Disconnect(); }
 
 void MassagerGame::OnCloseButton() {
     if (state != State::Active && state != State::ActiveWait) return;
@@ -125,8 +109,7 @@ void MassagerGame::Update(float dt) {
 }
 
 void MassagerGame::UpdateInitialize() {
-    if (!definition || definition->customization.empty() || receiverShapes.empty() || !touchReceiver ||
-        !touchBlocker) {
+    if (!definition || definition->customization.empty() || receiverShapes.empty() || !touchReceiver || !touchBlocker) {
         engine::LogError("MassagerGame: the scene has no shapes, layers or scenes to play with.");
         state = State::Wait;
         return;
@@ -312,8 +295,7 @@ void MassagerGame::UpdateActive(float dt) {
         currentMoodFeedback =
             HandsOnCare::Mood() + static_cast<float>(clearPixels) * FEEDBACK_BOOST / std::max(pixelsInTexture, 1.0f);
         // Receiver pixels from its centre: the layer is sized to its stencil, a pixel a unit.
-        const engine::Vec2 local =
-            touchReceiver->Transform().WorldToLocal().Apply(WenloUtil::GetTouchInfo().pos);
+        const engine::Vec2 local = touchReceiver->Transform().WorldToLocal().Apply(WenloUtil::GetTouchInfo().pos);
         const engine::Vec2 size = touchReceiver->Transform().Size();
         p = {local.x * static_cast<float>(receiverTexture.Width()) / std::max(size.x, 1.0f),
              local.y * static_cast<float>(receiverTexture.Height()) / std::max(size.y, 1.0f)};

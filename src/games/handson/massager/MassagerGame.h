@@ -5,11 +5,11 @@
 
 #include "config/MoodLevel.h"
 #include "config/Palette.h"
+#include "games/handson/HandsOnMenuLink.h"
 #include "games/handson/massager/MassagerBrush.h"
 #include "games/handson/massager/MassagerGameDefinition.h"
 #include "platform/Analytics.h"
 #include "platform/Component.h"
-#include "platform/Event.h"
 #include "platform/Material.h"
 #include "platform/Texture2D.h"
 
@@ -128,9 +128,7 @@ private:
 
     MassagerBrush brush_;
     std::vector<std::pair<const engine::Texture2D*, int>> wipeableCounts_;
-    engine::Subscription closeSubscription_;
-    engine::Subscription customizationSubscription_;
-    engine::Subscription tutorialSubscription_;
+    HandsOnMenuLink menus_;
     bool providerAdded_ = false;
 };
 

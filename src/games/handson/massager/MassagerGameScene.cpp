@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "debug/OverlayEffects.h"
+#include "games/handson/HandsOnScene.h"
 #include "games/handson/massager/MassagerGame.h"
 #include "games/handson/massager/MassagerSounds.h"
 #include "minigame/WenloMiniGame.h"
@@ -21,9 +22,6 @@ namespace wenlo {
 
 namespace {
 
-constexpr int BACKGROUND_SORTING_ORDER = 20;
-constexpr int INTERACTION_SORTING_ORDER = 21;
-constexpr int OVERLAY_SORTING_ORDER = 22;
 constexpr engine::Vec2 SHAPE_CENTRE{0, -40};
 
 Gradient G(int count, unsigned a, unsigned b, unsigned c = 0, unsigned d = 0) {
@@ -38,7 +36,8 @@ MoodPalette DuskPalette() {
     p.neutralMoodPalette.gradients = {G(4, 0xDCE6CC, 0xB3C79D, 0x86A07A, 0x5A7658), G(3, 0xF6E9D3, 0xCFA27F, 0xA97457)};
     p.goodMoodPalette.gradients = {G(4, 0xFDE4C6, 0xF7C08F, 0xEE9E6B, 0xC8744A), G(3, 0xF6D9D6, 0xE5AAAE, 0xC77F8C)};
     p.veryGoodMoodPalette.gradients = {G(4, 0xF8DC97, 0xF7C08F, 0xE5AAAE, 0xC77F8C),
-                                       G(4, 0xFFF1CF, 0xF8DC97, 0xEDBE62, 0xEE9E6B), G(3, 0xD3EAE5, 0x9CCAC3, 0x66A19E)};
+                                       G(4, 0xFFF1CF, 0xF8DC97, 0xEDBE62, 0xEE9E6B),
+                                       G(3, 0xD3EAE5, 0x9CCAC3, 0x66A19E)};
     return p;
 }
 
@@ -48,7 +47,8 @@ MoodPalette GardenPalette() {
     p.badMoodPalette.gradients = {G(3, 0xDCE6CC, 0xB3C79D, 0x5A7658), G(3, 0xE6D1B1, 0xCFA27F, 0x7A4E3E)};
     p.neutralMoodPalette.gradients = {G(4, 0xF6E9D3, 0xDCE6CC, 0x86A07A, 0x5A7658), G(3, 0xF6D9D6, 0xE5AAAE, 0x94566A)};
     p.goodMoodPalette.gradients = {G(4, 0xF8DC97, 0xDCE6CC, 0xB3C79D, 0x86A07A), G(3, 0xFDE4C6, 0xE5AAAE, 0xC77F8C)};
-    p.veryGoodMoodPalette.gradients = {G(4, 0xFFF1CF, 0xF8DC97, 0xB3C79D, 0x86A07A), G(4, 0xF6D9D6, 0xE5AAAE, 0xC77F8C, 0x94566A)};
+    p.veryGoodMoodPalette.gradients = {G(4, 0xFFF1CF, 0xF8DC97, 0xB3C79D, 0x86A07A),
+                                       G(4, 0xF6D9D6, 0xE5AAAE, 0xC77F8C, 0x94566A)};
     return p;
 }
 
@@ -58,27 +58,9 @@ MoodPalette SeaPalette() {
     p.badMoodPalette.gradients = {G(3, 0xD3EAE5, 0x66A19E, 0x2F3262), G(4, 0xDCD2E6, 0x9CCAC3, 0x66A19E, 0x427679)};
     p.neutralMoodPalette.gradients = {G(4, 0xD3EAE5, 0x9CCAC3, 0x66A19E, 0x427679), G(3, 0xFFF9EF, 0x9CCAC3, 0x427679)};
     p.goodMoodPalette.gradients = {G(4, 0xFDE4C6, 0xD3EAE5, 0x9CCAC3, 0x66A19E), G(3, 0xF8DC97, 0x9CCAC3, 0x427679)};
-    p.veryGoodMoodPalette.gradients = {G(4, 0xFFF1CF, 0xF8DC97, 0x9CCAC3, 0x66A19E), G(4, 0xF6D9D6, 0xFDE4C6, 0xD3EAE5, 0x9CCAC3)};
+    p.veryGoodMoodPalette.gradients = {G(4, 0xFFF1CF, 0xF8DC97, 0x9CCAC3, 0x66A19E),
+                                       G(4, 0xF6D9D6, 0xFDE4C6, 0xD3EAE5, 0x9CCAC3)};
     return p;
-}
-
-engine::CanvasGroup* AddLayer(engine::SceneObject& object, int sortingOrder) {
-    object.Transform().Stretch();
-    auto* canvas = object.AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    canvas->overrideSorting = true;
-    return object.AddComponent<engine::CanvasGroup>();
-}
-
-engine::Image* AddImage(engine::SceneObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
-                        engine::Color color = engine::Color::White()) {
-    engine::SceneObject* o = parent.CreateChild(name);
-    o->Transform().anchoredPosition = position;
-    o->Transform().SetSize(size);
-    auto* image = o->AddComponent<engine::Image>();
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
 }
 
 // A soft disc for when the art cannot be read, so the game still plays.
@@ -142,26 +124,29 @@ std::unique_ptr<engine::SceneObject> BuildMassagerGame() {
     root->Transform().Stretch();
 
     engine::SceneObject* background = root->CreateChild("MassagerBackground");
-    engine::CanvasGroup* backgroundCanvas = AddLayer(*background, BACKGROUND_SORTING_ORDER);
-    engine::SceneObject* backgroundPanelObject = background->CreateChild("MassagerBackgroundPanel");
-    backgroundPanelObject->Transform().Stretch();
-    auto* backgroundPanel = backgroundPanelObject->AddComponent<engine::CanvasGroup>();
-    AddImage(*backgroundPanelObject, "MassagerBase", {0, 0}, {750, 1334}, engine::Color::Hex(0x3A2D52));
-    engine::Image* moodFeedback = AddImage(*backgroundPanelObject, "MassagerMoodFeedback", {0, 0}, {750, 1334});
+    engine::CanvasGroup* backgroundCanvas = HandsOnScene::AddLayer(*background, HandsOnScene::BACKGROUND_SORTING_ORDER);
+    auto* backgroundPanel = HandsOnScene::AddPanel(*background, "MassagerBackgroundPanel");
+    engine::SceneObject* backgroundPanelObject = backgroundPanel->Owner();
+    HandsOnScene::AddImage(*backgroundPanelObject, "MassagerBase", "", {0, 0}, {750, 1334},
+                           engine::Color::Hex(0x3A2D52));
+    engine::Image* moodFeedback =
+        HandsOnScene::AddImage(*backgroundPanelObject, "MassagerMoodFeedback", "", {0, 0}, {750, 1334});
     moodFeedback->color.a = 0;
-    engine::Image* boost = AddImage(*backgroundPanelObject, "MassagerBoostMoodFeedback", {0, 0}, {750, 1334},
-                                    engine::Color::Hex(0xFFF1CF, 0));
+    engine::Image* boost = HandsOnScene::AddImage(*backgroundPanelObject, "MassagerBoostMoodFeedback", "", {0, 0},
+                                                  {750, 1334}, engine::Color::Hex(0xFFF1CF, 0));
     background->SetActive(false);
 
     engine::SceneObject* interaction = root->CreateChild("MassagerInteraction");
-    engine::CanvasGroup* interactionCanvas = AddLayer(*interaction, INTERACTION_SORTING_ORDER);
-    engine::SceneObject* panelObject = interaction->CreateChild("MassagerPanel");
-    panelObject->Transform().Stretch();
-    auto* panel = panelObject->AddComponent<engine::CanvasGroup>();
+    engine::CanvasGroup* interactionCanvas =
+        HandsOnScene::AddLayer(*interaction, HandsOnScene::INTERACTION_SORTING_ORDER);
+    auto* panel = HandsOnScene::AddPanel(*interaction, "MassagerPanel");
+    engine::SceneObject* panelObject = panel->Owner();
     // The whole screen takes the finger, so a wipe that starts beside the shape still counts.
-    AddImage(*panelObject, "MassagerTouchArea", {0, 0}, {750, 1334}, {1, 1, 1, 0})->raycastTarget = true;
-    engine::Image* blocker = AddImage(*panelObject, "MassagerTouchBlocker", SHAPE_CENTRE, {100, 100});
-    engine::Image* receiver = AddImage(*panelObject, "MassagerTouchReceiver", SHAPE_CENTRE, {100, 100});
+    HandsOnScene::AddImage(*panelObject, "MassagerTouchArea", "", {0, 0}, {750, 1334}, {1, 1, 1, 0})->raycastTarget =
+        true;
+    engine::Image* blocker = HandsOnScene::AddImage(*panelObject, "MassagerTouchBlocker", "", SHAPE_CENTRE, {100, 100});
+    engine::Image* receiver =
+        HandsOnScene::AddImage(*panelObject, "MassagerTouchReceiver", "", SHAPE_CENTRE, {100, 100});
     engine::SceneObject* particlesObject = receiver->Owner()->CreateChild("MassagerTouchParticles");
     auto* particles = particlesObject->AddComponent<engine::ParticleSystem>();
     particles->playOnAwake = false;
@@ -178,14 +163,14 @@ std::unique_ptr<engine::SceneObject> BuildMassagerGame() {
     particles->sizeAtDeath = 0.3f;
 
     engine::SceneObject* overlay = root->CreateChild("MassagerOverlay");
-    engine::CanvasGroup* overlayCanvas = AddLayer(*overlay, OVERLAY_SORTING_ORDER);
+    engine::CanvasGroup* overlayCanvas = HandsOnScene::AddLayer(*overlay, HandsOnScene::OVERLAY_SORTING_ORDER);
     overlayCanvas->blocksRaycasts = false;
     engine::SceneObject* flashObject = overlay->CreateChild("Overlay Effect Canvas");
     flashObject->Transform().Stretch();
     auto* flashGroup = flashObject->AddComponent<engine::CanvasGroup>();
     flashGroup->alpha = 0;
     flashGroup->blocksRaycasts = false;
-    AddImage(*flashObject, "MassagerFlash", {0, 0}, {750, 1334}, engine::Color::White());
+    HandsOnScene::AddImage(*flashObject, "MassagerFlash", "", {0, 0}, {750, 1334}, engine::Color::White());
     flashObject->AddComponent<OverlayEffects>()->massagerCompletionCanvasGroup = flashGroup;
     overlay->SetActive(false);
 

@@ -18,7 +18,8 @@ std::shared_ptr<const engine::AudioClip> MassagerSounds::Hum() {
             const float t = static_cast<float>(i) / engine::AudioClip::DEFAULT_FREQUENCY;
             // A low motor note and its soft octave, wobbling a little like a hand-held motor.
             const float wobble = 1 + 0.25f * std::sin(TAU * 7 * t);
-            const float tone = std::sin(TAU * 98 * t) + 0.35f * std::sin(TAU * 196 * t) + 0.12f * std::sin(TAU * 294 * t);
+            const float tone =
+                std::sin(TAU * 98 * t) + 0.35f * std::sin(TAU * 196 * t) + 0.12f * std::sin(TAU * 294 * t);
             samples[i] = tone * wobble;
         }
         engine::synth::NormalizePeak(samples, 0.35f);

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "audio/AudioManager.h"
-#include "config/StringHash.h"
 #include "care/WenloUtil.h"
+#include "config/StringHash.h"
 #include "customization/MiniGameCustomization.h"
 #include "flow/GameFlowManager.h"
-#include "flow/InteractionMenu.h"
 #include "games/handson/HandsOnCare.h"
 #include "games/handson/painting/PaintingSlotController.h"
 #include "games/handson/painting/PaintingTileController.h"
@@ -91,19 +90,8 @@ engine::AnalyticsParameters PaintingGame::GetCustomizationSettings() const {
 void PaintingGame::OnEnable() {
     tileMaterial = tileMaterialSetting;
     ClearSlots();
-    if (GameFlowManager* flow = GameFlowManager::Instance()) {
-        flow->ClearCurrentInteraction();
-        closeSubscription_ = flow->OnCloseInteraction.Subscribe([this] { OnCloseButton(); });
-    }
-    if (InteractionMenu* menu = InteractionMenu::Instance()) {
-        menu->Clear();
-        customizationSubscription_ =
-            menu->OnInteractionCustomization.Subscribe([this](int index) { OnCustomizationButton(index); });
-        tutorialSubscription_ = menu->OnInteractionTutorial.Subscribe([this] {
-            if (host) host->ShowTutorial();
-        });
-        menu->SetCustomization(0, "Paintings");
-    }
+    menus_.Connect(
+        host, "Paintings", [this] { OnCloseButton(); }, [this](int index) { OnCustomizationButton(index); });
     if (definition && host) {
         std::vector<HandsOnCare::Look> looks;
         for (const auto& entry : definition->customization)
@@ -122,11 +110,7 @@ void PaintingGame::Start() {
     Step(0);
 }
 
-void PaintingGame::OnDisable() {
-    closeSubscription_.Cancel();
-    customizationSubscription_.Cancel();
-    tutorialSubscription_.Cancel();
-}
+void PaintingGame::OnDisable() { menus_.Disconnect(); }
 
 void PaintingGame::OnCloseButton() {
     if (!host) return;
@@ -170,9 +154,10 @@ void PaintingGame::UpdateInitialize() {
         state = State::Wait;
         return;
     }
-    customizationIndex = host ? MiniGameCustomization::GetCustomizationIndex(
-                                    host->definitionID, CustomizationItemType::PaintingPainting, definition->customization)
-                              : 0;
+    customizationIndex =
+        host ? MiniGameCustomization::GetCustomizationIndex(host->definitionID, CustomizationItemType::PaintingPainting,
+                                                            definition->customization)
+             : 0;
     const engine::Sprite& painting = CurrentCustomization()->painting;
     if (GameFlowManager* flow = GameFlowManager::Instance()) {
         const engine::Color wallColor = flow->GetWallColor();
@@ -320,7 +305,8 @@ void PaintingGame::StartSuccess() {
 void PaintingGame::UpdateSuccess(float dt) {
     const float t = successAnimationTimer;
     tileMaterial.SetColor("_BlendColor", engine::Color::White());
-    tileMaterial.SetFloat("_BlendT", t < FLASH_TIME ? (1 - InverseLerp(0.1f, 1, InverseLerp(0, FLASH_TIME, t))) * 0.6f : 0);
+    tileMaterial.SetFloat("_BlendT",
+                          t < FLASH_TIME ? (1 - InverseLerp(0.1f, 1, InverseLerp(0, FLASH_TIME, t))) * 0.6f : 0);
     successAnimationTimer += dt;
     if (successAnimationTimer >= SUCCESS_TIME) {
         state = State::Wait;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "config/MoodLevel.h"
+#include "games/handson/HandsOnMenuLink.h"
 #include "games/handson/painting/PaintingGameDefinition.h"
 #include "platform/Analytics.h"
 #include "platform/Component.h"
-#include "platform/Event.h"
 #include "platform/Material.h"
 #include "platform/Sprite.h"
 
@@ -110,9 +110,7 @@ private:
     const PaintingGameDefinition::CustomizationDefinition* CurrentCustomization() const;
     void DoMoodFeedback(float dt);
 
-    engine::Subscription closeSubscription_;
-    engine::Subscription customizationSubscription_;
-    engine::Subscription tutorialSubscription_;
+    HandsOnMenuLink menus_;
     bool providerAdded_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "games/handson/painting/PaintingGameScene.h"
 
+#include "games/handson/HandsOnScene.h"
 #include "games/handson/painting/PaintingGame.h"
 #include "games/handson/painting/PaintingSlotController.h"
 #include "games/handson/painting/PaintingTileController.h"
@@ -14,33 +15,10 @@ namespace wenlo {
 
 namespace {
 
-// Above the bedroom's canvases, below the overlays of the game flow.
-constexpr int BACKGROUND_SORTING_ORDER = 20;
-constexpr int INTERACTION_SORTING_ORDER = 21;
 // Every painting is this many canvas units square, which 2, 3 and 4 divide.
 constexpr float PAINTING_SIZE = 540;
 constexpr engine::Vec2 PUZZLE_CENTRE{0, 60};
 constexpr float GUIDE_ALPHA = 0.16f;
-
-engine::CanvasGroup* AddLayer(engine::SceneObject& object, int sortingOrder) {
-    object.Transform().Stretch();
-    auto* canvas = object.AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    canvas->overrideSorting = true;
-    return object.AddComponent<engine::CanvasGroup>();
-}
-
-engine::Image* AddImage(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
-                        engine::Vec2 position, engine::Vec2 size, engine::Color color = engine::Color::White()) {
-    engine::SceneObject* o = parent.CreateChild(name);
-    o->Transform().anchoredPosition = position;
-    o->Transform().SetSize(size);
-    auto* image = o->AddComponent<engine::Image>();
-    if (!sprite.empty()) image->sprite = engine::Sprite::Named(sprite);
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
 
 engine::SceneObject* AddGroup(engine::SceneObject& parent, const std::string& name) {
     engine::SceneObject* o = parent.CreateChild(name);
@@ -96,34 +74,34 @@ std::unique_ptr<engine::SceneObject> BuildPaintingGame() {
     root->Transform().Stretch();
 
     engine::SceneObject* background = root->CreateChild("PaintingBackground");
-    engine::CanvasGroup* backgroundCanvas = AddLayer(*background, BACKGROUND_SORTING_ORDER);
-    engine::SceneObject* backgroundPanelObject = background->CreateChild("PaintingBackgroundPanel");
-    backgroundPanelObject->Transform().Stretch();
-    auto* backgroundPanel = backgroundPanelObject->AddComponent<engine::CanvasGroup>();
-    engine::Image* wall = AddImage(*backgroundPanelObject, "PaintingWall", "room/wall", {0, 0}, {1572, 1334});
+    engine::CanvasGroup* backgroundCanvas = HandsOnScene::AddLayer(*background, HandsOnScene::BACKGROUND_SORTING_ORDER);
+    auto* backgroundPanel = HandsOnScene::AddPanel(*background, "PaintingBackgroundPanel");
+    engine::SceneObject* backgroundPanelObject = backgroundPanel->Owner();
+    engine::Image* wall =
+        HandsOnScene::AddImage(*backgroundPanelObject, "PaintingWall", "room/wall", {0, 0}, {1572, 1334});
     engine::Image* moodFeedback =
-        AddImage(*backgroundPanelObject, "PaintingMoodFeedback", "fx/glow", PUZZLE_CENTRE, {1000, 1000});
+        HandsOnScene::AddImage(*backgroundPanelObject, "PaintingMoodFeedback", "fx/glow", PUZZLE_CENTRE, {1000, 1000});
     moodFeedback->color.a = 0;
-    engine::Image* boost = AddImage(*backgroundPanelObject, "PaintingBoostMoodFeedback", "fx/glow", PUZZLE_CENTRE,
-                                    {760, 760}, engine::Color::Hex(0xFFF1CF, 0));
-    AddImage(*backgroundPanelObject, "PaintingVignette", "overlay/vignette", {0, 0}, {750, 1334},
-             {1, 1, 1, 0.6f});
+    engine::Image* boost = HandsOnScene::AddImage(*backgroundPanelObject, "PaintingBoostMoodFeedback", "fx/glow",
+                                                  PUZZLE_CENTRE, {760, 760}, engine::Color::Hex(0xFFF1CF, 0));
+    HandsOnScene::AddImage(*backgroundPanelObject, "PaintingVignette", "overlay/vignette", {0, 0}, {750, 1334},
+                           {1, 1, 1, 0.6f});
     background->SetActive(false);
 
     engine::SceneObject* interaction = root->CreateChild("PaintingInteraction");
-    engine::CanvasGroup* interactionCanvas = AddLayer(*interaction, INTERACTION_SORTING_ORDER);
-    engine::SceneObject* panelObject = interaction->CreateChild("PaintingPanel");
-    panelObject->Transform().Stretch();
-    auto* panel = panelObject->AddComponent<engine::CanvasGroup>();
+    engine::CanvasGroup* interactionCanvas =
+        HandsOnScene::AddLayer(*interaction, HandsOnScene::INTERACTION_SORTING_ORDER);
+    auto* panel = HandsOnScene::AddPanel(*interaction, "PaintingPanel");
+    engine::SceneObject* panelObject = panel->Owner();
 
-    AddImage(*panelObject, "PaintingFrame", "painting/frame", PUZZLE_CENTRE, {640, 640});
-    AddImage(*panelObject, "PaintingBacking", "", PUZZLE_CENTRE, {PAINTING_SIZE, PAINTING_SIZE},
-             engine::Color::Hex(0x3A2D52, 0.85f));
+    HandsOnScene::AddImage(*panelObject, "PaintingFrame", "painting/frame", PUZZLE_CENTRE, {640, 640});
+    HandsOnScene::AddImage(*panelObject, "PaintingBacking", "", PUZZLE_CENTRE, {PAINTING_SIZE, PAINTING_SIZE},
+                           engine::Color::Hex(0x3A2D52, 0.85f));
     engine::SceneObject* slotImages = AddGroup(*panelObject, "PaintingSlotImages");
     engine::SceneObject* slots = AddGroup(*panelObject, "PaintingSlots");
     engine::SceneObject* tiles = AddGroup(*panelObject, "PaintingTiles");
-    engine::Image* finished = AddImage(*panelObject, "PaintingFinishedPiece", "", PUZZLE_CENTRE,
-                                       {PAINTING_SIZE, PAINTING_SIZE});
+    engine::Image* finished = HandsOnScene::AddImage(*panelObject, "PaintingFinishedPiece", "", PUZZLE_CENTRE,
+                                                     {PAINTING_SIZE, PAINTING_SIZE});
 
     auto* host = interaction->AddComponent<WenloMiniGame>();
     host->gameId = WenloMiniGameId::Painting;

@@ -86,8 +86,8 @@ engine::Vec2 PaintingTileController::ClampToTrack(engine::Vec2 p) const {
 void PaintingTileController::DragTo(engine::Vec2 canvasPoint) {
     // The message is only built when it is needed: this runs every frame of a drag.
     if (state != State::Drag) {
-        DebugUI::Assert(false, std::string("PaintingTileController.OnDrag state is ") + ToString(state) +
-                                   ". Should be Drag.");
+        DebugUI::Assert(false,
+                        std::string("PaintingTileController.OnDrag state is ") + ToString(state) + ". Should be Drag.");
         return;
     }
     targetPosition = ClampToTrack(WenloUtil::CalcScreenPositionForObject(canvasPoint, Owner()));
@@ -95,8 +95,8 @@ void PaintingTileController::DragTo(engine::Vec2 canvasPoint) {
 
 void PaintingTileController::UpdateDrag(float dt) {
     if (state != State::Drag) {
-        DebugUI::Assert(false, std::string("PaintingTileController.UpdateDrag state is ") + ToString(state) +
-                                   ". Should be Drag.");
+        DebugUI::Assert(
+            false, std::string("PaintingTileController.UpdateDrag state is ") + ToString(state) + ". Should be Drag.");
         return;
     }
     const engine::Vec2 d = targetPosition - Position();

@@ -100,7 +100,8 @@ TEST(PaintingRules, GridSizeAndShuffleMovesFollowRecentUsesAndMoodLevel) {
                    Case{1, MoodLevel::Unset, 2, 2}, Case{6, MoodLevel::Unset, 3, 3}}) {
         const int n = PaintingGame::GridSizeForUses(c.uses);
         EXPECT_EQ(n, c.n) << c.uses << " uses";
-        EXPECT_EQ(PaintingGame::ShuffleMovesFor(c.uses, n, c.level), c.moves) << c.uses << " uses at " << ToString(c.level);
+        EXPECT_EQ(PaintingGame::ShuffleMovesFor(c.uses, n, c.level), c.moves)
+            << c.uses << " uses at " << ToString(c.level);
     }
 }
 
@@ -110,7 +111,8 @@ TEST(PaintingRules, TheSlicerCutsEqualCellsCountingRowsFromTheBottom) {
     EXPECT_EQ(cell.rect, (engine::Rect{360, 0, 180, 180})) << "541 div 3 is 180";
     EXPECT_EQ(cell.textureName, "painting/art_meadow");
     EXPECT_EQ(cell.pivot, (engine::Vec2{0.5f, 0.5f}));
-    EXPECT_EQ(TextureSlicer::Slice(picture, 2, 5, -1).rect, (engine::Rect{270, 0, 270, 270})) << "clamped into the grid";
+    EXPECT_EQ(TextureSlicer::Slice(picture, 2, 5, -1).rect, (engine::Rect{270, 0, 270, 270}))
+        << "clamped into the grid";
 }
 
 TEST_F(PaintingFixture, AfterTheShuffleThePictureIsNeverWholeAndEveryTileHasItsOwnPlaceButOne) {
@@ -209,8 +211,8 @@ TEST_F(PaintingFixture, AWholePictureFlashesWhiteForOneAndAHalfSecondsAndFinishe
         float t, blend;
     };
     float elapsed = game->successAnimationTimer;
-    for (auto s : {Sample{0.1f, 0.6f}, Sample{0.75f, (1 - 0.4f / 0.9f) * 0.6f}, Sample{1.45f, 0.6f * (1 - (1.45f / 1.5f - 0.1f) / 0.9f)},
-                   Sample{1.6f, 0}}) {
+    for (auto s : {Sample{0.1f, 0.6f}, Sample{0.75f, (1 - 0.4f / 0.9f) * 0.6f},
+                   Sample{1.45f, 0.6f * (1 - (1.45f / 1.5f - 0.1f) / 0.9f)}, Sample{1.6f, 0}}) {
         const float dt = s.t - elapsed;
         Step(1, dt);
         // A frame reads the timer before adding its own time.

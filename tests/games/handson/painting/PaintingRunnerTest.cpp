@@ -11,7 +11,8 @@ using Cell = std::pair<int, int>;
 
 Cell CellOf(const nlohmann::json& object, const std::map<Cell, std::pair<float, float>>& slots) {
     for (const auto& [cell, at] : slots)
-        if (std::fabs(at.first - float(object["center"][0])) < 1 && std::fabs(at.second - float(object["center"][1])) < 1)
+        if (std::fabs(at.first - float(object["center"][0])) < 1 &&
+            std::fabs(at.second - float(object["center"][1])) < 1)
             return cell;
     return {-1, -1};
 }
@@ -37,8 +38,10 @@ TEST_F(HandsOnRunner, APlayerSolvesTheFirstTwoByTwoPaintingAndTheCompanionFeelsI
     // Never sliding back the tile just moved walks the hole round every arrangement.
     std::string play = open + "dump state\n";
     int last = -1;
-    auto whole = [&] { return tileAt.count({0, 0}) && tileAt[{0, 0}] == 0 && tileAt.count({0, 1}) && tileAt[{0, 1}] == 1 &&
-                              tileAt.count({1, 0}) && tileAt[{1, 0}] == 2; };
+    auto whole = [&] {
+        return tileAt.count({0, 0}) && tileAt[{0, 0}] == 0 && tileAt.count({0, 1}) && tileAt[{0, 1}] == 1 &&
+               tileAt.count({1, 0}) && tileAt[{1, 0}] == 2;
+    };
     for (int moves = 0; moves < 12 && !whole(); ++moves) {
         Cell hole;
         for (const auto& [cell, at] : slots)
@@ -47,7 +50,8 @@ TEST_F(HandsOnRunner, APlayerSolvesTheFirstTwoByTwoPaintingAndTheCompanionFeelsI
             if (tileAt[from] == last) continue;
             const auto a = slots[from], b = slots[hole];
             play += "touch down " + std::to_string(a.first) + " " + std::to_string(a.second) + "\n";
-            play += "touch move " + std::to_string((a.first + b.first) / 2) + " " + std::to_string((a.second + b.second) / 2) + "\n";
+            play += "touch move " + std::to_string((a.first + b.first) / 2) + " " +
+                    std::to_string((a.second + b.second) / 2) + "\n";
             play += "touch move " + std::to_string(b.first) + " " + std::to_string(b.second) + "\n";
             play += "wait 0.6\ntouch up " + std::to_string(b.first) + " " + std::to_string(b.second) + "\n";
             last = tileAt[from];
