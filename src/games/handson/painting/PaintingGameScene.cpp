@@ -48,6 +48,12 @@ std::unique_ptr<engine::SceneObject> TileTemplate() {
     auto* image = o->AddComponent<engine::Image>();
     image->raycastTarget = true;
     o->AddComponent<PaintingTileController>()->image = image;
+    // A faint edge, so neighbouring tiles read as pieces.
+    engine::SceneObject* edge = o->CreateChild("Tile Edge");
+    edge->Transform().Stretch();
+    auto* edgeImage = edge->AddComponent<engine::Image>();
+    edgeImage->sprite = engine::Sprite::Named("painting/tile_edge");
+    edgeImage->raycastTarget = false;
     o->SetActive(false);
     return o;
 }
