@@ -63,6 +63,25 @@ int MassagerBrush::CountWipeable(const engine::Texture2D& texture) {
     return n;
 }
 
+bool MassagerBrush::Wipes(const engine::Texture2D& brush) {
+    for (const engine::Color32& p : brush.GetPixels32())
+        if (p.a > 0) return true;
+    return false;
+}
+
+std::unique_ptr<engine::Texture2D> MassagerBrush::Disc(int size, bool soft, const std::string& name) {
+    auto t = std::make_unique<engine::Texture2D>(size, size, name);
+    const float r = static_cast<float>(size) / 2;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r) / r;
+            const float a = d >= 1 ? 0 : soft ? std::min(1.0f, (1 - d) * 2) : 1;
+            t->SetPixel(x, y, {1, 1, 1, a});
+        }
+    t->Apply();
+    return t;
+}
+
 void MassagerBrush::ClearRest(engine::Texture2D& texture) {
     engine::Color32* p = texture.MutablePixels32();
     const size_t count = static_cast<size_t>(texture.Width()) * static_cast<size_t>(texture.Height());

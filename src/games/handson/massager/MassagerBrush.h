@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Math.h"
@@ -25,6 +27,11 @@ public:
     int Wipe(engine::Texture2D& target, engine::Vec2 p, engine::PixelRect& changed) const;
 
     static int CountWipeable(const engine::Texture2D& texture);
+    // Whether some pixel of the brush wipes at all.
+    static bool Wipes(const engine::Texture2D& brush);
+    // A white disc `size` pixels across, solid or fading to its rim: the stand-in for a stencil
+    // or brush that cannot be used.
+    static std::unique_ptr<engine::Texture2D> Disc(int size, bool soft, const std::string& name);
     // Every pixel still wipeable goes transparent.
     static void ClearRest(engine::Texture2D& texture);
 

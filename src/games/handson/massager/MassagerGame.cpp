@@ -127,15 +127,35 @@ void MassagerGame::ChooseBrushAndParticles() {
     const MoodLevel level = HandsOnCare::CurrentMoodLevel();
     const size_t index = std::min(static_cast<size_t>(NormalizedMoodLevel(level)), receiverShapes.size() - 1);
     shapeStencil = receiverShapes[index];
+    // A round must always be possible to finish: a shape with nothing to wipe, or a brush that
+    // wipes nothing, gives way to a plain disc.
+    if (!shapeStencil || WipeablePixels(shapeStencil) == 0) {
+        if (!fallbackStencil_) {
+            engine::LogWarning(std::string("MassagerGame: the shape at ") + wenlo::ToString(level) +
+                               " has nothing to wipe; a disc stands in.");
+            fallbackStencil_ = MassagerBrush::Disc(FALLBACK_SHAPE_SIZE, false, "MassagerFallbackShape");
+        }
+        shapeStencil = fallbackStencil_.get();
+    }
+    const engine::Texture2D* brush = brushTexture;
+    if (!brush || !MassagerBrush::Wipes(*brush)) {
+        if (!fallbackBrush_) {
+            engine::LogWarning("MassagerGame: the brush wipes nothing; a soft disc stands in.");
+            fallbackBrush_ = MassagerBrush::Disc(FALLBACK_BRUSH_SIZE, true, "MassagerFallbackBrush");
+        }
+        brush = fallbackBrush_.get();
+    }
     brushFactor = definition->brushFactors.GetValue(level);
     if (!(brushFactor > 0) || !std::isfinite(brushFactor)) {
-        engine::LogWarning(std::string("MassagerGame: the brush factor at ") + wenlo::ToString(level) +
-                           " is not above 0; using 1.");
+        if (!warnedBrushFactor_)
+            engine::LogWarning(std::string("MassagerGame: the brush factor at ") + wenlo::ToString(level) +
+                               " is not above 0; using 1.");
+        warnedBrushFactor_ = true;
         brushFactor = 1;
     }
     particleSize = definition->particleSizes.GetValue(level);
     particleRate = definition->particleRates.GetValue(level);
-    brush_.Prepare(brushTexture, brushFactor);
+    brush_.Prepare(brush, brushFactor);
     brushWidth = brush_.Width();
     brushHeight = brush_.Height();
 }

@@ -45,6 +45,9 @@ public:
     // Seconds.
     static constexpr float ACTIVE_WAIT_TIME = 1;
     static constexpr float SOUND_FADE_TIME = 0.3f;
+    // Pixels across the stand-in shape and brush.
+    static constexpr int FALLBACK_SHAPE_SIZE = 240;
+    static constexpr int FALLBACK_BRUSH_SIZE = 64;
 
     // Scene data.
     WenloMiniGame* host = nullptr;
@@ -130,6 +133,9 @@ private:
     std::vector<std::pair<const engine::Texture2D*, int>> wipeableCounts_;
     HandsOnMenuLink menus_;
     bool providerAdded_ = false;
+    std::unique_ptr<engine::Texture2D> fallbackStencil_;
+    std::unique_ptr<engine::Texture2D> fallbackBrush_;
+    bool warnedBrushFactor_ = false;
 };
 
 }  // namespace wenlo

@@ -4,6 +4,7 @@
 
 #include "debug/OverlayEffects.h"
 #include "games/handson/HandsOnScene.h"
+#include "games/handson/massager/MassagerBrush.h"
 #include "games/handson/massager/MassagerGame.h"
 #include "games/handson/massager/MassagerSounds.h"
 #include "minigame/WenloMiniGame.h"
@@ -63,27 +64,13 @@ MoodPalette SeaPalette() {
     return p;
 }
 
-// A soft disc for when the art cannot be read, so the game still plays.
-std::unique_ptr<engine::Texture2D> Disc(int size, bool soft, const std::string& name) {
-    auto t = std::make_unique<engine::Texture2D>(size, size, name);
-    const float r = static_cast<float>(size) / 2;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float d = std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r) / r;
-            const float a = d >= 1 ? 0 : soft ? std::min(1.0f, (1 - d) * 2) : 1;
-            t->SetPixel(x, y, {1, 1, 1, a});
-        }
-    t->Apply();
-    return t;
-}
-
 // The art as pixels; the fallback disc, logged, when it cannot be read.
 std::unique_ptr<engine::Texture2D> LoadPicture(const std::string& name, int fallbackSize, bool soft) {
     engine::PictureLoader* pictures = engine::Services::Current().pictures;
     std::unique_ptr<engine::Texture2D> t = pictures ? pictures->Load(name, 1) : nullptr;
     if (t && t->Width() > 0 && t->Height() > 0) return t;
     engine::LogWarning("MassagerGame: no picture \"" + name + "\"; a plain disc stands in.");
-    return Disc(fallbackSize, soft, name);
+    return MassagerBrush::Disc(fallbackSize, soft, name);
 }
 
 // Keeps the loaded pictures alive as long as the game that paints them.

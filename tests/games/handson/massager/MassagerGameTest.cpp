@@ -203,3 +203,18 @@ TEST_F(MassagerFixture, TheNextRoundWipesTheColoursTheLayerBeneathShowed) {
     EXPECT_EQ(game->receiverMaterial.GetColor("_ColorA"), beneath);
     EXPECT_NE(game->currentGradient, blockerGradient) << "the layer beneath takes fresh colours";
 }
+
+TEST_F(MassagerFixture, AShapeWithNothingToWipeOrABrushThatWipesNothingGivesWayToADisc) {
+    Texture2D empty = Filled(10, 10, 40);
+    Texture2D dry = Filled(4, 4, 0);
+    game->receiverShapes.assign(5, &empty);
+    game->brushTexture = &dry;
+    game->Owner()->SetActive(false);
+    game->Owner()->SetActive(true);
+    Step(2);
+    ASSERT_EQ(game->state, MassagerGame::State::Active);
+    EXPECT_GT(game->pixelsInTexture, 0) << "the round can be finished";
+    EXPECT_EQ(game->brushWidth, MassagerGame::FALLBACK_BRUSH_SIZE);
+    EXPECT_TRUE(log.Contains("has nothing to wipe"));
+    EXPECT_TRUE(log.Contains("the brush wipes nothing"));
+}
