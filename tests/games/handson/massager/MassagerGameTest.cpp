@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "games/handson/massager/MassagerBrush.h"
@@ -214,7 +215,7 @@ TEST_F(MassagerFixture, AShapeWithNothingToWipeOrABrushThatWipesNothingGivesWayT
     Step(2);
     ASSERT_EQ(game->state, MassagerGame::State::Active);
     EXPECT_GT(game->pixelsInTexture, 0) << "the round can be finished";
-    EXPECT_EQ(game->brushWidth, MassagerGame::FALLBACK_BRUSH_SIZE);
+    EXPECT_EQ(game->brushWidth, static_cast<int>(MassagerGame::FALLBACK_BRUSH_SIZE / game->brushFactor));
     EXPECT_TRUE(log.Contains("has nothing to wipe"));
     EXPECT_TRUE(log.Contains("the brush wipes nothing"));
 }
