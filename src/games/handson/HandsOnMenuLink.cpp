@@ -4,22 +4,18 @@
 
 #include "flow/GameFlowManager.h"
 #include "flow/InteractionMenu.h"
-#include "minigame/WenloMiniGame.h"
 
 namespace wenlo {
 
-void HandsOnMenuLink::Connect(WenloMiniGame* host, const std::string& customizationTitle, std::function<void()> onClose,
+void HandsOnMenuLink::Connect(const std::string& customizationTitle, std::function<void()> onClose,
                               std::function<void(int)> onCustomization) {
     if (GameFlowManager* flow = GameFlowManager::Instance()) {
         flow->ClearCurrentInteraction();
         close_ = flow->OnCloseInteraction.Subscribe(std::move(onClose));
     }
+    // The host has cleared the menu and answers "How does this work?" itself.
     if (InteractionMenu* menu = InteractionMenu::Instance()) {
-        menu->Clear();
         customization_ = menu->OnInteractionCustomization.Subscribe(std::move(onCustomization));
-        tutorial_ = menu->OnInteractionTutorial.Subscribe([host] {
-            if (host) host->ShowTutorial();
-        });
         menu->SetCustomization(0, customizationTitle);
     }
 }
@@ -27,7 +23,6 @@ void HandsOnMenuLink::Connect(WenloMiniGame* host, const std::string& customizat
 void HandsOnMenuLink::Disconnect() {
     close_.Cancel();
     customization_.Cancel();
-    tutorial_.Cancel();
 }
 
 }  // namespace wenlo

@@ -6,21 +6,18 @@
 
 namespace wenlo {
 
-class WenloMiniGame;
-
 // What a hands-on game hears from the game flow and the interaction menu while it is on: the
-// close button, its customization button (index 0, labelled `customizationTitle`) and "How does
-// this work?", which shows the game's own tutorial through its host.
+// close button and its customization button (index 0, labelled `customizationTitle`). The host
+// answers "How does this work?" itself.
 class HandsOnMenuLink {
 public:
-    void Connect(WenloMiniGame* host, const std::string& customizationTitle, std::function<void()> onClose,
+    void Connect(const std::string& customizationTitle, std::function<void()> onClose,
                  std::function<void(int)> onCustomization);
     void Disconnect();
 
 private:
     engine::Subscription close_;
     engine::Subscription customization_;
-    engine::Subscription tutorial_;
 };
 
 }  // namespace wenlo

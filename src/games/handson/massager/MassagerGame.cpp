@@ -56,8 +56,7 @@ engine::AnalyticsParameters MassagerGame::GetCustomizationSettings() const {
 }
 
 void MassagerGame::OnEnable() {
-    menus_.Connect(
-        host, "Scenes", [this] { OnCloseButton(); }, [this](int index) { OnCustomizationButton(index); });
+    menus_.Connect("Scenes", [this] { OnCloseButton(); }, [this](int index) { OnCustomizationButton(index); });
     if (definition && host) {
         std::vector<HandsOnCare::Look> looks;
         for (const auto& entry : definition->customization)
