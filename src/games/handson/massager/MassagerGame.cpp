@@ -56,7 +56,8 @@ engine::AnalyticsParameters MassagerGame::GetCustomizationSettings() const {
 }
 
 void MassagerGame::OnEnable() {
-    menus_.Connect("Scenes", [this] { OnCloseButton(); }, [this](int index) { OnCustomizationButton(index); });
+    menus_.Connect(
+        "Scenes", [this] { OnCloseButton(); }, [this](int index) { OnCustomizationButton(index); });
     if (definition && host) {
         std::vector<HandsOnCare::Look> looks;
         for (const auto& entry : definition->customization)

@@ -90,7 +90,8 @@ engine::AnalyticsParameters PaintingGame::GetCustomizationSettings() const {
 void PaintingGame::OnEnable() {
     tileMaterial = tileMaterialSetting;
     ClearSlots();
-    menus_.Connect("Paintings", [this] { OnCloseButton(); }, [this](int index) { OnCustomizationButton(index); });
+    menus_.Connect(
+        "Paintings", [this] { OnCloseButton(); }, [this](int index) { OnCustomizationButton(index); });
     if (definition && host) {
         std::vector<HandsOnCare::Look> looks;
         for (const auto& entry : definition->customization)
