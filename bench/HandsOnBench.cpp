@@ -5,7 +5,10 @@
 // Instructions per frame, with callgrind:
 //   valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' build/bench/HandsOnBench
 //       --benchmark_filter=MassagerWipeFrame --benchmark_min_time=0.01   (one command line)
-//   callgrind_annotate callgrind.out.* | head  (total Ir / frames printed by the run)
+//   callgrind_annotate callgrind.out.* | head
+// Divide the total by the calls of MeasuredFrame: each run of a massager benchmark makes 240
+// warm-up frames plus the frames it prints. For the finishing frame, toggle on
+// '*MeasuredFinishFrame*' with --benchmark_filter=MassagerFinishFrame.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -119,6 +122,36 @@ void MassagerWipeFrame(benchmark::State& state) {
                 MassagerGame::ToString(bench.game->state), bench.game->clearPixels);
 }
 BENCHMARK(MassagerWipeFrame);
+
+// Its own counter keeps the compiler from folding it into MeasuredFrame.
+long g_finishFrames = 0;
+__attribute__((noinline)) void MeasuredFinishFrame(engine::Scene& scene) {
+    ++g_finishFrames;
+    scene.Step(FRAME);
+}
+
+// The round's busiest frame: the wipe that passes the share needed, which also clears the rest
+// of the shape at once.
+void MassagerFinishFrame(benchmark::State& state) {
+    MassagerBench bench;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.game->receiverTexture = *bench.game->shapeStencil;
+        bench.game->clearPixels = 0;
+        bench.game->requiredToFinish = 0;
+        ++bench.frame;
+        bench.scene.Input().QueueTouchMove(0, bench.Finger());
+        state.ResumeTiming();
+        MeasuredFinishFrame(bench.scene);
+        state.PauseTiming();
+        // Back to wiping for the next one.
+        bench.game->state = MassagerGame::State::Active;
+        bench.game->requiredToFinish = 1e9f;
+        state.ResumeTiming();
+    }
+    std::printf("MassagerFinishFrame: %ld frames\n", static_cast<long>(state.iterations()));
+}
+BENCHMARK(MassagerFinishFrame);
 
 void MassagerWipeFrameDrawn(benchmark::State& state) {
     MassagerBench bench;

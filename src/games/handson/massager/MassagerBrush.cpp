@@ -82,11 +82,16 @@ std::unique_ptr<engine::Texture2D> MassagerBrush::Disc(int size, bool soft, cons
     return t;
 }
 
-void MassagerBrush::ClearRest(engine::Texture2D& texture) {
-    engine::Color32* p = texture.MutablePixels32();
-    const size_t count = static_cast<size_t>(texture.Width()) * static_cast<size_t>(texture.Height());
-    for (size_t i = 0; i < count; ++i)
-        if (p[i].a >= WIPEABLE_ALPHA) p[i].a = 0;
+void MassagerBrush::ClearRest(engine::Texture2D& texture, int rowBegin, int rowEnd) {
+    if (rowEnd < 0 || rowEnd > texture.Height()) rowEnd = texture.Height();
+    rowBegin = std::clamp(rowBegin, 0, rowEnd);
+    // Byte by byte over the alpha channel without branches, so the compiler can do many pixels
+    // at once.
+    auto* bytes = reinterpret_cast<uint8_t*>(texture.MutablePixels32());
+    const size_t rowBytes = static_cast<size_t>(texture.Width()) * 4;
+    const size_t end = static_cast<size_t>(rowEnd) * rowBytes;
+    for (size_t i = static_cast<size_t>(rowBegin) * rowBytes + 3; i < end; i += 4)
+        bytes[i] = bytes[i] >= WIPEABLE_ALPHA ? 0 : bytes[i];
 }
 
 }  // namespace wenlo

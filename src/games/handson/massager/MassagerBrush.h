@@ -32,8 +32,9 @@ public:
     // A white disc `size` pixels across, solid or fading to its rim: the stand-in for a stencil
     // or brush that cannot be used.
     static std::unique_ptr<engine::Texture2D> Disc(int size, bool soft, const std::string& name);
-    // Every pixel still wipeable goes transparent.
-    static void ClearRest(engine::Texture2D& texture);
+    // Every pixel still wipeable goes transparent, in the rows from `rowBegin` up to (not
+    // including) `rowEnd`; by default the whole picture.
+    static void ClearRest(engine::Texture2D& texture, int rowBegin = 0, int rowEnd = -1);
 
 private:
     const engine::Texture2D* brush_ = nullptr;

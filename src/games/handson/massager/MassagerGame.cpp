@@ -362,16 +362,33 @@ void MassagerGame::UpdateActive(float dt) {
 void MassagerGame::StartActiveWait() {
     if (AudioManager* audio = AudioManager::Instance(); audio && successClip)
         audio->PlayInteractionSoundsB(successClip, successVolume, 1);
-    MassagerBrush::ClearRest(receiverTexture);
-    receiverTexture.Apply();
     state = State::ActiveWait;
     activeWaitTimer = ACTIVE_WAIT_TIME;
+    clearedRows_ = 0;
+    ClearRestOfShape();
+}
+
+void MassagerGame::ClearRestOfShape() {
+    // The rest of the shape goes under the flash a few rows a frame, so the biggest shape never
+    // costs one frame the whole picture.
+    const int height = receiverTexture.Height();
+    if (clearedRows_ >= height) return;
+    const int rows = std::max(1, (height + CLEAR_REST_FRAMES - 1) / CLEAR_REST_FRAMES);
+    const int end = std::min(height, clearedRows_ + rows);
+    MassagerBrush::ClearRest(receiverTexture, clearedRows_, end);
+    receiverTexture.Apply({0, clearedRows_, receiverTexture.Width(), end - clearedRows_});
+    clearedRows_ = end;
 }
 
 void MassagerGame::UpdateActiveWait(float dt) {
     if (host && host->_pauseMiniGame) return;
+    ClearRestOfShape();
     activeWaitTimer -= dt;
     if (activeWaitTimer < 0) StartSuccess();
+}
+
+void MassagerGame::PrecountShapes() {
+    for (const engine::Texture2D* shape : receiverShapes) WipeablePixels(shape);
 }
 
 void MassagerGame::StartSuccess() {

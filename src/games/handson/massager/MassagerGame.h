@@ -48,6 +48,8 @@ public:
     // Pixels across the stand-in shape and brush.
     static constexpr int FALLBACK_SHAPE_SIZE = 240;
     static constexpr int FALLBACK_BRUSH_SIZE = 64;
+    // Frames over which what is left of a finished shape disappears.
+    static constexpr int CLEAR_REST_FRAMES = 4;
 
     // Scene data.
     WenloMiniGame* host = nullptr;
@@ -98,6 +100,9 @@ public:
     // truncated to 8 bits.
     static engine::Color32 CalculatePixelColor(float y, const engine::Material& material);
 
+    // Counts the wipeable pixels of every shape now, as they load, rather than in a round.
+    void PrecountShapes();
+
     void OnCloseButton();
     void OnCustomizationButton(int index);
     // "massagerScene" → the current scene's ID, for the end-of-game report.
@@ -125,6 +130,7 @@ private:
     void PaintMaterial(engine::Material& material, const Gradient& gradient);
     void MoveGradientLines();
     void StartActiveWait();
+    void ClearRestOfShape();
     void StartSuccess();
     // Wipeable pixels of the stencil, counted once per stencil.
     int WipeablePixels(const engine::Texture2D* stencil);
@@ -136,6 +142,7 @@ private:
     std::unique_ptr<engine::Texture2D> fallbackStencil_;
     std::unique_ptr<engine::Texture2D> fallbackBrush_;
     bool warnedBrushFactor_ = false;
+    int clearedRows_ = 0;
 };
 
 }  // namespace wenlo

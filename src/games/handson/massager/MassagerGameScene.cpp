@@ -188,6 +188,7 @@ std::unique_ptr<engine::SceneObject> BuildMassagerGame() {
     }
     pictures->pictures.push_back(LoadPicture(definition.brush, 64, true));
     game->brushTexture = pictures->pictures.back().get();
+    game->PrecountShapes();
     interaction->SetActive(false);
     return root;
 }

@@ -184,8 +184,9 @@ TEST_F(MassagerFixture, ClearingMoreThanAlmostAllFlashesClearsTheRestAndFinishes
     if (game->state == MassagerGame::State::Active) MoveTo({4, 4});
     ASSERT_EQ(game->state, MassagerGame::State::ActiveWait) << game->clearPixels << " cleared";
     EXPECT_GT(game->clearPixels / game->pixelsInTexture, 0.99f);
-    EXPECT_EQ(MassagerBrush::CountWipeable(game->receiverTexture), 0) << "the rest goes at once";
-    Step(55);
+    Step(MassagerGame::CLEAR_REST_FRAMES);
+    EXPECT_EQ(MassagerBrush::CountWipeable(game->receiverTexture), 0) << "the rest goes under the flash";
+    Step(55 - MassagerGame::CLEAR_REST_FRAMES);
     EXPECT_FALSE(host->RoundEnded()) << "still inside the second";
     Step(7);
     EXPECT_TRUE(host->RoundEnded());
