@@ -74,7 +74,9 @@ protected:
         return dumps;
     }
 
-    static std::string WelcomeBack() { return "wait 3\ntap TutorialBubble\nwait 1\n"; }
+    // The welcome-back line closed, and the room dragged left so the massager and the
+    // painting, on its right half, are on the screen.
+    static std::string WelcomeBack() { return "wait 3\ntap TutorialBubble\nwait 1\ndrag 600 300 200 300\nwait 1\n"; }
 
     static const nlohmann::json* ObjectState(const nlohmann::json& state, const std::string& id) {
         for (const auto& object : state["objectStates"])
