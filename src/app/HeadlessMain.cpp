@@ -17,6 +17,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "platform/sdl/SdlPictureLoader.h"
 #include "platform/SystemClock.h"
 #include "platform/fakes/FakeClock.h"
 #include "platform/fakes/MemorySettingsStore.h"
@@ -63,6 +64,7 @@ int RunHeadless(const LaunchOptions& options) {
     engine::FakeApp app;
     engine::FakeSensors sensors;
     engine::FakeScreenCapture screenCapture;
+    engine::sdl::SdlPictureLoader pictures(WENLO_ASSET_DIR);
 
     engine::Services services;
     services.clock = &clock;
@@ -76,6 +78,7 @@ int RunHeadless(const LaunchOptions& options) {
     services.app = &app;
     services.sensors = &sensors;
     services.screenCapture = &screenCapture;
+    services.pictures = &pictures;
     engine::Services::Install(services);
 
     if (!options.contentDir.empty()) ContentManifest::SetRoot(options.contentDir);

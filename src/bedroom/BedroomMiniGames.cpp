@@ -6,6 +6,8 @@
 #include "games/calm/plantbreathe/PlantBreatheGameScene.h"
 #include "games/handson/cat/CatGameScene.h"
 #include "games/handson/clothes/ClothesGameScene.h"
+#include "games/handson/massager/MassagerGameScene.h"
+#include "games/handson/painting/PaintingGameScene.h"
 #include "platform/SceneObject.h"
 #include "readings/tarot/TarotGameScene.h"
 
@@ -26,6 +28,8 @@ constexpr BedroomMiniGame kMiniGames[] = {
     {"tarot", &BuildTarotGame},
     {"cat", BuildCatGame},
     {"clothes", BuildClothesGame},
+    {"painting", BuildPaintingGame},
+    {"massager", BuildMassagerGame},
 };
 
 }  // namespace

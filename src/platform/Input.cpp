@@ -66,12 +66,20 @@ void Input::BeginFrame() {
     // so every phase is seen once.
     std::vector<int> changed;
     auto isChanged = [&](int f) { return std::find(changed.begin(), changed.end(), f) != changed.end(); };
-    while (!queue_.empty()) {
-        Pending p = queue_.front();
+    // Read from the front by index and dropped at the end, so a queue that keeps its room
+    // allocates nothing from frame to frame.
+    size_t read = 0;
+    struct DropRead {
+        std::vector<Pending>& queue;
+        size_t& read;
+        ~DropRead() { queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(read)); }
+    } dropRead{queue_, read};
+    while (read < queue_.size()) {
+        const Pending& p = queue_[read];
         bool touchEvent = p.kind == Kind::Down || p.kind == Kind::Up || p.kind == Kind::Cancel;
         if ((touchEvent || p.kind == Kind::Move) && isChanged(p.finger)) break;
         if (p.kind == Kind::KeyDown && keysDown_.count(p.key)) break;
-        queue_.pop_front();
+        ++read;
         switch (p.kind) {
             case Kind::Down: {
                 std::erase_if(touches_, [&](const Touch& t) { return t.fingerId == p.finger; });

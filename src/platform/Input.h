@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -74,7 +73,7 @@ private:
         Key key = Key::Escape;
         std::string text = {};
     };
-    std::deque<Pending> queue_;
+    std::vector<Pending> queue_;
     std::vector<Touch> touches_;
     std::set<Key> keysDown_, keysHeld_;
     std::string typed_;

@@ -40,17 +40,24 @@ SceneObject* Scene::Add(std::unique_ptr<SceneObject> tree, SceneObject* parent) 
     return (parent ? parent : root_.get())->AddChild(std::move(tree));
 }
 
+void Scene::CollectLive(SceneObject* n, std::vector<Component*>& out) {
+    if (!n->ActiveSelf()) return;
+    for (auto& c : n->components_)
+        if (c->live_) out.push_back(c.get());
+    for (auto& ch : n->children_) CollectLive(ch.get(), out);
+}
+
 void Scene::ForEachLive(SceneObject* o, const std::function<void(Component*)>& fn) {
-    std::vector<Component*> list;
-    std::function<void(SceneObject*)> collect = [&](SceneObject* n) {
-        if (!n->ActiveSelf()) return;
-        for (auto& c : n->components_)
-            if (c->live_) list.push_back(c.get());
-        for (auto& ch : n->children_) collect(ch.get());
-    };
-    collect(o);
-    for (Component* c : list)
-        if (c->live_ && !c->destroyed_) fn(c);
+    std::vector<Component*> own;
+    const bool nested = walking_;
+    std::vector<Component*>& list = nested ? own : liveScratch_;
+    list.clear();
+    CollectLive(o, list);
+    walking_ = true;
+    // By index: the scratch list is not touched again until this walk ends.
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i]->live_ && !list[i]->destroyed_) fn(list[i]);
+    walking_ = nested;
 }
 
 void Scene::Step(float deltaTime, float realDeltaTime, const std::function<void()>& draw) {

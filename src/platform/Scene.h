@@ -68,6 +68,7 @@ private:
     void QueueDestroy(SceneObject* o) { destroyQueue_.push_back(o); }
     void ComponentDestroyed();
     void ForEachLive(SceneObject* o, const std::function<void(Component*)>& fn);
+    void CollectLive(SceneObject* o, std::vector<Component*>& out);
     void ProcessDestroyQueue();
 
     std::unique_ptr<SceneObject> root_;
@@ -78,6 +79,10 @@ private:
     uint64_t generation_;
     bool paused_ = false;
     Scene* previous_ = nullptr;
+    // Reused by the frame's walks, so a steady frame allocates nothing; a walk started from
+    // inside another takes a list of its own.
+    std::vector<Component*> liveScratch_;
+    bool walking_ = false;
 };
 
 // Finds a component of this type in the current scene on first use and remembers it until the

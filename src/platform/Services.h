@@ -13,6 +13,7 @@ class Network;
 class App;
 class Sensors;
 class ScreenCapture;
+class PictureLoader;
 
 // The platform services the game reaches. Non-owning; whoever installs them keeps them alive
 // (the desktop front end, the headless runner, or a test's FakeServices).
@@ -28,6 +29,7 @@ struct Services {
     App* app = nullptr;
     Sensors* sensors = nullptr;
     ScreenCapture* screenCapture = nullptr;
+    PictureLoader* pictures = nullptr;
 
     static Services& Current();
     static void Install(const Services& services);

@@ -27,6 +27,14 @@ int CheckedSize(int v, const std::string& name) {
 
 }  // namespace
 
+PixelRect PixelRect::Union(const PixelRect& o) const {
+    if (o.Empty()) return *this;
+    if (Empty()) return o;
+    int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+    int x1 = std::max(x + width, o.x + o.width), y1 = std::max(y + height, o.y + o.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 Color32 Color32::From(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 Texture2D::Texture2D(int width, int height, std::string name) : id_(g_nextId++), name_(std::move(name)) {
@@ -45,7 +53,7 @@ Texture2D& Texture2D::operator=(const Texture2D& other) {
     width_ = other.width_;
     height_ = other.height_;
     pixels_ = other.pixels_;
-    ++version_;
+    historyStart_ = ++version_;
     return *this;
 }
 
@@ -57,7 +65,27 @@ void Texture2D::Reinitialize(int width, int height) {
     width_ = CheckedSize(width, name_);
     height_ = CheckedSize(height, name_);
     pixels_.assign(static_cast<size_t>(width_) * height_, Color32{});
+    historyStart_ = ++version_;
+}
+
+void Texture2D::Apply(PixelRect changed) {
     ++version_;
+    // Kept inside the picture, so a renderer never reads past it.
+    int x0 = std::clamp(changed.x, 0, width_), y0 = std::clamp(changed.y, 0, height_);
+    int x1 = std::clamp(changed.x + std::max(changed.width, 0), 0, width_);
+    int y1 = std::clamp(changed.y + std::max(changed.height, 0), 0, height_);
+    changes_[version_ % CHANGE_HISTORY] = {version_, {x0, y0, x1 - x0, y1 - y0}};
+}
+
+bool Texture2D::ChangedSince(uint64_t version, PixelRect& changed) const {
+    changed = {};
+    if (version > version_ || version < historyStart_) return false;
+    for (uint64_t v = version + 1; v <= version_; ++v) {
+        const Change& c = changes_[v % CHANGE_HISTORY];
+        if (c.version != v) return false;
+        changed = changed.Union(c.rect);
+    }
+    return true;
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {

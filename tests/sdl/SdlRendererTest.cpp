@@ -196,3 +196,42 @@ TEST_F(RenderFixture, AMissingPictureDrawsNothingAndIsReportedOnce) {
     { SCOPED_TRACE(__LINE__); ExpectColor(At(375, 667), {0, 0, 0, 255}); }
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
+
+TEST_F(RenderFixture, GradientBandsColourTheAlphaOfTheirTextureAndAWipeReachesTheScreen) {
+    Texture2D shape(100, 100, "shape");
+    shape.Fill({1, 1, 1, 1});
+    shape.Apply();
+    Material bands(MaterialKind::GradientBands);
+    bands.SetColor("_ColorA", {1, 0, 0, 1});
+    bands.SetColor("_ColorB", {0, 1, 0, 1});
+    bands.SetColor("_ColorC", {0, 0, 1, 1});
+    bands.SetColor("_ColorD", {0, 0, 0, 1});
+    bands.SetFloat("_HeightB", 0.75f);
+    bands.SetFloat("_HeightC", 0.25f);
+    bands.SetMainTexture(&shape);
+    Image* image = AddImage(&scene.Root(), {375, 667}, {200, 200}, Color::White());
+    image->material = &bands;
+    Frame();
+    // The image spans y 567..767: C at 617, B at 717, A at the top.
+    { SCOPED_TRACE(__LINE__); ExpectColor(At(375, 617), {0, 0, 255, 255}, 8); }
+    { SCOPED_TRACE(__LINE__); ExpectColor(At(375, 667), {0, 128, 128, 255}, 8); }
+    { SCOPED_TRACE(__LINE__); ExpectColor(At(375, 764), {242, 13, 0, 255}, 12); }
+
+    // Wipe the lower-left quarter; only that part is applied, and only it goes.
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) shape.SetPixel32(x, y, {255, 255, 255, 0});
+    shape.Apply({0, 0, 50, 50});
+    Frame();
+    { SCOPED_TRACE(__LINE__); ExpectColor(At(325, 617), {0, 0, 0, 255}); }
+    { SCOPED_TRACE(__LINE__); ExpectColor(At(425, 617), {0, 0, 255, 255}, 8); }
+}
+
+TEST_F(RenderFixture, AnImageWithAColourBlendMaterialMovesTowardsTheBlendColour) {
+    Material flash(MaterialKind::ColorBlend);
+    flash.SetColor("_BlendColor", Color::White());
+    flash.SetFloat("_BlendT", 0.5f);
+    Image* image = AddImage(&scene.Root(), {375, 667}, {100, 100}, {1, 0, 0, 1});
+    image->material = &flash;
+    Frame();
+    { SCOPED_TRACE(__LINE__); ExpectColor(At(375, 667), {255, 128, 128, 255}, 4); }
+}

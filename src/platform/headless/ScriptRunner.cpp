@@ -171,6 +171,19 @@ void ScriptRunner::RegisterBuiltins() {
         r.Out() << out.dump() << std::endl;
         return {};
     });
+    Register("dump object", "dump object NAME", [](ScriptRunner& r, const std::vector<std::string>& a) -> std::string {
+        if (a.size() != 1) return "usage";
+        Scene& scene = r.Driver().GetScene();
+        SceneObject* o = scene.FindObject(a[0], false);
+        if (!o) o = scene.FindObject(a[0], true);
+        if (!o) return "no object named \"" + a[0] + "\"";
+        Vec2 centre = o->Transform().WorldCenter();
+        nlohmann::ordered_json out = {{"path", o->Path()},
+                                      {"activeInHierarchy", o->ActiveInHierarchy()},
+                                      {"center", {centre.x, centre.y}}};
+        r.Out() << out.dump() << std::endl;
+        return {};
+    });
     Register("quit", "quit", [](ScriptRunner& r, const std::vector<std::string>& a) -> std::string {
         if (!a.empty()) return "usage";
         r.RequestQuit();

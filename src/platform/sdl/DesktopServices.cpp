@@ -18,11 +18,12 @@ std::string DesktopServices::DefaultDataFolder() {
     return path;
 }
 
-DesktopServices::DesktopServices(const std::string& dataDir, Clock* clock)
+DesktopServices::DesktopServices(const std::string& dataDir, Clock* clock, const std::string& assetFolder)
     : files(dataDir.empty() ? DefaultDataFolder() : dataDir),
       lock(files.DataPath()),
       settings(files),
       analytics(files, clock ? clock : &systemClock),
+      pictures(assetFolder),
       previous_(Services::Current()) {
     services_.clock = clock ? clock : &systemClock;
     services_.random = &random;
@@ -35,6 +36,7 @@ DesktopServices::DesktopServices(const std::string& dataDir, Clock* clock)
     services_.app = &app;
     services_.sensors = &sensors;
     services_.screenCapture = &screenCapture;
+    services_.pictures = &pictures;
     Services::Install(services_);
     LogInfo("Data folder: " + files.DataPath());
 }

@@ -13,6 +13,7 @@
 #include "platform/sdl/DesktopShareSheet.h"
 #include "platform/sdl/SdlAppControl.h"
 #include "platform/sdl/SdlBrowser.h"
+#include "platform/sdl/SdlPictureLoader.h"
 #include "platform/sdl/SdlSensors.h"
 
 namespace wenlo::engine::sdl {
@@ -24,7 +25,9 @@ class DesktopServices {
 public:
     // `dataDir` empty: DefaultDataFolder(). `clock` null: the system clock; a test or a
     // `--now` run passes its own.
-    explicit DesktopServices(const std::string& dataDir = {}, Clock* clock = nullptr);
+    // `assetFolder`: the rendered art, for the picture loader.
+    explicit DesktopServices(const std::string& dataDir = {}, Clock* clock = nullptr,
+                             const std::string& assetFolder = {});
     ~DesktopServices();
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
@@ -48,6 +51,7 @@ public:
     SdlAppControl app;
     SdlSensors sensors;
     FrameScreenCapture screenCapture;
+    SdlPictureLoader pictures;
 
 private:
     Services services_;

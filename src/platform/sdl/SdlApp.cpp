@@ -146,7 +146,7 @@ bool SdlApp::Start() {
                                                  static_cast<int>(Scene::CANVAS_HEIGHT), options_.assetFolder);
         if (!renderer_) return false;
     }
-    services_ = std::make_unique<DesktopServices>(options_.dataDir, options_.clock);
+    services_ = std::make_unique<DesktopServices>(options_.dataDir, options_.clock, options_.assetFolder);
     if (!services_->lock.Held()) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Wenlo",
                                  "Wenlo is already running. Close it before starting it again.", window_);

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "platform/GradientBands.h"
 #include "platform/Log.h"
 #include "platform/Material.h"
 #include "platform/Scene.h"
@@ -269,10 +270,22 @@ void SdlRenderer::DrawItem(const UIDrawItem& item) {
         DrawText(item);
         return;
     }
-    DrawMesh(item.mesh, item.sprite, nullptr);
+    DrawMesh(item.mesh, item.sprite, item.material);
 }
 
 void SdlRenderer::DrawMesh(const Mesh2D& mesh, const Sprite* sprite, const Material* material) {
+    const bool bands = material && material->Kind() == MaterialKind::GradientBands;
+    Sprite mainTexture;
+    if (bands && material->MainTexture()) {
+        // The material's own picture is the shape; its alpha masks the bands.
+        mainTexture.texture = material->MainTexture();
+        sprite = &mainTexture;
+    }
+    if (bands) {
+        GradientBands::Of(*material).Paint(mesh, bandMesh_);
+        DrawBands(bandMesh_, sprite, material);
+        return;
+    }
     SdlTextureCache::Entry* entry = nullptr;
     if (sprite && sprite->Valid()) {
         entry = sprite->texture ? textures_->Dynamic(*sprite->texture) : textures_->Named(sprite->textureName);
@@ -300,6 +313,29 @@ void SdlRenderer::DrawMesh(const Mesh2D& mesh, const Sprite* sprite, const Mater
     if (entry && material && material->Kind() == MaterialKind::ColorBlend)
         silhouette = textures_->Silhouette(*entry, sprite->textureName, sprite->texture);
     Submit(entry ? entry->texture : nullptr, silhouette, material);
+}
+
+void SdlRenderer::DrawBands(const Mesh2D& mesh, const Sprite* sprite, const Material* material) {
+    // The white silhouette keeps the picture's alpha and takes its colour from the vertices.
+    SdlTextureCache::Entry* entry = nullptr;
+    if (sprite && sprite->Valid()) {
+        entry = sprite->texture ? textures_->Dynamic(*sprite->texture) : textures_->Named(sprite->textureName);
+        if (!entry) return;
+    }
+    SDL_Texture* shape = entry ? textures_->Silhouette(*entry, sprite->textureName, sprite->texture) : nullptr;
+    if (entry && !shape) return;
+    LoadWholeMesh(mesh);
+    Submit(shape, nullptr, material);
+}
+
+void SdlRenderer::LoadWholeMesh(const Mesh2D& mesh) {
+    vertices_.clear();
+    indices_.clear();
+    for (const Vertex2D& v : mesh.vertices) {
+        Vec2 p = viewport_.ToOutput(v.position);
+        vertices_.push_back({{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    }
+    for (uint32_t i : mesh.indices) indices_.push_back(static_cast<int>(i));
 }
 
 void SdlRenderer::Submit(SDL_Texture* texture, SDL_Texture* silhouette, const Material* material) {
@@ -411,13 +447,7 @@ void SdlRenderer::DrawParticles(const ParticleSystem& ps) {
     }
     // No sprite: soft round dots.
     SdlTextureCache::Entry* dot = textures_->SoftDot();
-    vertices_.clear();
-    indices_.clear();
-    for (const Vertex2D& v : mesh.vertices) {
-        Vec2 p = viewport_.ToOutput(v.position);
-        vertices_.push_back({{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
-    }
-    for (uint32_t i : mesh.indices) indices_.push_back(static_cast<int>(i));
+    LoadWholeMesh(mesh);
     // The dot is white already, so it is its own silhouette.
     Submit(dot ? dot->texture : nullptr, dot ? dot->texture : nullptr, ps.material);
 }

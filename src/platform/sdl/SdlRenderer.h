@@ -7,6 +7,7 @@
 #include "platform/Math.h"
 #include "platform/Presenter.h"
 #include "platform/sdl/CanvasViewport.h"
+#include "platform/ui/Mesh2D.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -65,6 +66,10 @@ private:
     void DrawItem(const UIDrawItem& item);
     void DrawText(const UIDrawItem& item);
     void DrawMesh(const Mesh2D& mesh, const Sprite* sprite, const Material* material);
+    // A mesh already coloured by its bands, through the silhouette of the whole picture.
+    void DrawBands(const Mesh2D& mesh, const Sprite* sprite, const Material* material);
+    // vertices_ / indices_ from a mesh whose uvs cover the whole texture.
+    void LoadWholeMesh(const Mesh2D& mesh);
     void DrawParticles(const ParticleSystem& system);
     // Submits vertices_ / indices_ with one texture, honouring the material's kind.
     void Submit(SDL_Texture* texture, SDL_Texture* silhouette, const Material* material);
@@ -84,6 +89,7 @@ private:
     std::unique_ptr<GlyphAtlas> glyphs_;
     std::unique_ptr<SdlTextureCache> textures_;
     std::vector<SDL_Vertex> vertices_;
+    Mesh2D bandMesh_;
     std::vector<int> indices_;
 };
 

@@ -111,6 +111,7 @@ SdlTextureCache::Entry* SdlTextureCache::Dynamic(const Texture2D& t) {
     if (t.Width() <= 0 || t.Height() <= 0) return nullptr;
     Entry& e = dynamic_[t.Id()];
     if (e.texture && e.version == t.Version()) return &e;
+    if (UpdatePart(e, t)) return &e;
     std::vector<uint8_t> rows = FlippedRows(t);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), t.Width(), t.Height(), 32, t.Width() * 4,
                                                         SDL_PIXELFORMAT_RGBA32);
@@ -142,6 +143,28 @@ SdlTextureCache::Entry* SdlTextureCache::Dynamic(const Texture2D& t) {
     }
     e.version = t.Version();
     return &e;
+}
+
+bool SdlTextureCache::UpdatePart(Entry& e, const Texture2D& t) {
+    PixelRect r;
+    if (!e.texture || e.width != t.Width() || e.height != t.Height() || e.density != 1) return false;
+    if (!t.ChangedSince(e.version, r)) return false;
+    e.version = t.Version();
+    if (r.Empty()) return true;
+    // SDL counts rows from the top.
+    const size_t row = static_cast<size_t>(r.width) * 4;
+    upload_.resize(row * r.height);
+    for (int y = 0; y < r.height; ++y) {
+        const uint8_t* src = t.Data() + (static_cast<size_t>(r.y + y) * t.Width() + r.x) * 4;
+        std::copy(src, src + row, upload_.data() + (r.height - 1 - y) * row);
+    }
+    SDL_Rect area{r.x, t.Height() - r.y - r.height, r.width, r.height};
+    SDL_UpdateTexture(e.texture, &area, upload_.data(), static_cast<int>(row));
+    if (e.silhouette) {
+        for (size_t i = 0; i < upload_.size(); i += 4) upload_[i] = upload_[i + 1] = upload_[i + 2] = 255;
+        SDL_UpdateTexture(e.silhouette, &area, upload_.data(), static_cast<int>(row));
+    }
+    return true;
 }
 
 SDL_Texture* SdlTextureCache::Silhouette(Entry& e, const std::string& name, const Texture2D* dynamic) {

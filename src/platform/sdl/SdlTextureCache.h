@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -51,12 +52,18 @@ public:
     const std::string& AssetFolder() const { return assetFolder_; }
 
 private:
+    // Uploads only what changed since the entry's version, when the texture can tell; false
+    // when the whole picture must go up again.
+    bool UpdatePart(Entry& e, const Texture2D& t);
+
     SDL_Renderer* renderer_;
     std::string assetFolder_;
     bool softwareLimits_;
     std::unordered_map<std::string, Entry> named_;
     std::unordered_map<uint64_t, Entry> dynamic_;
     Entry dot_;
+    // Reused for partial uploads, so a steady wipe allocates nothing.
+    std::vector<uint8_t> upload_;
 };
 
 }  // namespace wenlo::engine::sdl

@@ -4,6 +4,7 @@
 
 namespace wenlo::engine {
 
+class Material;
 struct Mesh2D;
 struct Sprite;
 
@@ -15,6 +16,8 @@ public:
     Color color = Color::White();
     // Taps stop at this graphic ("tap target").
     bool raycastTarget = true;
+    // How the renderer draws it; null is the plain picture times the colour. Not owned.
+    const Material* material = nullptr;
 
     Color TintColor() const { return tint_; }
     void SetTintColor(Color tint) { tint_ = tint; }

@@ -82,6 +82,7 @@ std::vector<UIDrawItem> UIDrawList::Build(SceneObject& root) {
         } else {
             g->PopulateMesh(item.mesh);
             item.sprite = g->MainSprite();
+            item.material = g->material;
         }
         if (item.mesh.Empty()) continue;
         item.mesh.Transform(g->Transform().LocalToWorld());

@@ -9,6 +9,7 @@
 namespace wenlo::engine {
 
 class Graphic;
+class Material;
 class SceneObject;
 struct Sprite;
 
@@ -29,6 +30,8 @@ struct UIDrawItem {
     Mesh2D mesh;
     // The picture for the mesh's uvs; null draws plain colour.
     const Sprite* sprite = nullptr;
+    // The graphic's material, or null.
+    const Material* material = nullptr;
     // For texts: the character of each quad (4 vertices, 6 indices each) in order, and the
     // font to draw it with. Empty for other graphics.
     std::u32string glyphs;

@@ -53,6 +53,8 @@ TEST(AudioThread, MixingWhileTheGameChangesItsSourcesIsSafe) {
             }
         }
     }
+    // The frames may all run before the device thread is scheduled; let it mix at least once.
+    while (buffers.load() == 0) std::this_thread::yield();
     running = false;
     device.join();
     AudioMixer::SetDeviceRunning(false);

@@ -86,3 +86,11 @@ TEST(InputScript, MalformedInputCommandsAreRefused) {
     for (const char* line : {"touch down 1", "touch move x y", "tap", "key hyperspace", "pinch", "pinch nan", "drag 1 2 3"})
         EXPECT_NE(f.runner.RunLine(line), "") << line;
 }
+
+TEST(InputScript, DumpObjectPrintsWhereTheNamedObjectIsOrNamesTheMissingOne) {
+    ScriptFixture f;
+    f.Box("Candle", {100, 200, 100, 100});
+    EXPECT_EQ(f.runner.RunLine("dump object Candle"), "");
+    EXPECT_NE(f.out.str().find("\"activeInHierarchy\":true,\"center\":[150.0,250.0]"), std::string::npos) << f.out.str();
+    EXPECT_NE(f.runner.RunLine("dump object Nowhere").find("Nowhere"), std::string::npos);
+}

@@ -18,11 +18,11 @@ const char* NOW = "2026-03-01T10:00:00Z";
 
 // The whole game, headless, with the cat and the clothes already in the room and every
 // tutorial seen, so a tap goes straight to the game.
-class HandsOnRunner : public ::testing::Test {
+class CatAndClothesRunner : public ::testing::Test {
 protected:
     wenlo::test::TempFolder folder{"wenlo-handson"};
 
-    HandsOnRunner() { std::filesystem::create_directories(folder.path + "/data"); }
+    CatAndClothesRunner() { std::filesystem::create_directories(folder.path + "/data"); }
 
     void Save(float mood) {
         wenlo::engine::DateTime now;
@@ -74,7 +74,7 @@ protected:
 
 }  // namespace
 
-TEST_F(HandsOnRunner, TwelveSecondsOfStrokingRaiseTheMoodTwiceAndClosingGivesTheCatsLine) {
+TEST_F(CatAndClothesRunner, TwelveSecondsOfStrokingRaiseTheMoodTwiceAndClosingGivesTheCatsLine) {
     Save(40);
     // The first frame on the cat only notices the finger and the lift still counts: 720 moves are
     // twelve seconds of stroking.
@@ -102,7 +102,7 @@ TEST_F(HandsOnRunner, TwelveSecondsOfStrokingRaiseTheMoodTwiceAndClosingGivesThe
     EXPECT_EQ(Object(dumps[6], "cat")["totalUses"], 1);
 }
 
-TEST_F(HandsOnRunner, ClearingTheClothesBoardRaisesTheMoodAndLaysANewPile) {
+TEST_F(CatAndClothesRunner, ClearingTheClothesBoardRaisesTheMoodAndLaysANewPile) {
     Save(40);
     // Level 0: two rows of one colour group. One chain along the top row and back along the
     // bottom one folds everything.

@@ -1,0 +1,196 @@
+#include "games/handson/massager/MassagerGameScene.h"
+
+#include <cmath>
+
+#include "debug/OverlayEffects.h"
+#include "games/handson/HandsOnScene.h"
+#include "games/handson/massager/MassagerBrush.h"
+#include "games/handson/massager/MassagerGame.h"
+#include "games/handson/massager/MassagerSounds.h"
+#include "minigame/WenloMiniGame.h"
+#include "platform/Log.h"
+#include "platform/PictureLoader.h"
+#include "platform/SceneObject.h"
+#include "platform/Services.h"
+#include "platform/Texture2D.h"
+#include "platform/audio/SynthLibrary.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+
+namespace wenlo {
+
+namespace {
+
+constexpr engine::Vec2 SHAPE_CENTRE{0, -40};
+
+Gradient G(int count, unsigned a, unsigned b, unsigned c = 0, unsigned d = 0) {
+    return {count, engine::Color::Hex(a), engine::Color::Hex(b), engine::Color::Hex(c), engine::Color::Hex(d)};
+}
+
+// Muted and cool at a low mood, warm and bright at a high one.
+MoodPalette DuskPalette() {
+    MoodPalette p;
+    p.veryBadMoodPalette.gradients = {G(3, 0xA593BC, 0x6F5A88, 0x2F3262), G(2, 0xDCD2E6, 0xA593BC)};
+    p.badMoodPalette.gradients = {G(3, 0xD3EAE5, 0x9CCAC3, 0x427679), G(4, 0xDCD2E6, 0xA593BC, 0x6F5A88, 0x4E3D66)};
+    p.neutralMoodPalette.gradients = {G(4, 0xDCE6CC, 0xB3C79D, 0x86A07A, 0x5A7658), G(3, 0xF6E9D3, 0xCFA27F, 0xA97457)};
+    p.goodMoodPalette.gradients = {G(4, 0xFDE4C6, 0xF7C08F, 0xEE9E6B, 0xC8744A), G(3, 0xF6D9D6, 0xE5AAAE, 0xC77F8C)};
+    p.veryGoodMoodPalette.gradients = {G(4, 0xF8DC97, 0xF7C08F, 0xE5AAAE, 0xC77F8C),
+                                       G(4, 0xFFF1CF, 0xF8DC97, 0xEDBE62, 0xEE9E6B),
+                                       G(3, 0xD3EAE5, 0x9CCAC3, 0x66A19E)};
+    return p;
+}
+
+MoodPalette GardenPalette() {
+    MoodPalette p;
+    p.veryBadMoodPalette.gradients = {G(3, 0xB3C79D, 0x86A07A, 0x5A7658), G(2, 0xDCE6CC, 0x86A07A)};
+    p.badMoodPalette.gradients = {G(3, 0xDCE6CC, 0xB3C79D, 0x5A7658), G(3, 0xE6D1B1, 0xCFA27F, 0x7A4E3E)};
+    p.neutralMoodPalette.gradients = {G(4, 0xF6E9D3, 0xDCE6CC, 0x86A07A, 0x5A7658), G(3, 0xF6D9D6, 0xE5AAAE, 0x94566A)};
+    p.goodMoodPalette.gradients = {G(4, 0xF8DC97, 0xDCE6CC, 0xB3C79D, 0x86A07A), G(3, 0xFDE4C6, 0xE5AAAE, 0xC77F8C)};
+    p.veryGoodMoodPalette.gradients = {G(4, 0xFFF1CF, 0xF8DC97, 0xB3C79D, 0x86A07A),
+                                       G(4, 0xF6D9D6, 0xE5AAAE, 0xC77F8C, 0x94566A)};
+    return p;
+}
+
+MoodPalette SeaPalette() {
+    MoodPalette p;
+    p.veryBadMoodPalette.gradients = {G(3, 0x9CCAC3, 0x427679, 0x2F3262), G(2, 0xD3EAE5, 0x66A19E)};
+    p.badMoodPalette.gradients = {G(3, 0xD3EAE5, 0x66A19E, 0x2F3262), G(4, 0xDCD2E6, 0x9CCAC3, 0x66A19E, 0x427679)};
+    p.neutralMoodPalette.gradients = {G(4, 0xD3EAE5, 0x9CCAC3, 0x66A19E, 0x427679), G(3, 0xFFF9EF, 0x9CCAC3, 0x427679)};
+    p.goodMoodPalette.gradients = {G(4, 0xFDE4C6, 0xD3EAE5, 0x9CCAC3, 0x66A19E), G(3, 0xF8DC97, 0x9CCAC3, 0x427679)};
+    p.veryGoodMoodPalette.gradients = {G(4, 0xFFF1CF, 0xF8DC97, 0x9CCAC3, 0x66A19E),
+                                       G(4, 0xF6D9D6, 0xFDE4C6, 0xD3EAE5, 0x9CCAC3)};
+    return p;
+}
+
+// The art as pixels; the fallback disc, logged, when it cannot be read.
+std::unique_ptr<engine::Texture2D> LoadPicture(const std::string& name, int fallbackSize, bool soft) {
+    engine::PictureLoader* pictures = engine::Services::Current().pictures;
+    std::unique_ptr<engine::Texture2D> t = pictures ? pictures->Load(name, 1) : nullptr;
+    if (t && t->Width() > 0 && t->Height() > 0) return t;
+    engine::LogWarning("MassagerGame: no picture \"" + name + "\"; a plain disc stands in.");
+    return MassagerBrush::Disc(fallbackSize, soft, name);
+}
+
+// Keeps the loaded pictures alive as long as the game that paints them.
+class MassagerPictures : public engine::Component {
+public:
+    std::vector<std::unique_ptr<engine::Texture2D>> pictures;
+};
+
+}  // namespace
+
+const MassagerGameDefinition& MassagerDefinition() {
+    static const MassagerGameDefinition definition = [] {
+        MassagerGameDefinition d;
+        d.customization = {
+            {"dusk", DuskPalette(), engine::Sprite::Named("massager/scene_dusk"), "Dusk",
+             "Lavender evening light, and colours that warm up as you do."},
+            {"garden", GardenPalette(), engine::Sprite::Named("massager/scene_garden"), "Garden",
+             "Leafy greens and blossom pinks, like a walk in the park."},
+            {"sea", SeaPalette(), engine::Sprite::Named("massager/scene_sea"), "Sea",
+             "Cool teals and deep blues that wash the tension away."},
+        };
+        d.receiverShapes = {"massager/shape_verygood", "massager/shape_good", "massager/shape_neutral",
+                            "massager/shape_bad", "massager/shape_verybad"};
+        d.brush = "massager/brush";
+        d.brushFactors = {0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
+        d.particleSizes = {30, 26, 22, 18, 16};
+        d.particleRates = {3, 2, 2, 1, 1};
+        return d;
+    }();
+    return definition;
+}
+
+std::unique_ptr<engine::SceneObject> BuildMassagerGame() {
+    const MassagerGameDefinition& definition = MassagerDefinition();
+    for (const std::string& problem : definition.Problems()) engine::LogError("MassagerGame: " + problem);
+
+    auto root = std::make_unique<engine::SceneObject>("MassagerGame");
+    root->Transform().Stretch();
+
+    engine::SceneObject* background = root->CreateChild("MassagerBackground");
+    engine::CanvasGroup* backgroundCanvas = HandsOnScene::AddLayer(*background, HandsOnScene::BACKGROUND_SORTING_ORDER);
+    auto* backgroundPanel = HandsOnScene::AddPanel(*background, "MassagerBackgroundPanel");
+    engine::SceneObject* backgroundPanelObject = backgroundPanel->Owner();
+    HandsOnScene::AddImage(*backgroundPanelObject, "MassagerBase", "", {0, 0}, {750, 1334},
+                           engine::Color::Hex(0x3A2D52));
+    engine::Image* moodFeedback =
+        HandsOnScene::AddImage(*backgroundPanelObject, "MassagerMoodFeedback", "", {0, 0}, {750, 1334});
+    moodFeedback->color.a = 0;
+    engine::Image* boost = HandsOnScene::AddImage(*backgroundPanelObject, "MassagerBoostMoodFeedback", "", {0, 0},
+                                                  {750, 1334}, engine::Color::Hex(0xFFF1CF, 0));
+    background->SetActive(false);
+
+    engine::SceneObject* interaction = root->CreateChild("MassagerInteraction");
+    engine::CanvasGroup* interactionCanvas =
+        HandsOnScene::AddLayer(*interaction, HandsOnScene::INTERACTION_SORTING_ORDER);
+    auto* panel = HandsOnScene::AddPanel(*interaction, "MassagerPanel");
+    engine::SceneObject* panelObject = panel->Owner();
+    // The whole screen takes the finger, so a wipe that starts beside the shape still counts.
+    HandsOnScene::AddImage(*panelObject, "MassagerTouchArea", "", {0, 0}, {750, 1334}, {1, 1, 1, 0})->raycastTarget =
+        true;
+    engine::Image* blocker = HandsOnScene::AddImage(*panelObject, "MassagerTouchBlocker", "", SHAPE_CENTRE, {100, 100});
+    engine::Image* receiver =
+        HandsOnScene::AddImage(*panelObject, "MassagerTouchReceiver", "", SHAPE_CENTRE, {100, 100});
+    engine::SceneObject* particlesObject = receiver->Owner()->CreateChild("MassagerTouchParticles");
+    auto* particles = particlesObject->AddComponent<engine::ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->looping = false;
+    particles->rateOverTime = {0};
+    particles->startLifetime = {0.9f};
+    particles->startSpeed = {220};
+    particles->emitOutwards = true;
+    particles->spreadAngle = 360;
+    particles->shapeRadius = 6;
+    particles->gravityModifier = 0.35f;
+    particles->maxParticles = 200;
+    particles->colorAtDeath = {1, 1, 1, 0};
+    particles->sizeAtDeath = 0.3f;
+
+    engine::SceneObject* overlay = root->CreateChild("MassagerOverlay");
+    engine::CanvasGroup* overlayCanvas = HandsOnScene::AddLayer(*overlay, HandsOnScene::OVERLAY_SORTING_ORDER);
+    overlayCanvas->blocksRaycasts = false;
+    engine::SceneObject* flashObject = overlay->CreateChild("Overlay Effect Canvas");
+    flashObject->Transform().Stretch();
+    auto* flashGroup = flashObject->AddComponent<engine::CanvasGroup>();
+    flashGroup->alpha = 0;
+    flashGroup->blocksRaycasts = false;
+    HandsOnScene::AddImage(*flashObject, "MassagerFlash", "", {0, 0}, {750, 1334}, engine::Color::White());
+    flashObject->AddComponent<OverlayEffects>()->massagerCompletionCanvasGroup = flashGroup;
+    overlay->SetActive(false);
+
+    auto* host = interaction->AddComponent<WenloMiniGame>();
+    host->gameId = WenloMiniGameId::Massager;
+    host->interactionCanvas = interactionCanvas;
+    host->interactionPanel = panel;
+    host->backgroundCanvas = backgroundCanvas;
+    host->backgroundPanel = backgroundPanel;
+    host->overlayCanvas = overlayCanvas;
+
+    auto* pictures = interaction->AddComponent<MassagerPictures>();
+    auto* game = interaction->AddComponent<MassagerGame>();
+    game->host = host;
+    game->definition = &definition;
+    game->moodFeedback = moodFeedback;
+    game->boostMoodFeedback = boost;
+    game->activeClip = MassagerSounds::Hum();
+    game->activeVolume = 0.7f;
+    game->successClip = engine::SynthLibrary::Get("crystal");
+    game->successVolume = 0.8f;
+    game->touchReceiver = receiver;
+    game->touchBlocker = blocker;
+    game->touchParticles = particles;
+    for (const std::string& shape : definition.receiverShapes) {
+        pictures->pictures.push_back(LoadPicture(shape, 240, false));
+        game->receiverShapes.push_back(pictures->pictures.back().get());
+    }
+    pictures->pictures.push_back(LoadPicture(definition.brush, 64, true));
+    game->brushTexture = pictures->pictures.back().get();
+    game->PrecountShapes();
+    interaction->SetActive(false);
+    return root;
+}
+
+}  // namespace wenlo
