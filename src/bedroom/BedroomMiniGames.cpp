@@ -7,6 +7,7 @@
 #include "games/handson/cat/CatGameScene.h"
 #include "games/handson/clothes/ClothesGameScene.h"
 #include "platform/SceneObject.h"
+#include "readings/moon/MoonGameScene.h"
 #include "readings/tarot/TarotGameScene.h"
 
 namespace wenlo {
@@ -26,6 +27,7 @@ constexpr BedroomMiniGame kMiniGames[] = {
     {"tarot", &BuildTarotGame},
     {"cat", BuildCatGame},
     {"clothes", BuildClothesGame},
+    {"moon", BuildMoonGame},
 };
 
 }  // namespace
