@@ -8,6 +8,7 @@
 #include "games/handson/clothes/ClothesGameScene.h"
 #include "platform/SceneObject.h"
 #include "readings/moon/MoonGameScene.h"
+#include "readings/plantreading/PlantReadingGameScene.h"
 #include "readings/tarot/TarotGameScene.h"
 
 namespace wenlo {
@@ -28,6 +29,7 @@ constexpr BedroomMiniGame kMiniGames[] = {
     {"cat", BuildCatGame},
     {"clothes", BuildClothesGame},
     {"moon", BuildMoonGame},
+    {"plantreading", BuildPlantReadingGame},
 };
 
 }  // namespace
