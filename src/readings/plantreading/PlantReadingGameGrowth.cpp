@@ -67,15 +67,17 @@ void PlantReadingGame::MakeControlPoints() {
     const Vec3 p1{Uniform(p0.x, 0), firstControlPoint.y, 0};
     const Vec3 p2{Uniform(p1.x, 0), secondControlPoint.y, 0};
     controlPoints.insert(controlPoints.end(), {p0, p1, p2});
-    left = !left;
+    // The zigzag turns a copy of the side: the shared flag says only where a plant starts, so
+    // consecutive plants alternate whatever their number of bends.
+    bool side = !left;
     float prevX = p2.x;
     // The stalk zigzags from side to side and narrows towards the top.
     if (c - 5 >= 2) {
         const float step = (secondLastControlPoint.y - secondControlPoint.y) / static_cast<float>(c - 5);
         for (int k = 1; k <= c - 6; ++k) {
             const float w = halfX - halfX * static_cast<float>(k) / static_cast<float>(c - 5);
-            const float x = CalculateX(w, left, prevX);
-            left = !left;
+            const float x = CalculateX(w, side, prevX);
+            side = !side;
             prevX = x;
             const float h = secondControlPoint.y + step * static_cast<float>(k);
             controlPoints.push_back({x, Uniform(h - step / 2, h + step / 2), 0});
