@@ -10,6 +10,7 @@ void MoonGameDefinition::Initialize() {
 
 void MoonGameDefinition::ParseConfig(MoonPhaseDefinition& phaseDef) {
     if (!phaseDef.config) return;
+    const ConfigValueReader reader(*phaseDef.config);
     for (const ConfigLine& line : SplitConfigLines(phaseDef.config->text)) {
         const std::string_view key = line.key;
         std::string value(line.value);
@@ -20,6 +21,7 @@ void MoonGameDefinition::ParseConfig(MoonPhaseDefinition& phaseDef) {
         else if (key == "NeutralMoodText") phaseDef.phaseMoodText.neutralMoodText.push_back(std::move(value));
         else if (key == "BadMoodText") phaseDef.phaseMoodText.badMoodText.push_back(std::move(value));
         else if (key == "VeryBadMoodText") phaseDef.phaseMoodText.veryBadMoodText.push_back(std::move(value));
+        else reader.Unknown(line);
     }
 }
 

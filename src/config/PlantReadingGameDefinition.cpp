@@ -11,6 +11,7 @@ void PlantReadingGameDefinition::Initialize() {
 
 void PlantReadingGameDefinition::ParseConfig(PlantReadingDefinition& readingDef) {
     if (!readingDef.config) return;
+    const ConfigValueReader reader(*readingDef.config);
     MoodText& mood = readingDef.readingMoodText;
     for (const ConfigLine& line : SplitConfigLines(readingDef.config->text)) {
         const std::string_view key = line.key;
@@ -21,6 +22,7 @@ void PlantReadingGameDefinition::ParseConfig(PlantReadingDefinition& readingDef)
         else if (key == "NeutralMoodText") mood.neutralMoodText.push_back(std::move(value));
         else if (key == "BadMoodText") mood.badMoodText.push_back(std::move(value));
         else if (key == "VeryBadMoodText") mood.veryBadMoodText.push_back(std::move(value));
+        else reader.Unknown(line);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "config/ContentManifest.h"
 #include "config/DefinitionManager.h"
+#include "flow/GameFlowHooks.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -24,6 +25,7 @@ struct PlantFixture {
     WenloMiniGame* host = nullptr;
 
     explicit PlantFixture(int slots = 30) {
+        ResetGameGlobals();
         GameState::ResetInstance();
         auto definitions = std::make_unique<engine::SceneObject>("Definitions");
         DefinitionManager* manager = definitions->AddComponent<DefinitionManager>();
@@ -36,7 +38,10 @@ struct PlantFixture {
         host = interaction->GetComponent<WenloMiniGame>();
         host->definitionID = "plantreading";
     }
-    ~PlantFixture() { GameState::ResetInstance(); }
+    ~PlantFixture() {
+        GameState::ResetInstance();
+        ResetGameGlobals();
+    }
 
     void SetUses(int uses) {
         GameState& state = GameState::Instance();
