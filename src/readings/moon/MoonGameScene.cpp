@@ -23,8 +23,8 @@ using engine::Vec2;
 // Above the bedroom's canvases, below the overlays of the game flow.
 constexpr int BACKGROUND_SORTING_ORDER = 20;
 constexpr int INTERACTION_SORTING_ORDER = 21;
-// The moon and the clouds' band sit a little above the middle, clear of the reading bubble.
-constexpr Vec2 MOON_CENTRE{0, 120};
+// The moon and the clouds' band sit low over the hills, clear of the reading bubble above.
+constexpr Vec2 MOON_CENTRE{0, -200};
 constexpr Vec2 MOON_SIZE{460, 460};
 
 struct CloudArt {

@@ -15,7 +15,7 @@ protected:
     static std::string HoldEveryCloudAway() {
         std::string script;
         for (int round = 0; round < 3; ++round)
-            for (int y : {700, 787, 870})
+            for (int y : {380, 467, 550})
                 for (int x : {120, 250, 375, 500, 630})
                     script += "touch down " + std::to_string(x) + " " + std::to_string(y) + "\nwait 2.4\ntouch cancel\n";
         return script;
@@ -91,7 +91,7 @@ TEST_F(MoonRunner, ClearingTheCloudsRevealsTheMoonOnceReadsItAndASecondVisitFind
 TEST_F(MoonRunner, ClosingWhileCloudsRemainCancelsWithoutStoringARevealOrChangingTheMood) {
     Save(40);
     auto dumps = Run(WelcomeBack() + "dump state\ntap \"Moon Button\"\nwait 1.5\n"
-                     "touch down 375 787\nwait 0.5\ntouch cancel\n" + CloseThroughMenu() + "wait 1\ndump flow\ndump state\n");
+                     "touch down 375 467\nwait 0.5\ntouch cancel\n" + CloseThroughMenu() + "wait 1\ndump flow\ndump state\n");
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(dumps[1]["state"], "Room");
     EXPECT_EQ(dumps[2]["state"]["moonState"]["lastRevealTimeUtc"], 0);

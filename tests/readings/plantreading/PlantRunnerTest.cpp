@@ -14,7 +14,7 @@ protected:
     // pointer to follow.
     static std::string TraceToTheTop(int slots = 30) {
         std::string script = "touch down 375 300\ntouch move PlantSlot0 10\n";
-        for (int i = 1; i < slots; ++i) script += "touch move PlantSlot" + std::to_string(i) + " 30\n";
+        for (int i = 1; i < slots; ++i) script += "touch move PlantSlot" + std::to_string(i) + " 100\n";
         return script + "touch up 375 1100\nwait 1.5\n";
     }
 };
