@@ -72,6 +72,11 @@ std::string MoonGame::GetHemisphereOption() {
 
 void MoonGame::OnEnable() {
     SetStarsAlpha(0);
+    // The sky opens full of stars, and their list never has to grow while the game runs.
+    if (stars) {
+        stars->Clear();
+        stars->Emit(stars->maxParticles);
+    }
     DestroyClouds();
     if (GameFlowManager* flow = GameFlowManager::Instance()) {
         flow->ClearCurrentInteraction();

@@ -75,8 +75,9 @@ PlantReadingNodeController* AddSlot(engine::SceneObject& plant, int index, Plant
     auto* node = slot->AddComponent<PlantReadingNodeController>();
     auto* leaf = slot->AddComponent<PlantReadingLeafController>();
 
-    // The leaf grows from the node: its foot sits on the slot's centre.
-    engine::Image* picture = AddPicture(*slot, "Leaf", "plantreading/leaf", SLOT_SIZE);
+    // The leaf grows from the node: its foot sits on the slot's centre. It starts with the
+    // longest of its pictures' names, so the animations' picture changes never allocate.
+    engine::Image* picture = AddPicture(*slot, "Leaf", "plantreading/leaf_half", SLOT_SIZE);
     picture->Owner()->Transform().pivot = {0.5f, 0};
     engine::Text* text =
         flowscene::MakeText(*slot, "Answer", "", {0, 0}, {220, 60}, 34);
