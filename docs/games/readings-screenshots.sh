@@ -1,6 +1,6 @@
 #!/bin/bash
 # Takes the pictures of the night sky and the yes/no plant in docs/games/, at a low mood (15)
-# and a high one (90): the clouded sky, the revealed moon with its reading, the plant half
+# and a high one (90): the clouded sky, the revealed moon with its mood line, the plant half
 # traced and the plant grown with its answer.
 #
 #   docs/games/readings-screenshots.sh [BUILD_DIR]     (default: build)
@@ -55,7 +55,7 @@ trace() {  # up to slot $1
 for level in low high; do
     mood=15; [ $level = high ] && mood=90
     run $mood "${open_moon}touch down 300 470\nwait 0.6\n" "$here/moon-$level-clouds.png"
-    run $mood "${open_moon}${clear_sky}wait 5\ntap MoonDisc\nwait 1.5\n" "$here/moon-$level-reading.png"
+    run $mood "${open_moon}${clear_sky}wait 5\ntap MoonDisc\nwait 1.5\ntap TutorialBubble\nwait 1.5\n" "$here/moon-$level-reading.png"
     run $mood "${open_plant}$(trace 14)" "$here/plantreading-$level-tracing.png"
     run $mood "${open_plant}$(trace 29)touch up 375 1100\nwait 1.5\n" "$here/plantreading-$level-grown.png"
 done

@@ -1,5 +1,6 @@
 #include "minigame/TestMiniGameScene.h"
 
+#include "minigame/MiniGameLayers.h"
 #include "minigame/TestMiniGame.h"
 #include "minigame/MiniGameLayer.h"
 #include "minigame/WenloMiniGame.h"

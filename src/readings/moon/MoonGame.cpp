@@ -7,7 +7,7 @@
 #include "care/WenloUtil.h"
 #include "config/MoonGameDefinition.h"
 #include "flow/GameFlowManager.h"
-#include "flow/InteractionMenu.h"
+#include "flow/MiniGameMenuSubscriptions.h"
 #include "platform/Log.h"
 #include "platform/Material.h"
 #include "platform/Random.h"
@@ -78,20 +78,8 @@ void MoonGame::OnEnable() {
         stars->Emit(stars->maxParticles);
     }
     DestroyClouds();
-    if (GameFlowManager* flow = GameFlowManager::Instance()) {
-        flow->ClearCurrentInteraction();
-        closeSubscription_ = flow->OnCloseInteraction.Subscribe([this] { OnCloseButton(); });
-    }
-    if (InteractionMenu* menu = InteractionMenu::Instance()) {
-        menu->Clear();
-        customizationSubscription_ =
-            menu->OnInteractionCustomization.Subscribe([this](int index) { OnCustomizationButton(index); });
-        WenloMiniGame* h = host;
-        tutorialSubscription_ = menu->OnInteractionTutorial.Subscribe([h] {
-            if (h) h->ShowTutorial();
-        });
-        menu->SetCustomization(0, "Hemisphere");
-    }
+    menu_.Subscribe(
+        host, [this] { OnCloseButton(); }, [this](int index) { OnCustomizationButton(index); }, {"Hemisphere"});
     state = State::Initialize;
     UpdateInitialize();
 }
@@ -102,9 +90,7 @@ void MoonGame::Start() {
 
 void MoonGame::OnDisable() {
     DestroyClouds();
-    closeSubscription_.Cancel();
-    customizationSubscription_.Cancel();
-    tutorialSubscription_.Cancel();
+    menu_.Cancel();
 }
 
 void MoonGame::Update(float dt) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/MiniGameMenuSubscriptions.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -97,9 +98,7 @@ private:
     void DestroyClouds();
     void SetStarsAlpha(float alpha);
 
-    engine::Subscription closeSubscription_;
-    engine::Subscription customizationSubscription_;
-    engine::Subscription tutorialSubscription_;
+    MiniGameMenuSubscriptions menu_;
 };
 
 }  // namespace wenlo

@@ -2,13 +2,12 @@
 
 #include "audio/AudioManager.h"
 #include "flow/FlowSceneParts.h"
+#include "minigame/MiniGameLayers.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/Material.h"
 #include "platform/SceneObject.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "readings/moon/CloudController.h"
 #include "readings/moon/MoonController.h"
@@ -20,9 +19,6 @@ namespace {
 
 using engine::Vec2;
 
-// Above the bedroom's canvases, below the overlays of the game flow.
-constexpr int BACKGROUND_SORTING_ORDER = 20;
-constexpr int INTERACTION_SORTING_ORDER = 21;
 // The moon and the clouds' band sit low over the hills, clear of the reading bubble above.
 constexpr Vec2 MOON_CENTRE{0, -200};
 constexpr Vec2 MOON_SIZE{460, 460};
@@ -36,14 +32,6 @@ constexpr CloudArt CLOUDS[] = {
     {"moon/cloud_2", {280, 130}},
     {"moon/cloud_3", {320, 160}},
 };
-
-engine::CanvasGroup* AddLayer(engine::SceneObject& object, int sortingOrder) {
-    object.Transform().Stretch();
-    auto* canvas = object.AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    canvas->overrideSorting = true;
-    return object.AddComponent<engine::CanvasGroup>();
-}
 
 engine::Image* AddPicture(engine::SceneObject& parent, const char* name, const char* sprite, Vec2 position, Vec2 size) {
     engine::Image* image = flowscene::MakeSprite(parent, name, sprite, position, size);
@@ -108,30 +96,14 @@ MoonController* BuildMoon(engine::SceneObject& interaction, MoonGame& game) {
 }  // namespace
 
 std::unique_ptr<engine::SceneObject> BuildMoonGame() {
-    auto root = std::make_unique<engine::SceneObject>("MoonGame");
-    root->Transform().Stretch();
-
-    engine::SceneObject* background = root->CreateChild("MoonGameBackground");
-    engine::CanvasGroup* backgroundCanvas = AddLayer(*background, BACKGROUND_SORTING_ORDER);
-    engine::SceneObject* backgroundPanel = background->CreateChild("MoonGameSky");
-    backgroundPanel->Transform().Stretch();
-    auto* skyImage = backgroundPanel->AddComponent<engine::Image>();
-    skyImage->sprite = engine::Sprite::Named("moon/night_sky");
-    skyImage->raycastTarget = false;
-    background->SetActive(false);
-
-    engine::SceneObject* interaction = root->CreateChild("MoonGameInteraction");
-    engine::CanvasGroup* interactionCanvas = AddLayer(*interaction, INTERACTION_SORTING_ORDER);
-    auto* host = interaction->AddComponent<WenloMiniGame>();
-    host->gameId = WenloMiniGameId::Moon;
-    host->interactionCanvas = interactionCanvas;
-    host->backgroundCanvas = backgroundCanvas;
-    host->backgroundPanel = backgroundPanel->AddComponent<engine::CanvasGroup>();
+    MiniGameFrame frame = BuildMiniGameFrame("MoonGame", "MoonGame", WenloMiniGameId::Moon, "moon/night_sky");
+    engine::SceneObject* interaction = frame.interaction;
+    WenloMiniGame* host = frame.host;
 
     auto* game = interaction->AddComponent<MoonGame>();
     game->host = host;
     game->starsMaterial = engine::Material(engine::MaterialKind::Additive, "Stars");
-    AddStars(*backgroundPanel, *game);
+    AddStars(*frame.backdrop, *game);
     game->moon = BuildMoon(*interaction, *game);
 
     engine::SceneObject* sky = interaction->CreateChild("Clouds");
@@ -144,7 +116,7 @@ std::unique_ptr<engine::SceneObject> BuildMoonGame() {
         game->cloudSpriteSizes.push_back(art.size);
     }
     interaction->SetActive(false);
-    return root;
+    return std::move(frame.root);
 }
 
 }  // namespace wenlo

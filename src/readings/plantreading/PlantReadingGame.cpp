@@ -7,7 +7,7 @@
 #include "config/DefinitionManager.h"
 #include "debug/UILineRenderer.h"
 #include "flow/GameFlowManager.h"
-#include "flow/InteractionMenu.h"
+#include "flow/MiniGameMenuSubscriptions.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -40,20 +40,8 @@ const char* PlantReadingGame::ToString(State state) {
 }
 
 void PlantReadingGame::OnEnable() {
-    if (GameFlowManager* flow = GameFlowManager::Instance()) {
-        flow->ClearCurrentInteraction();
-        closeSubscription_ = flow->OnCloseInteraction.Subscribe([this] { OnCloseButton(); });
-    }
-    if (InteractionMenu* menu = InteractionMenu::Instance()) {
-        menu->Clear();
-        customizationSubscription_ =
-            menu->OnInteractionCustomization.Subscribe([this](int index) { OnCustomizationButton(index); });
-        WenloMiniGame* h = host;
-        tutorialSubscription_ = menu->OnInteractionTutorial.Subscribe([h] {
-            if (h) h->ShowTutorial();
-        });
-        menu->SetCustomization(0, "Chance");
-    }
+    menu_.Subscribe(
+        host, [this] { OnCloseButton(); }, [this](int index) { OnCustomizationButton(index); }, {"Chance"});
     state = State::Initialize;
     UpdateInitialize();
 }
@@ -70,9 +58,7 @@ void PlantReadingGame::Start() {
 }
 
 void PlantReadingGame::OnDisable() {
-    closeSubscription_.Cancel();
-    customizationSubscription_.Cancel();
-    tutorialSubscription_.Cancel();
+    menu_.Cancel();
 }
 
 void PlantReadingGame::Update(float dt) {

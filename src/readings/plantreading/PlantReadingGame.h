@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/MiniGameMenuSubscriptions.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -139,9 +140,7 @@ private:
     void SetSlotPosition(int index, engine::Vec3 pos);
     engine::Vec2 ToLocal(engine::Vec2 canvasPoint) const;
 
-    engine::Subscription closeSubscription_;
-    engine::Subscription customizationSubscription_;
-    engine::Subscription tutorialSubscription_;
+    MiniGameMenuSubscriptions menu_;
 };
 
 }  // namespace wenlo

@@ -4,13 +4,12 @@
 
 #include "debug/UILineRenderer.h"
 #include "flow/FlowSceneParts.h"
+#include "minigame/MiniGameLayers.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/SynthLibrary.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "readings/plantreading/PlantReadingGame.h"
@@ -23,8 +22,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr int BACKGROUND_SORTING_ORDER = 20;
-constexpr int INTERACTION_SORTING_ORDER = 21;
 // Enough for a plant of 14 control points, whose melody has 11 notes.
 constexpr int SLOT_COUNT = 30;
 constexpr Vec2 PLANT_CENTRE{0, 30};
@@ -32,14 +29,6 @@ constexpr Vec2 PLANT_SIZE{640, 1000};
 constexpr Vec2 SLOT_SIZE{110, 110};
 constexpr engine::Color STALK = engine::Color::Hex(0x5A7658);
 constexpr engine::Color ANSWER_INK = engine::Color::Hex(0x3A2D52);
-
-engine::CanvasGroup* AddLayer(engine::SceneObject& object, int sortingOrder) {
-    object.Transform().Stretch();
-    auto* canvas = object.AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    canvas->overrideSorting = true;
-    return object.AddComponent<engine::CanvasGroup>();
-}
 
 engine::Image* AddPicture(engine::SceneObject& parent, const std::string& name, const char* sprite, Vec2 size) {
     engine::Image* image = flowscene::MakeSprite(parent, name, sprite, {0, 0}, size);
@@ -141,25 +130,10 @@ void BuildPlant(engine::SceneObject& interaction, PlantReadingGame& game, int sl
 std::unique_ptr<engine::SceneObject> BuildPlantReadingGame() { return BuildPlantReadingGame(SLOT_COUNT); }
 
 std::unique_ptr<engine::SceneObject> BuildPlantReadingGame(int slotCount) {
-    auto root = std::make_unique<engine::SceneObject>("PlantReadingGame");
-    root->Transform().Stretch();
-
-    engine::SceneObject* background = root->CreateChild("PlantReadingBackground");
-    engine::CanvasGroup* backgroundCanvas = AddLayer(*background, BACKGROUND_SORTING_ORDER);
-    engine::SceneObject* wall = background->CreateChild("PlantReadingWall");
-    wall->Transform().Stretch();
-    auto* wallImage = wall->AddComponent<engine::Image>();
-    wallImage->sprite = engine::Sprite::Named("plantreading/backdrop");
-    wallImage->raycastTarget = false;
-    background->SetActive(false);
-
-    engine::SceneObject* interaction = root->CreateChild("PlantReadingInteraction");
-    engine::CanvasGroup* interactionCanvas = AddLayer(*interaction, INTERACTION_SORTING_ORDER);
-    auto* host = interaction->AddComponent<WenloMiniGame>();
-    host->gameId = WenloMiniGameId::PlantReading;
-    host->interactionCanvas = interactionCanvas;
-    host->backgroundCanvas = backgroundCanvas;
-    host->backgroundPanel = wall->AddComponent<engine::CanvasGroup>();
+    MiniGameFrame frame = BuildMiniGameFrame("PlantReadingGame", "PlantReading", WenloMiniGameId::PlantReading,
+                                             "plantreading/backdrop");
+    engine::SceneObject* interaction = frame.interaction;
+    WenloMiniGame* host = frame.host;
 
     auto* game = interaction->AddComponent<PlantReadingGame>();
     game->host = host;
@@ -174,7 +148,7 @@ std::unique_ptr<engine::SceneObject> BuildPlantReadingGame(int slotCount) {
     game->readingButton = reading->Owner();
     game->readingButton->SetActive(false);
     interaction->SetActive(false);
-    return root;
+    return std::move(frame.root);
 }
 
 }  // namespace wenlo
