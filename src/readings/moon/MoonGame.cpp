@@ -142,6 +142,11 @@ void MoonGame::InitMoon() {
 }
 
 void MoonGame::InitClouds() {
+    if (cloudSprites.empty()) {
+        static bool logged = false;
+        if (!logged) engine::LogWarning("The night sky has no cloud pictures; the moon shows at once");
+        logged = true;
+    }
     const int64_t last = GameState::Instance().state.moonState.lastRevealTimeUtc;
     const int c = cloudTemplate && sky && !cloudSprites.empty()
                       ? CalculateCloudCount(last, WenloUtil::UtcTimeNow())

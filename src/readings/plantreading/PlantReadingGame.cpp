@@ -8,6 +8,7 @@
 #include "debug/UILineRenderer.h"
 #include "flow/GameFlowManager.h"
 #include "flow/MiniGameMenuSubscriptions.h"
+#include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -23,6 +24,17 @@ namespace {
 const PlantReadingGameDefinition* PlantDefinition() {
     DefinitionManager* definitions = DefinitionManager::Instance();
     return definitions ? &definitions->interactionDefinitions.plantReadingGameDefinition : nullptr;
+}
+
+// A leaf always says something: without texts for an answer it says the answer itself. An
+// empty answer would turn the leaf into a bare stalk node when the plant is shown again.
+std::string ChooseReading(const PlantReadingDefinition* answer, const char* fallback) {
+    std::string text = answer ? WenloUtil::ChooseText(answer->readings) : std::string();
+    if (!text.empty()) return text;
+    static bool logged = false;
+    if (!logged) engine::LogWarning(std::string("The plant has no \"") + fallback + "\" texts; a leaf says \"" + fallback + "\"");
+    logged = true;
+    return fallback;
 }
 
 }  // namespace
@@ -288,13 +300,13 @@ std::string PlantReadingGame::CalculateAnswer(float chance, bool storeAnswer) {
 std::string PlantReadingGame::ChooseYes(bool storeAnswer) {
     if (storeAnswer) currentAnswer = PlantReadingAnswerType::Yes;
     const PlantReadingGameDefinition* definition = PlantDefinition();
-    return definition ? WenloUtil::ChooseText(definition->yesReadingDefinition.readings) : std::string("yes");
+    return ChooseReading(definition ? &definition->yesReadingDefinition : nullptr, "yes");
 }
 
 std::string PlantReadingGame::ChooseNo(bool storeAnswer) {
     if (storeAnswer) currentAnswer = PlantReadingAnswerType::No;
     const PlantReadingGameDefinition* definition = PlantDefinition();
-    return definition ? WenloUtil::ChooseText(definition->noReadingDefinition.readings) : std::string("no");
+    return ChooseReading(definition ? &definition->noReadingDefinition : nullptr, "no");
 }
 
 void PlantReadingGame::ShowPointers(bool show) {

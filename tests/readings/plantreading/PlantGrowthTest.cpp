@@ -6,6 +6,7 @@
 #include "PlantFixture.h"
 #include "readings/plantreading/PlantReadingLeafController.h"
 #include "readings/plantreading/PlantReadingNodeController.h"
+#include "platform/Log.h"
 #include "platform/ui/Image.h"
 #include "state/OptionsState.h"
 
@@ -124,4 +125,18 @@ TEST(PlantGrowth, ALeafLeaningLeftIsMirroredOnceHoweverOftenItIsEnabled) {
     }
     leaf->Initialize(1, 20, "yes");
     EXPECT_EQ(leaf->picture->Owner()->Transform().localScale.x, -x);
+}
+
+TEST(PlantGrowth, WithoutTextsForAnAnswerALeafSaysTheAnswerItself) {
+    test::PlantFixture f;
+    DefinitionManager::Instance()->interactionDefinitions.plantReadingGameDefinition.yesReadingDefinition.readings.clear();
+    GameState::Instance().optionsState.OnSelect(OptionsItemType::PlantReadingChance, "Always Yes");
+    engine::LogCapture log;
+    f.Open();
+    for (const auto& node : f.game->nodeDefinitions) {
+        if (node.type == NodeType::Leaf) {
+            EXPECT_EQ(node.answer, "yes");
+        }
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no \"yes\" texts"));
 }
