@@ -113,7 +113,8 @@ void PlantReadingGame::LayoutSlots() {
 
 void PlantReadingGame::UpdateDoReading(float dt) {
     const int n = static_cast<int>(nodes.size());
-    if (n == 0) return;
+    // A scene whose slots could not hold a plant grew none; there is nothing to trace.
+    if (n == 0 || nodeDefinitions.size() != nodes.size()) return;
     const WenloTouchInfo touch = WenloUtil::GetTouchInfo();
     const engine::Vec2 touchPos = ToLocal(touch.pos);
     // The finger's marker stays where the finger last was.

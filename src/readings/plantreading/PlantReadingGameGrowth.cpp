@@ -149,6 +149,8 @@ void PlantReadingGame::InitializeDoReading() {
         static bool logged = false;
         if (!logged) engine::LogError("The plant has " + std::to_string(N) + " slots; it needs at least 14 to grow");
         logged = true;
+        nodeDefinitions.clear();
+        ShowPointers(false);
         state = State::DoReading;
         return;
     }

@@ -140,3 +140,14 @@ TEST(PlantGrowth, WithoutTextsForAnAnswerALeafSaysTheAnswerItself) {
     }
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no \"yes\" texts"));
 }
+
+TEST(PlantGrowth, ASceneWithTooFewSlotsGrowsNothingAndOnlyLetsThePlayerLeave) {
+    test::PlantFixture f(10);
+    engine::LogCapture log;
+    f.Open();
+    f.Frames(30);
+    EXPECT_TRUE(f.game->nodeDefinitions.empty());
+    EXPECT_EQ(f.game->state, PlantReadingGame::State::DoReading);
+    EXPECT_TRUE(GameState::Instance().state.plantReadingState.plantReadings.empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "needs at least 14"));
+}
