@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ShippedDefinitions.h"
 #include "config/ContentManifest.h"
 #include "config/DefinitionManager.h"
 #include "config/MoonGameDefinition.h"
@@ -23,21 +24,6 @@ constexpr size_t MIN_LINES = 4;
 // A leaf's label is about this many characters wide.
 constexpr size_t MAX_LEAF_TEXT = 14;
 
-struct Shipped {
-    engine::FakeServices services;
-    engine::Scene scene;
-    DefinitionManager* definitions = nullptr;
-    engine::LogCapture log;
-
-    Shipped() {
-        auto owner = std::make_unique<engine::SceneObject>("Definitions");
-        definitions = owner->AddComponent<DefinitionManager>();
-        scene.Add(std::move(owner));
-        ContentManifest::Apply(*definitions);
-        definitions->Initialize();
-    }
-};
-
 void ExpectEveryLevel(const MoodText& text, const std::string& where) {
     for (MoodLevel level : {MoodLevel::VeryGoodMood, MoodLevel::GoodMood, MoodLevel::NeutralMood, MoodLevel::BadMood,
                             MoodLevel::VeryBadMood})
@@ -47,7 +33,7 @@ void ExpectEveryLevel(const MoodText& text, const std::string& where) {
 }  // namespace
 
 TEST(ReadingsContent, EveryPhaseHasATitleThemesMoodLinesAPictureAndAMoonstone) {
-    Shipped s;
+    test::ShippedDefinitions s;
     const MoonGameDefinition& moon = s.definitions->interactionDefinitions.moonGameDefinition;
     ASSERT_EQ(moon.phaseDefinitions.size(), 8u);
     ASSERT_EQ(moon.imageDefinitions.size(), moon.phaseDefinitions.size());
@@ -75,7 +61,7 @@ TEST(ReadingsContent, EveryPhaseHasATitleThemesMoodLinesAPictureAndAMoonstone) {
 }
 
 TEST(ReadingsContent, TheYesAndNoTextsHaveShortLeafAnswersAndMoodLinesForEveryLevel) {
-    Shipped s;
+    test::ShippedDefinitions s;
     const PlantReadingGameDefinition& plant = s.definitions->interactionDefinitions.plantReadingGameDefinition;
     for (const auto* answer : {&plant.yesReadingDefinition, &plant.noReadingDefinition}) {
         const std::string file = answer->config ? answer->config->name : answer->readingDefinitionID;
@@ -90,7 +76,7 @@ TEST(ReadingsContent, TheYesAndNoTextsHaveShortLeafAnswersAndMoodLinesForEveryLe
 }
 
 TEST(ReadingsContent, ThePlantHasSlotsForItsMostWindingStalkAndAMelodyForIt) {
-    Shipped s;
+    test::ShippedDefinitions s;
     s.scene.Add(BuildPlantReadingGame());
     auto* game = s.scene.Root().Find("PlantReadingGame/PlantReadingInteraction")->GetComponent<PlantReadingGame>();
     const int slots = static_cast<int>(game->nodes.size());

@@ -1,16 +1,18 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/DateTime.h"
-#include "support/RunCommand.h"
+#include "support/RunGame.h"
 #include "support/ShippedTutorials.h"
+#include "support/TempFolder.h"
 
 namespace wenlo::test {
 
@@ -19,14 +21,10 @@ namespace wenlo::test {
 class ReadingsRunner : public ::testing::Test {
 protected:
     static constexpr const char* NOW = "2026-03-01T22:00:00Z";
-    std::string folder;
+    TempFolder temp{"wenlo-readings"};
+    const std::string folder = temp.path;
 
-    ReadingsRunner() {
-        std::string p = (std::filesystem::temp_directory_path() / "wenlo-readings-XXXXXX").string();
-        folder = mkdtemp(p.data());
-        std::filesystem::create_directories(folder + "/data");
-    }
-    ~ReadingsRunner() override { std::filesystem::remove_all(folder); }
+    ReadingsRunner() { std::filesystem::create_directories(folder + "/data"); }
 
     static int64_t NowUtc() {
         engine::DateTime now;
@@ -52,19 +50,11 @@ protected:
     }
 
     // Every JSON line the script printed: objects for flow and state, arrays for the scene.
-    std::vector<nlohmann::json> Run(const std::string& script, const std::string& now = NOW) {
-        std::ofstream(folder + "/run.script") << script;
-        std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder + "/data --now " + now +
-                          " --seed 3 --script " + folder + "/run.script 2>&1";
-        const CommandResult run = RunCommand(cmd);
+    std::vector<nlohmann::json> Run(const std::string& script) {
+        const CommandResult run = RunGame(script, {.dataDir = folder + "/data", .now = NOW, .seed = 3});
         EXPECT_EQ(run.exitCode, 0) << run.out.substr(0, 3000);
         EXPECT_EQ(run.out.find("WENLO ASSERT"), std::string::npos) << run.out.substr(0, 3000);
-        std::vector<nlohmann::json> dumps;
-        std::istringstream lines(run.out);
-        for (std::string line; std::getline(lines, line);)
-            if (line.rfind("{", 0) == 0 || line.rfind("[{", 0) == 0)
-                dumps.push_back(nlohmann::json::parse(line, nullptr, false));
-        return dumps;
+        return JsonLines(run.out);
     }
 
     // The welcome-back line types, then a tap closes it.

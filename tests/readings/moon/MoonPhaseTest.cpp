@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "NewMoons.h"
+#include "readings/ShippedDefinitions.h"
 #include "config/ContentManifest.h"
 #include "config/DefinitionManager.h"
 #include "platform/DateTime.h"
@@ -66,13 +67,9 @@ TEST(MoonPhase, TheNewMoonPhaseBeginsWithinADayAndAHalfOfEveryNewMoonFrom2018To2
 }
 
 TEST(MoonPhase, TheShippedPhasesAndPicturesFollowTheCycleAndEachHasAMoonstone) {
-    engine::FakeServices services;
-    engine::Scene scene;
-    auto owner = std::make_unique<engine::SceneObject>("Definitions");
-    DefinitionManager* definitions = owner->AddComponent<DefinitionManager>();
-    scene.Add(std::move(owner));
-    ContentManifest::Apply(*definitions);
-    definitions->Initialize();
+    test::ShippedDefinitions shipped;
+    engine::FakeClock& clock = shipped.services.clock;
+    DefinitionManager* definitions = shipped.definitions;
     // 2026-03-01 09:00 UTC lies 2906.4 days after the reference: 98.42 cycles, index 3.
     EXPECT_EQ(MoonGameDefinitionUtil::CalculatePhase(), "Moon_WaxingGibbous");
     EXPECT_EQ(MoonGameDefinitionUtil::CalculateImage(), "Moon_WaxingGibbous");
@@ -80,9 +77,9 @@ TEST(MoonPhase, TheShippedPhasesAndPicturesFollowTheCycleAndEachHasAMoonstone) {
     EXPECT_EQ(MoonGameDefinitionUtil::FindPhaseDefinition("Moon_WaxingGibbous")->phaseTitle, "Waxing Gibbous");
     EXPECT_EQ(MoonGameDefinitionUtil::FindPhaseDefinition("Moon_Blue"), nullptr);
     // A later local time zone reaches the next day's phase sooner.
-    services.clock.SetUtcNow(DateTime(2026, 3, 3, 12, 0, 0));
+    clock.SetUtcNow(DateTime(2026, 3, 3, 12, 0, 0));
     EXPECT_EQ(MoonGameDefinitionUtil::CalculatePhase(), "Moon_WaxingGibbous");
-    services.clock.SetLocalOffsetHours(13);
+    clock.SetLocalOffsetHours(13);
     EXPECT_EQ(MoonGameDefinitionUtil::CalculatePhase(), "Moon_Full");
 
     for (const auto& phase : definitions->interactionDefinitions.moonGameDefinition.phaseDefinitions)
