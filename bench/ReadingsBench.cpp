@@ -107,12 +107,17 @@ struct MoonRound {
     void Step() {
         ++frame;
         // Lift and press again now and then, so each cloud that drifts under it is held.
-        if (frame % 90 == 0) s.scene.Input().QueueTouchUp(0, Point());
-        else if (frame % 90 == 1) s.scene.Input().QueueTouchDown(0, Point());
-        else s.scene.Input().QueueTouchMove(0, Point());
+        if (frame % 90 == 0)
+            s.scene.Input().QueueTouchUp(0, Point());
+        else if (frame % 90 == 1)
+            s.scene.Input().QueueTouchDown(0, Point());
+        else
+            s.scene.Input().QueueTouchMove(0, Point());
         s.scene.Step(FRAME);
     }
-    bool Running() const { return game->state == MoonGame::State::ClearClouds || game->state == MoonGame::State::ZoomMoon; }
+    bool Running() const {
+        return game->state == MoonGame::State::ClearClouds || game->state == MoonGame::State::ZoomMoon;
+    }
 };
 
 // The finger glides from slot to slot up the stalk, as a patient player's would.
@@ -128,9 +133,7 @@ struct PlantRound {
         s.scene.Input().QueueTouchDown(0, finger);
         s.scene.Step(FRAME);
     }
-    engine::Vec2 Slot(int i) const {
-        return game->nodes[static_cast<size_t>(i)]->Owner()->Transform().WorldPosition();
-    }
+    engine::Vec2 Slot(int i) const { return game->nodes[static_cast<size_t>(i)]->Owner()->Transform().WorldPosition(); }
     void Step() {
         const engine::Vec2 to = Slot(target);
         const engine::Vec2 d = to - finger;

@@ -43,7 +43,8 @@ protected:
             {"progressionState",
              {{"ver", 1},
               {"lastCalendarTimeUtc", now},
-              {"calendarState", {{"ID", "CalendarProgression"}, {"day1", true}, {"day2", true}, {"wenloObjects", shown}}}}},
+              {"calendarState",
+               {{"ID", "CalendarProgression"}, {"day1", true}, {"day2", true}, {"wenloObjects", shown}}}}},
             {"tutorialState", {{"ver", 1}, {"tutorialsDone", ShippedTutorialIds()}}},
         };
         std::ofstream(folder + "/data/gameState.dat") << save.dump();
@@ -60,7 +61,9 @@ protected:
     // The welcome-back line types, then a tap closes it.
     static std::string WelcomeBack() { return "wait 3\ntap TutorialBubble\nwait 1\n"; }
     // Back to the room through the interaction menu.
-    static std::string CloseThroughMenu() { return "tap MenuButton\nwait 1\ntap InteractionMenuCloseButton\nwait 1.5\n"; }
+    static std::string CloseThroughMenu() {
+        return "tap MenuButton\nwait 1\ntap InteractionMenuCloseButton\nwait 1.5\n";
+    }
 
     static const nlohmann::json* ObjectState(const nlohmann::json& save, const std::string& id) {
         for (const auto& object : save["objectStates"])

@@ -81,8 +81,10 @@ bool CloudController::IsDragCloud() const { return moonGame && moonGame->GetDrag
 
 void CloudController::Update(float dt) {
     if (!moonGame || moonGame->IsPaused()) return;
-    if (state == State::Visible) UpdateHold(dt);
-    else if (state == State::Fading) UpdateFade(dt);
+    if (state == State::Visible)
+        UpdateHold(dt);
+    else if (state == State::Fading)
+        UpdateFade(dt);
     switch (movementState) {
         case MovementState::Float: UpdateFloat(dt); break;
         case MovementState::Drag: UpdateDrag(dt); break;
@@ -97,8 +99,10 @@ void CloudController::UpdateHold(float dt) {
         if (heldTimer - HELD_DELAY <= 0) heldTimer = 0;
         return;
     }
-    if (heldTimer - HELD_DELAY < HELD_TIME) heldTimer += dt;
-    else StartFade();
+    if (heldTimer - HELD_DELAY < HELD_TIME)
+        heldTimer += dt;
+    else
+        StartFade();
 }
 
 void CloudController::StartFade() {
@@ -126,8 +130,7 @@ void CloudController::SwipeStep(float dt) {
     const engine::Vec2 removeBounds = moonGame->GetCloudRemoveBounds();
     const engine::Vec2 moveBounds = moonGame->GetCloudMoveBounds();
     const float m = swipeVel.Length();
-    if (m > FLING_SPEED || std::abs(swipePos.x) > removeBounds.x || std::abs(swipePos.y) > removeBounds.y)
-        StartFade();
+    if (m > FLING_SPEED || std::abs(swipePos.x) > removeBounds.x || std::abs(swipePos.y) > removeBounds.y) StartFade();
     if (m > 0.1f) {
         swipeVel = swipeVel * std::exp(-dt);
         swipePos += swipeVel * (dt * 0.2f);
@@ -153,8 +156,10 @@ void CloudController::UpdateFloat(float dt) {
 void CloudController::UpdateDrag(float dt) {
     if (!IsDragCloud()) {
         movementState = driftBackTimer < DRIFT_BACK_TIME ? MovementState::DriftBack : MovementState::Float;
-        if (movementState == MovementState::DriftBack) UpdateDriftBack(dt);
-        else UpdateFloat(dt);
+        if (movementState == MovementState::DriftBack)
+            UpdateDriftBack(dt);
+        else
+            UpdateFloat(dt);
         return;
     }
     SwipeStep(dt);
@@ -180,8 +185,10 @@ void CloudController::ReceiveTouch(const WenloTouchInfo& touch, float dt) {
     const engine::Vec2 previous = Owner()->Transform().anchoredPosition;
     swipePos = engine::Vec2::Lerp(previous, point, 1 - std::exp(-4.5f * dt));
     SetLocalPosition(swipePos);
-    if (touch.pressed) swipeVel = {0, 0};
-    else if (dt > 0) swipeVel = swipeVel * std::exp(-70 * dt) + (swipePos - previous) / dt;
+    if (touch.pressed)
+        swipeVel = {0, 0};
+    else if (dt > 0)
+        swipeVel = swipeVel * std::exp(-70 * dt) + (swipePos - previous) / dt;
     driftBackTimer = 0;
 }
 

@@ -148,9 +148,8 @@ void MoonGame::InitClouds() {
         logged = true;
     }
     const int64_t last = GameState::Instance().state.moonState.lastRevealTimeUtc;
-    const int c = cloudTemplate && sky && !cloudSprites.empty()
-                      ? CalculateCloudCount(last, WenloUtil::UtcTimeNow())
-                      : 0;
+    const int c =
+        cloudTemplate && sky && !cloudSprites.empty() ? CalculateCloudCount(last, WenloUtil::UtcTimeNow()) : 0;
     // The share of the full effect follows the clouds cleared, whatever pictures the sky has.
     moodIncreaseFactor = c > 0 ? static_cast<float>(c) / static_cast<float>(MAX_CLOUDS) : 0.1f;
     const engine::Vec2 size = Owner()->Transform().Size();
@@ -216,9 +215,8 @@ void MoonGame::UpdateZoomMoon(float dt) {
         return;
     }
     using mooneasing::SmoothStep;
-    const float t = moon->moonTimer < MoonController::ZOOM_TIME
-                        ? moon->moonTimer * MoonController::ZOOM_TIME_RECIPROCAL
-                        : 1.0f;
+    const float t =
+        moon->moonTimer < MoonController::ZOOM_TIME ? moon->moonTimer * MoonController::ZOOM_TIME_RECIPROCAL : 1.0f;
     const float e = SmoothStep(SmoothStep(std::pow(std::clamp(t, 0.0f, 1.0f), 1.25f)));
     moon->SetMoonScale(mooneasing::Lerp(MoonController::FAR_SCALE, 1, e));
     moon->SetMoonInput(t > 0.2f, t > 0.2f);
@@ -250,7 +248,8 @@ void MoonGame::OnClickPhase() {
     reading.shareTitle = SHARE_TITLE;
     reading.shareDescription = SHARE_DESCRIPTION;
     reading.shareType = ImageShare::Moon;
-    for (const std::string& text : {WenloUtil::ChooseText(phase->themes), WenloUtil::ChooseText(phase->phaseMoodText)}) {
+    for (const std::string& text :
+         {WenloUtil::ChooseText(phase->themes), WenloUtil::ChooseText(phase->phaseMoodText)}) {
         TutorialText& line = reading.tutorialTexts.emplace_back();
         line.tutorialText = text;
         line.showTopLevel = true;
@@ -279,8 +278,10 @@ void MoonGame::OnHemisphereOptions() {
     OptionsState& options = GameState::Instance().optionsState;
     std::string current = SOUTHERN;
     if (const OptionsItemState* entry = options.Find(OptionsItemType::MoonHemisphere)) {
-        if (entry->option == SOUTHERN || entry->option == NORTHERN) current = entry->option;
-        else options.OnSelect(OptionsItemType::MoonHemisphere, SOUTHERN);
+        if (entry->option == SOUTHERN || entry->option == NORTHERN)
+            current = entry->option;
+        else
+            options.OnSelect(OptionsItemType::MoonHemisphere, SOUTHERN);
     }
     if (GameFlowManager* flow = GameFlowManager::Instance())
         flow->StartToggleOptions(OptionsItemType::MoonHemisphere, "Hemisphere", {SOUTHERN, NORTHERN}, current);
@@ -308,8 +309,6 @@ void MoonGame::DestroyClouds() {
     dragCloud = nullptr;
 }
 
-void MoonGame::SetStarsAlpha(float alpha) {
-    starsMaterial.SetFloat("_CanvasAlpha", alpha);
-}
+void MoonGame::SetStarsAlpha(float alpha) { starsMaterial.SetFloat("_CanvasAlpha", alpha); }
 
 }  // namespace wenlo

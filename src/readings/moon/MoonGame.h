@@ -28,7 +28,15 @@ class MoonController;
 // tap on the revealed moon reads the phase for the companion's mood.
 class MoonGame : public engine::Component {
 public:
-    enum class State : int32_t { Initialize = 0, ClearClouds = 1, ZoomMoon = 2, ShowMoon = 3, Success = 4, Cancel = 5, Wait = 6 };
+    enum class State : int32_t {
+        Initialize = 0,
+        ClearClouds = 1,
+        ZoomMoon = 2,
+        ShowMoon = 3,
+        Success = 4,
+        Cancel = 5,
+        Wait = 6
+    };
     static const char* ToString(State state);
 
     static constexpr const char* SHARE_TITLE = "The moon";

@@ -32,7 +32,9 @@ std::string ChooseReading(const PlantReadingDefinition* answer, const char* fall
     std::string text = answer ? WenloUtil::ChooseText(answer->readings) : std::string();
     if (!text.empty()) return text;
     static bool logged = false;
-    if (!logged) engine::LogWarning(std::string("The plant has no \"") + fallback + "\" texts; a leaf says \"" + fallback + "\"");
+    if (!logged)
+        engine::LogWarning(std::string("The plant has no \"") + fallback + "\" texts; a leaf says \"" + fallback +
+                           "\"");
     logged = true;
     return fallback;
 }
@@ -69,15 +71,15 @@ void PlantReadingGame::Start() {
     UpdateInitialize();
 }
 
-void PlantReadingGame::OnDisable() {
-    menu_.Cancel();
-}
+void PlantReadingGame::OnDisable() { menu_.Cancel(); }
 
 void PlantReadingGame::Update(float dt) {
     if (IsPaused() && state != State::Initialize) return;
     DoMoodFeedback(dt);
-    if (state == State::Initialize) UpdateInitialize();
-    else if (state == State::DoReading) UpdateDoReading(dt);
+    if (state == State::Initialize)
+        UpdateInitialize();
+    else if (state == State::DoReading)
+        UpdateDoReading(dt);
 }
 
 void PlantReadingGame::UpdateInitialize() {
@@ -130,15 +132,17 @@ void PlantReadingGame::UpdateDoReading(float dt) {
         const engine::Vec2 nodeAt = nodePointer ? nodePointer->Transform().anchoredPosition : a;
         if (engine::Vec2::Dot(seg, rel) <= 0 || engine::Vec2::Distance(touchPos, nodeAt) >= maxTouchDist) return;
         const float segLength = seg.Length();
-        const engine::Vec2 line =
-            rel.Length() <= segLength && segLength > 0 ? a + seg * (engine::Vec2::Dot(rel, seg) / (segLength * segLength)) : b;
+        const engine::Vec2 line = rel.Length() <= segLength && segLength > 0
+                                      ? a + seg * (engine::Vec2::Dot(rel, seg) / (segLength * segLength))
+                                      : b;
         if (linePointer) linePointer->Transform().anchoredPosition = line;
         const engine::Vec2 d = line - nodeAt;
         const float distance = d.Length();
         if (distance > 0.001f && dt > 0) {
             pointerSpeed = std::min({pointerSpeed + maxAcceleration, distance / dt, maxSpeed * dt});
             if (nodePointer)
-                nodePointer->Transform().anchoredPosition = nodeAt + d * (std::min(pointerSpeed * dt, distance) / distance);
+                nodePointer->Transform().anchoredPosition =
+                    nodeAt + d * (std::min(pointerSpeed * dt, distance) / distance);
         }
     }
     const int e = DoNextStroke();
@@ -179,7 +183,8 @@ void PlantReadingGame::StrokeUpTo(int e) {
         }
         // The drawn stalk always reaches the next waiting slot.
         if (stalk)
-            for (int slot = maxWaitingNodeIndex; slot < n; ++slot) stalk->points[slot] = stalk->points[maxWaitingNodeIndex];
+            for (int slot = maxWaitingNodeIndex; slot < n; ++slot)
+                stalk->points[slot] = stalk->points[maxWaitingNodeIndex];
     }
     if (e + 1 >= n) FinishReading();
 }
@@ -226,7 +231,8 @@ void PlantReadingGame::DoMoodFeedback(float dt) {
     const float mood = feedbackTimer > 0 ? currentMoodFeedback : wenlo.GetMood();
     float boost = 1;
     if (DefinitionManager* definitions = DefinitionManager::Instance())
-        boost = definitions->moodDefinition.boostAlphaMultiplier.GetValue(WenloState::CalculateMoodLevel(wenlo.GetMood()));
+        boost =
+            definitions->moodDefinition.boostAlphaMultiplier.GetValue(WenloState::CalculateMoodLevel(wenlo.GetMood()));
     WenloUtil::DoMoodFeedback(moodFeedback, boostMoodFeedback, mood, boost, WenloUtil::MOOD_PULSE_PER_SECOND,
                               WenloUtil::MOOD_FADE_PER_SECOND, false);
 }

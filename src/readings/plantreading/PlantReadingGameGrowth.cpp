@@ -167,8 +167,10 @@ void PlantReadingGame::InitializeDoReading() {
         const bool leaf = definition.type == NodeDefinition::NodeType::Leaf;
         if (slot->leaf) {
             slot->leaf->SetEnabled(leaf);
-            if (leaf) slot->leaf->Initialize(definition.pitch, definition.rotation, definition.answer);
-            else slot->Owner()->Transform().rotation = 0;
+            if (leaf)
+                slot->leaf->Initialize(definition.pitch, definition.rotation, definition.answer);
+            else
+                slot->Owner()->Transform().rotation = 0;
         }
         slot->Owner()->SetActive(true);
         slot->StartIdle();
@@ -178,7 +180,8 @@ void PlantReadingGame::InitializeDoReading() {
     pointerSpeed = 0;
     minWaitingNodeIndex = 0;
     maxWaitingNodeIndex = NUM_ACTIVE_NODES - 1;
-    for (int k = minWaitingNodeIndex; k <= maxWaitingNodeIndex; ++k) nodes[static_cast<size_t>(k)]->StartWaitingForStroke();
+    for (int k = minWaitingNodeIndex; k <= maxWaitingNodeIndex; ++k)
+        nodes[static_cast<size_t>(k)]->StartWaitingForStroke();
     feedbackTimer = 0;
     state = State::DoReading;
 }
@@ -203,12 +206,16 @@ void PlantReadingGame::InitializeShowReading(const PlantReadingState::PlantReadi
         const bool leaf = !node.answer.empty();
         if (slot->leaf) {
             slot->leaf->SetEnabled(leaf);
-            if (leaf) slot->leaf->Initialize(0, node.rotation, node.answer);
-            else slot->Owner()->Transform().rotation = 0;
+            if (leaf)
+                slot->leaf->Initialize(0, node.rotation, node.answer);
+            else
+                slot->Owner()->Transform().rotation = 0;
         }
         slot->Owner()->SetActive(true);
-        if (leaf && slot->leaf) slot->leaf->StartUnfurled();
-        else slot->StartIdle();
+        if (leaf && slot->leaf)
+            slot->leaf->StartUnfurled();
+        else
+            slot->StartIdle();
         if (stalk) stalk->points[k] = {node.pos.x, node.pos.y};
     }
     ShowPointers(false);

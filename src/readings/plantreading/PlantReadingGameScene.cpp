@@ -68,8 +68,7 @@ PlantReadingNodeController* AddSlot(engine::SceneObject& plant, int index, Plant
     // longest of its pictures' names, so the animations' picture changes never allocate.
     engine::Image* picture = AddPicture(*slot, "Leaf", "plantreading/leaf_half", SLOT_SIZE);
     picture->Owner()->Transform().pivot = {0.5f, 0};
-    engine::Text* text =
-        flowscene::MakeText(*slot, "Answer", "", {0, 0}, {220, 60}, 34);
+    engine::Text* text = flowscene::MakeText(*slot, "Answer", "", {0, 0}, {220, 60}, 34);
     text->color = ANSWER_INK;
     text->fontStyle = engine::FontStyle::Bold;
 
@@ -130,8 +129,8 @@ void BuildPlant(engine::SceneObject& interaction, PlantReadingGame& game, int sl
 std::unique_ptr<engine::SceneObject> BuildPlantReadingGame() { return BuildPlantReadingGame(SLOT_COUNT); }
 
 std::unique_ptr<engine::SceneObject> BuildPlantReadingGame(int slotCount) {
-    MiniGameFrame frame = BuildMiniGameFrame("PlantReadingGame", "PlantReading", WenloMiniGameId::PlantReading,
-                                             "plantreading/backdrop");
+    MiniGameFrame frame =
+        BuildMiniGameFrame("PlantReadingGame", "PlantReading", WenloMiniGameId::PlantReading, "plantreading/backdrop");
     engine::SceneObject* interaction = frame.interaction;
     WenloMiniGame* host = frame.host;
 

@@ -46,8 +46,10 @@ void PlantReadingLeafController::ApplyMirror() {
 
 void PlantReadingLeafController::ShowAnswer(bool show) {
     if (!text) return;
-    if (show) text->text = answer;
-    else text->text.clear();
+    if (show)
+        text->text = answer;
+    else
+        text->text.clear();
 }
 
 void PlantReadingLeafController::StartBud() {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "config/MoonGameDefinition.h"
-#include "readings/moon/LoopTimer.h"
-#include "readings/moon/MoonGame.h"
 #include "platform/DateTime.h"
 #include "platform/fakes/FakeServices.h"
+#include "readings/moon/LoopTimer.h"
+#include "readings/moon/MoonGame.h"
 
 using namespace wenlo;
 
@@ -35,14 +35,14 @@ TEST(MoonClouds, OneCloudPerHalfHourSinceTheLastRevealUpToEight) {
         int64_t lastReveal;
         int clouds;
     };
-    for (Case c : {Case{now, 0}, Case{now - 29 * 60 * second, 0}, Case{now - 1799 * second, 0},
-                   Case{now - 1800 * second, 1}, Case{now - 3599 * second, 1}, Case{now - 3600 * second, 2},
-                   Case{now - 7 * 1800 * second, 7}, Case{now - 4 * 3600 * second, 8},
-                   Case{now - 400LL * 24 * 3600 * second, 8},
-                   // A fresh state counts as very long ago: centuries, well past 32-bit seconds.
-                   Case{0, 8},
-                   // A reveal in the future, from a clock set back, gives a clear sky.
-                   Case{now + 3600 * second, 0}}) {
+    for (Case c :
+         {Case{now, 0}, Case{now - 29 * 60 * second, 0}, Case{now - 1799 * second, 0}, Case{now - 1800 * second, 1},
+          Case{now - 3599 * second, 1}, Case{now - 3600 * second, 2}, Case{now - 7 * 1800 * second, 7},
+          Case{now - 4 * 3600 * second, 8}, Case{now - 400LL * 24 * 3600 * second, 8},
+          // A fresh state counts as very long ago: centuries, well past 32-bit seconds.
+          Case{0, 8},
+          // A reveal in the future, from a clock set back, gives a clear sky.
+          Case{now + 3600 * second, 0}}) {
         EXPECT_EQ(MoonGame::CalculateCloudCount(c.lastReveal, now), c.clouds) << (now - c.lastReveal) / second;
     }
 }

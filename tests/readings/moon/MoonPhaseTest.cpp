@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "NewMoons.h"
-#include "readings/ShippedDefinitions.h"
 #include "config/ContentManifest.h"
 #include "config/DefinitionManager.h"
 #include "platform/DateTime.h"
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
+#include "readings/ShippedDefinitions.h"
 #include "readings/moon/MoonGameDefinitionUtil.h"
 
 using namespace wenlo;

@@ -17,7 +17,8 @@ protected:
         for (int round = 0; round < 3; ++round)
             for (int y : {380, 467, 550})
                 for (int x : {120, 250, 375, 500, 630})
-                    script += "touch down " + std::to_string(x) + " " + std::to_string(y) + "\nwait 2.4\ntouch cancel\n";
+                    script +=
+                        "touch down " + std::to_string(x) + " " + std::to_string(y) + "\nwait 2.4\ntouch cancel\n";
         return script;
     }
     static int Moonstones(const nlohmann::json& save, const std::string& id) {
@@ -31,13 +32,15 @@ protected:
 
 TEST_F(MoonRunner, ClearingTheCloudsRevealsTheMoonOnceReadsItAndASecondVisitFindsAClearSky) {
     Save(40);
-    auto dumps = Run(WelcomeBack() + "dump state\ntap \"Moon Button\"\nwait 1.5\ndump scene\n" + HoldEveryCloudAway() +
-                     "wait 5\ndump scene\ndump state\n"
-                     "tap MoonDisc\nwait 1\ndump flow\ntap TutorialBubble\nwait 1\ndump flow\ntap TutorialBubble\nwait 1\n" +
-                     CloseThroughMenu() + "dump flow\ndump state\ntap VoiceBubble\n"
-                     // Past the object's rest, well within half an hour.
-                     "wait 95\ntap \"Moon Button\"\nwait 1.5\ndump scene\n" +
-                     CloseThroughMenu() + "dump state\n");
+    auto dumps =
+        Run(WelcomeBack() + "dump state\ntap \"Moon Button\"\nwait 1.5\ndump scene\n" + HoldEveryCloudAway() +
+            "wait 5\ndump scene\ndump state\n"
+            "tap MoonDisc\nwait 1\ndump flow\ntap TutorialBubble\nwait 1\ndump flow\ntap TutorialBubble\nwait 1\n" +
+            CloseThroughMenu() +
+            "dump flow\ndump state\ntap VoiceBubble\n"
+            // Past the object's rest, well within half an hour.
+            "wait 95\ntap \"Moon Button\"\nwait 1.5\ndump scene\n" +
+            CloseThroughMenu() + "dump state\n");
     ASSERT_EQ(dumps.size(), 10u);
     const auto& before = dumps[0];
     const auto& clouded = dumps[1];
@@ -90,8 +93,10 @@ TEST_F(MoonRunner, ClearingTheCloudsRevealsTheMoonOnceReadsItAndASecondVisitFind
 
 TEST_F(MoonRunner, ClosingWhileCloudsRemainCancelsWithoutStoringARevealOrChangingTheMood) {
     Save(40);
-    auto dumps = Run(WelcomeBack() + "dump state\ntap \"Moon Button\"\nwait 1.5\n"
-                     "touch down 375 467\nwait 0.5\ntouch cancel\n" + CloseThroughMenu() + "wait 1\ndump flow\ndump state\n");
+    auto dumps = Run(WelcomeBack() +
+                     "dump state\ntap \"Moon Button\"\nwait 1.5\n"
+                     "touch down 375 467\nwait 0.5\ntouch cancel\n" +
+                     CloseThroughMenu() + "wait 1\ndump flow\ndump state\n");
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(dumps[1]["state"], "Room");
     EXPECT_EQ(dumps[2]["state"]["moonState"]["lastRevealTimeUtc"], 0);
@@ -101,7 +106,8 @@ TEST_F(MoonRunner, ClosingWhileCloudsRemainCancelsWithoutStoringARevealOrChangin
 
 TEST_F(MoonRunner, TheHemisphereOptionIsStoredAndReadOnTheNextVisit) {
     Save(40);
-    auto dumps = Run(WelcomeBack() + "tap \"Moon Button\"\nwait 1.5\ntap MenuButton\nwait 1\n"
+    auto dumps = Run(WelcomeBack() +
+                     "tap \"Moon Button\"\nwait 1.5\ntap MenuButton\nwait 1\n"
                      "tap InteractionMenuCustomization0\nwait 1\ndump flow\ntap ToggleOption1\nwait 0.3\n"
                      "tap ToggleOptionsCloseButton\nwait 1\ndump state\n");
     ASSERT_EQ(dumps.size(), 2u);

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "PlantFixture.h"
-#include "readings/plantreading/PlantReadingLeafController.h"
-#include "readings/plantreading/PlantReadingNodeController.h"
 #include "platform/Log.h"
 #include "platform/ui/Image.h"
+#include "readings/plantreading/PlantReadingLeafController.h"
+#include "readings/plantreading/PlantReadingNodeController.h"
 #include "state/OptionsState.h"
 
 using namespace wenlo;
@@ -39,8 +39,9 @@ TEST(PlantGrowth, EveryPlantFillsItsSlotsWithLeavesAtBothEndsAndTheTopLeafTellsT
                 EXPECT_EQ(g.nodeDefinitions.front().type, NodeType::Leaf);
                 EXPECT_EQ(g.nodeDefinitions.back().type, NodeType::Leaf);
                 const auto& top = g.nodeDefinitions.back().answer;
-                EXPECT_TRUE(Contains(g.currentAnswer == PlantReadingAnswerType::Yes ? plant.yesReadingDefinition.readings
-                                                                                    : plant.noReadingDefinition.readings,
+                EXPECT_TRUE(Contains(g.currentAnswer == PlantReadingAnswerType::Yes
+                                         ? plant.yesReadingDefinition.readings
+                                         : plant.noReadingDefinition.readings,
                                      top))
                     << top;
                 for (const auto& node : g.nodeDefinitions) {
@@ -94,7 +95,8 @@ TEST(PlantGrowth, TheChanceOptionSetsHowOftenALeafSaysYes) {
             }
         }
     }
-    EXPECT_EQ(f.game->GetCustomizationSettings().at("plantReadingChance"), engine::AnalyticsValue(std::string("Always No")));
+    EXPECT_EQ(f.game->GetCustomizationSettings().at("plantReadingChance"),
+              engine::AnalyticsValue(std::string("Always No")));
 }
 
 TEST(PlantGrowth, ACatmullRomSegmentRunsFromItsSecondPointToItsThird) {
@@ -129,7 +131,8 @@ TEST(PlantGrowth, ALeafLeaningLeftIsMirroredOnceHoweverOftenItIsEnabled) {
 
 TEST(PlantGrowth, WithoutTextsForAnAnswerALeafSaysTheAnswerItself) {
     test::PlantFixture f;
-    DefinitionManager::Instance()->interactionDefinitions.plantReadingGameDefinition.yesReadingDefinition.readings.clear();
+    DefinitionManager::Instance()
+        ->interactionDefinitions.plantReadingGameDefinition.yesReadingDefinition.readings.clear();
     GameState::Instance().optionsState.OnSelect(OptionsItemType::PlantReadingChance, "Always Yes");
     engine::LogCapture log;
     f.Open();

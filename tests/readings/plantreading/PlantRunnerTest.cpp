@@ -26,7 +26,8 @@ TEST_F(PlantRunner, TracingThePlantToTheTopStoresTheTopLeafsAnswerAndTheReadingC
     auto dumps = Run(WelcomeBack() + "dump state\ntap \"Plantreading Button\"\nwait 1.5\n" + TraceToTheTop() +
                      "dump state\ntap PlantReadingButton\nwait 1\ndump flow\ntap TutorialBubble\nwait 1\ndump flow\n"
                      "tap TutorialBubble\nwait 1\n" +
-                     CloseThroughMenu() + "dump flow\ndump state\ntap VoiceBubble\n"
+                     CloseThroughMenu() +
+                     "dump flow\ndump state\ntap VoiceBubble\n"
                      "wait 65\ntap \"Plantreading Button\"\nwait 1.5\ndump scene\n" +
                      CloseThroughMenu() + "dump state\n");
     ASSERT_EQ(dumps.size(), 8u);
@@ -74,7 +75,8 @@ TEST_F(PlantRunner, TracingThePlantToTheTopStoresTheTopLeafsAnswerAndTheReadingC
 
 TEST_F(PlantRunner, ClosingWhileTracingCancelsAndStoresNothing) {
     Save(40);
-    auto dumps = Run(WelcomeBack() + "dump state\ntap \"Plantreading Button\"\nwait 1.5\n"
+    auto dumps = Run(WelcomeBack() +
+                     "dump state\ntap \"Plantreading Button\"\nwait 1.5\n"
                      "touch down 375 300\ntouch move PlantSlot0 10\ntouch move PlantSlot1 30\ntouch up 375 300\n" +
                      CloseThroughMenu() + "wait 1\ndump flow\ndump state\n");
     ASSERT_EQ(dumps.size(), 3u);
@@ -85,7 +87,8 @@ TEST_F(PlantRunner, ClosingWhileTracingCancelsAndStoresNothing) {
 
 TEST_F(PlantRunner, TheChanceOptionIsChosenFromTheMenuAndStored) {
     Save(40);
-    auto dumps = Run(WelcomeBack() + "tap \"Plantreading Button\"\nwait 1.5\ntap MenuButton\nwait 1\n"
+    auto dumps = Run(WelcomeBack() +
+                     "tap \"Plantreading Button\"\nwait 1.5\ntap MenuButton\nwait 1\n"
                      "tap InteractionMenuCustomization0\nwait 1\ntap ToggleOption1\nwait 0.3\n"
                      "tap ToggleOptionsCloseButton\nwait 1\ndump state\n");
     ASSERT_EQ(dumps.size(), 1u);
