@@ -117,3 +117,23 @@ TEST_F(MoonRunner, TheHemisphereOptionIsStoredAndReadOnTheNextVisit) {
         if (option["type"] == 1) stored = option["option"] == "Northern";
     EXPECT_TRUE(stored) << dumps[1]["optionsState"].dump();
 }
+
+TEST_F(MoonRunner, AFlickSendsACloudAwayAndAPushOutOfTheSkyToo) {
+    Save(40);
+    auto dumps = Run(WelcomeBack() +
+                     "tap \"Moon Button\"\nwait 1.5\ndump scene\n"
+                     // Fast, up and away: one cloud flung.
+                     "drag 375 467 375 1100\nwait 2.5\ndump scene\n"
+                     // Slowly to the side until it leaves the sky.
+                     "touch down 375 400\n" +
+                     [] {
+                         std::string s;
+                         for (int x = 380; x <= 740; x += 4) s += "touch move " + std::to_string(x) + " 400\n";
+                         return s;
+                     }() +
+                     "touch cancel\nwait 2.5\ndump scene\n");
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(ActiveNamed(dumps[0], "Cloud"), 8);
+    EXPECT_EQ(ActiveNamed(dumps[1], "Cloud"), 7);
+    EXPECT_EQ(ActiveNamed(dumps[2], "Cloud"), 6);
+}
