@@ -1,6 +1,5 @@
 #include "minigame/TestMiniGameScene.h"
 
-#include "minigame/MiniGameLayers.h"
 #include "minigame/TestMiniGame.h"
 #include "minigame/MiniGameLayer.h"
 #include "minigame/WenloMiniGame.h"

@@ -2,7 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "flow/FlowSceneParts.h"
-#include "minigame/MiniGameLayers.h"
+#include "minigame/MiniGameFrame.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/Material.h"
 #include "platform/SceneObject.h"

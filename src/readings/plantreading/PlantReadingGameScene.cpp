@@ -4,7 +4,7 @@
 
 #include "debug/UILineRenderer.h"
 #include "flow/FlowSceneParts.h"
-#include "minigame/MiniGameLayers.h"
+#include "minigame/MiniGameFrame.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"

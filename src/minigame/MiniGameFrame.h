@@ -13,13 +13,6 @@ class SceneObject;
 
 class WenloMiniGame;
 
-// Canvas orders of a mini-game: above the bedroom's canvases, below the game flow's overlays.
-inline constexpr int MINI_GAME_BACKGROUND_SORTING_ORDER = 20;
-inline constexpr int MINI_GAME_INTERACTION_SORTING_ORDER = 21;
-
-// Makes the object a full-screen layer with its own canvas; returns the group the host fades.
-engine::CanvasGroup* AddMiniGameLayer(engine::SceneObject& object, int sortingOrder);
-
 // The frame of a mini-game drawn on one picture: a background layer showing it full screen and
 // an interaction layer that carries the host, both switched off until the host brings them in.
 struct MiniGameFrame {
