@@ -8,6 +8,7 @@
 #include "bedroom/BedroomMiniGames.h"
 #include "bedroom/BedroomSprites.h"
 #include "bedroom/PlaceholderMiniGameScene.h"
+#include "bedroom/PlantReadingFeedbackControllerScene.h"
 #include "audio/AudioManager.h"
 #include "audio/DayNightImageController.h"
 #include "care/WenloObjectController.h"
@@ -132,6 +133,7 @@ engine::SceneObject* BuildCareObject(BedroomBuilder& room, const CareObjectLayou
         ShowByDayAndNight(*shape, "moon/moon_day", "moon/moon");
         ShowByDayAndNight(*highlight, "moon/moon_highlight_day", "moon/moon_highlight");
     }
+    if (id == "plantreading") AddPlantReadingFlower(*object);
 
     auto* button = object->GetComponent<engine::Button>();
     SoftenPress(*button);

@@ -9,6 +9,8 @@
 #include "games/handson/massager/MassagerGameScene.h"
 #include "games/handson/painting/PaintingGameScene.h"
 #include "platform/SceneObject.h"
+#include "readings/moon/MoonGameScene.h"
+#include "readings/plantreading/PlantReadingGameScene.h"
 #include "readings/tarot/TarotGameScene.h"
 
 namespace wenlo {
@@ -30,6 +32,8 @@ constexpr BedroomMiniGame kMiniGames[] = {
     {"clothes", BuildClothesGame},
     {"painting", BuildPaintingGame},
     {"massager", BuildMassagerGame},
+    {"moon", BuildMoonGame},
+    {"plantreading", BuildPlantReadingGame},
 };
 
 }  // namespace

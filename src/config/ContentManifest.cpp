@@ -28,6 +28,21 @@ ContentManifest::CareObject Object(const std::string& id) {
     return {id, folder + "main.txt", folder + "variables.txt", folder + "tutorials.txt", {folder + "effects.txt"}};
 }
 
+// The pictures are drawn as seen from the north; the south sees them mirrored.
+template <class Load>
+void ApplyMoon(MoonGameDefinition& moon, Load& load) {
+    for (const ContentManifest::MoonPhase& p : ContentManifest::MoonPhases()) {
+        MoonPhaseDefinition& phase = moon.phaseDefinitions.emplace_back();
+        phase.phaseDefinitionID = p.id;
+        phase.config = load(p.config);
+        MoonImageDefinition& image = moon.imageDefinitions.emplace_back();
+        image.imageDefinitionID = p.id;
+        image.sprite = engine::Sprite::Named(p.sprite);
+    }
+    moon.hemisphereDefinitions.push_back({"Southern", -1, 1, "Southern hemisphere"});
+    moon.hemisphereDefinitions.push_back({"Northern", 1, 1, "Northern hemisphere"});
+}
+
 }  // namespace
 
 std::string ContentManifest::Root() {
@@ -100,8 +115,20 @@ const std::vector<ContentManifest::TarotCard>& ContentManifest::TarotCards() {
     return cards;
 }
 
+const std::vector<ContentManifest::MoonPhase>& ContentManifest::MoonPhases() {
+    static const std::vector<MoonPhase> phases = [] {
+        std::vector<MoonPhase> list;
+        for (const char* id : {"Moon_New", "Moon_WaxingCrescent", "Moon_FirstQuarter", "Moon_WaxingGibbous",
+                               "Moon_Full", "Moon_WaningGibbous", "Moon_LastQuarter", "Moon_WaningCrescent"})
+            list.push_back({id, std::string("moonphases/") + id + ".txt", std::string("moon/") + id});
+        return list;
+    }();
+    return phases;
+}
+
 std::vector<std::string> ContentManifest::AllFiles() {
-    std::vector<std::string> files = {WENLO_MAIN_CONFIG, WENLO_VARIABLES_CONFIG, MELODY_CONFIG};
+    std::vector<std::string> files = {WENLO_MAIN_CONFIG, WENLO_VARIABLES_CONFIG, MELODY_CONFIG, PLANT_YES_CONFIG,
+                                      PLANT_NO_CONFIG};
     files.insert(files.end(), GameConfigs().begin(), GameConfigs().end());
     for (const CareObject& o : CareObjects()) {
         files.push_back(o.mainConfig);
@@ -111,6 +138,7 @@ std::vector<std::string> ContentManifest::AllFiles() {
     }
     for (const AltarThing& t : AltarThings()) files.push_back(t.config);
     for (const TarotCard& c : TarotCards()) files.push_back(c.config);
+    for (const MoonPhase& p : MoonPhases()) files.push_back(p.config);
     std::set<std::string> seen;
     std::vector<std::string> unique;
     for (auto& f : files)
@@ -172,6 +200,12 @@ bool ContentManifest::Apply(DefinitionManager& definitions) {
     TarotGameDefinition& tarot = definitions.interactionDefinitions.tarotGameDefinition;
     tarot.customization = TarotGameDefinition::ShippedDecks();
     for (const TarotCard& c : TarotCards()) tarot.AddCardToEveryDeck(c.id, c.title, load(c.config));
+    ApplyMoon(definitions.interactionDefinitions.moonGameDefinition, load);
+    PlantReadingGameDefinition& plant = definitions.interactionDefinitions.plantReadingGameDefinition;
+    plant.yesReadingDefinition.readingDefinitionID = "Yes";
+    plant.yesReadingDefinition.config = load(PLANT_YES_CONFIG);
+    plant.noReadingDefinition.readingDefinitionID = "No";
+    plant.noReadingDefinition.config = load(PLANT_NO_CONFIG);
     return complete;
 }
 

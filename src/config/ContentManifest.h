@@ -33,9 +33,18 @@ public:
         std::string config;
     };
 
+    // One phase of the moon: its text and the picture of the same name.
+    struct MoonPhase {
+        std::string id;
+        std::string config;
+        std::string sprite;
+    };
+
     static constexpr const char* WENLO_MAIN_CONFIG = "wenlo/main.txt";
     static constexpr const char* WENLO_VARIABLES_CONFIG = "wenlo/variables.txt";
     static constexpr const char* MELODY_CONFIG = "melodies/melodies.txt";
+    static constexpr const char* PLANT_YES_CONFIG = "plantreading/Yes.txt";
+    static constexpr const char* PLANT_NO_CONFIG = "plantreading/No.txt";
 
     // The content folder: the run-time override when set, else the environment variable
     // WENLO_CONTENT_DIR, else the folder the game was built with.
@@ -53,6 +62,8 @@ public:
     // The 78 cards: the major arcana in order, then wands, cups, swords and pentacles, each
     // from ace to king.
     static const std::vector<TarotCard>& TarotCards();
+    // In cycle order, starting with the phase at the cycle's reference date.
+    static const std::vector<MoonPhase>& MoonPhases();
     // Every file the manifest names, each once.
     static std::vector<std::string> AllFiles();
 

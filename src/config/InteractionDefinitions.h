@@ -1,5 +1,7 @@
 #pragma once
 #include "config/AltarGameDefinition.h"
+#include "config/MoonGameDefinition.h"
+#include "config/PlantReadingGameDefinition.h"
 #include "config/TarotGameDefinition.h"
 
 namespace wenlo {
@@ -9,13 +11,18 @@ namespace wenlo {
 // reading, journal.
 struct InteractionDefinitions {
     TarotGameDefinition tarotGameDefinition;
+    MoonGameDefinition moonGameDefinition;
     AltarGameDefinition altarGameDefinition;
+    PlantReadingGameDefinition plantReadingGameDefinition;
 
     // False when a text held a value that does not parse. A faulty card does not keep the
     // altar's things from being read.
     bool Initialize() {
         const bool tarotOk = tarotGameDefinition.Initialize();
-        return altarGameDefinition.Initialize() && tarotOk;
+        moonGameDefinition.Initialize();
+        const bool altarOk = altarGameDefinition.Initialize();
+        plantReadingGameDefinition.Initialize();
+        return altarOk && tarotOk;
     }
 };
 

@@ -34,11 +34,36 @@ bool ParsePoint(const Args& a, size_t at, Vec2& out) {
 
 Input& In(ScriptRunner& r) { return r.Driver().GetScene().Input(); }
 
+// Where the script's finger went last, so a move to an object can glide from there.
+Vec2& LastFinger() {
+    static Vec2 last;
+    return last;
+}
+
 std::string QueueFinger(ScriptRunner& r, const Args& a, void (Input::*queue)(int, Vec2)) {
     Vec2 p;
     if (a.size() != 2 || !ParsePoint(a, 0, p)) return "usage";
     (In(r).*queue)(SCRIPT_FINGER, p);
+    LastFinger() = p;
     r.Driver().StepFrame();
+    return {};
+}
+
+// "touch move NAME [FRAMES]": the finger glides to the centre of an active object in equal
+// steps, one frame each, so every frame sees it moving.
+std::string MoveFingerTo(ScriptRunner& r, const Args& a) {
+    double frames = 1;
+    if (a.size() == 2 && (!ScriptRunner::ParseFloat(a[1], frames) || !(frames >= 1 && frames <= 10000)))
+        return "usage";
+    SceneObject* o = r.Driver().GetScene().FindObject(a[0], false);
+    if (!o || !o->ActiveInHierarchy()) return "no active object named \"" + a[0] + "\"";
+    const Vec2 from = LastFinger(), to = o->Transform().WorldCenter();
+    const int steps = static_cast<int>(frames);
+    for (int i = 1; i <= steps; ++i) {
+        LastFinger() = Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps));
+        In(r).QueueTouchMove(SCRIPT_FINGER, LastFinger());
+        r.Driver().StepFrame();
+    }
     return {};
 }
 
@@ -140,8 +165,11 @@ std::string Wheel(ScriptRunner& r, const Args& a) {
 void RegisterInputCommands(ScriptRunner& runner) {
     runner.Register("touch down", "touch down X Y",
                     [](ScriptRunner& r, const Args& a) { return QueueFinger(r, a, &Input::QueueTouchDown); });
-    runner.Register("touch move", "touch move X Y",
-                    [](ScriptRunner& r, const Args& a) { return QueueFinger(r, a, &Input::QueueTouchMove); });
+    runner.Register("touch move", "touch move X Y, or touch move NAME [FRAMES]", [](ScriptRunner& r, const Args& a) {
+        double x;
+        if ((a.size() == 1 || a.size() == 2) && !ScriptRunner::ParseFloat(a[0], x)) return MoveFingerTo(r, a);
+        return QueueFinger(r, a, &Input::QueueTouchMove);
+    });
     runner.Register("touch up", "touch up X Y",
                     [](ScriptRunner& r, const Args& a) { return QueueFinger(r, a, &Input::QueueTouchUp); });
     runner.Register("touch cancel", "touch cancel", [](ScriptRunner& r, const Args& a) -> std::string {
