@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "altar/AltarGameScene.h"
+#include "games/calm/candle/CandleGameScene.h"
 #include "games/calm/crystals/CrystalsGameScene.h"
 #include "games/calm/plantbreathe/PlantBreatheGameScene.h"
 #include "platform/SceneObject.h"
@@ -22,6 +24,8 @@ constexpr BedroomMiniGame kMiniGames[] = {
     {"plantbreathe", BuildPlantBreatheGame},
     {"crystals", BuildCrystalsGame},
     {"tarot", &BuildTarotGame},
+    {"altar", BuildAltarGame},
+    {"candle", BuildCandleGame},
 };
 
 }  // namespace
