@@ -1,6 +1,6 @@
 #include "altar/AltarGame.h"
 
-#include "altar/AltarGameDefinition.h"
+#include "config/AltarGameDefinition.h"
 #include "altar/AltarGameDefinitionUtil.h"
 #include "altar/AltarThingController.h"
 #include "altar/AltarThingDetailView.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "altar/AltarGame.h"
-#include "altar/AltarGameDefinition.h"
+#include "config/AltarGameDefinition.h"
 #include "altar/AltarThingController.h"
 #include "altar/AltarThingDetailView.h"
 #include "altar/AltarThingGrid.h"

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <string>
 
-#include "altar/AltarThingDefinition.h"
+#include "config/AltarThingDefinition.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/ui/EventHandlers.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "altar/AltarThingDefinition.h"
+#include "config/AltarThingDefinition.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 

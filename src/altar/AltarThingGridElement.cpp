@@ -1,6 +1,6 @@
 #include "altar/AltarThingGridElement.h"
 
-#include "altar/AltarThingDefinition.h"
+#include "config/AltarThingDefinition.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 

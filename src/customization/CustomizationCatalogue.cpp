@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "config/DefinitionManager.h"
-#include "customization/CustomizationItemDefinition.h"
+#include "config/CustomizationItemDefinition.h"
 #include "state/GameState.h"
 
 namespace wenlo {

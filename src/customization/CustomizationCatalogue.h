@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "state/CustomizationItemType.h"
+#include "config/CustomizationItemType.h"
 
 namespace wenlo {
 

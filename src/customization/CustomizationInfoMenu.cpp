@@ -1,7 +1,7 @@
 #include "customization/CustomizationInfoMenu.h"
 
 #include "customization/CustomizationCatalogue.h"
-#include "customization/CustomizationItemDefinition.h"
+#include "config/CustomizationItemDefinition.h"
 #include "flow/GameFlowManager.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"

@@ -1,7 +1,7 @@
 #include "customization/CustomizationItemController.h"
 
 #include "customization/CustomizationCatalogue.h"
-#include "customization/CustomizationItemDefinition.h"
+#include "config/CustomizationItemDefinition.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

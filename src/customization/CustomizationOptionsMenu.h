@@ -6,7 +6,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Sprite.h"
-#include "state/CustomizationItemType.h"
+#include "config/CustomizationItemType.h"
 
 namespace wenlo {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "state/CustomizationItemType.h"
+#include "config/CustomizationItemType.h"
 
 namespace wenlo {
 

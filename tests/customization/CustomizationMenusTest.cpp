@@ -5,7 +5,7 @@
 
 #include "customization/CustomizationInfoMenu.h"
 #include "customization/CustomizationItemController.h"
-#include "customization/CustomizationItemDefinition.h"
+#include "config/CustomizationItemDefinition.h"
 #include "customization/CustomizationMenusScene.h"
 #include "customization/CustomizationOptionsMenu.h"
 #include "customization/CustomizationPaging.h"

@@ -4,36 +4,30 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/DateTime.h"
-#include "support/RunCommand.h"
+#include "support/RunGame.h"
 #include "support/ShippedTutorials.h"
+#include "support/TempFolder.h"
 
 namespace wenlo::test {
 
-// The whole game, headless, in its own data folder. A run gives back every JSON line the
-// script printed (its dumps) and the run's text.
+// A returning player's game, run headless on one data folder: each run carries on from the save
+// the last one left.
 class GameRun {
 public:
     static constexpr const char* NOW = "2026-03-01T10:00:00Z";
 
-    std::string folder;
+    TempFolder folder{"wenlo-run"};
     std::string output;
 
-    GameRun() {
-        std::string p = (std::filesystem::temp_directory_path() / "wenlo-run-XXXXXX").string();
-        folder = mkdtemp(p.data());
-        std::filesystem::create_directories(folder + "/data");
-    }
-    ~GameRun() { std::filesystem::remove_all(folder); }
-    GameRun(const GameRun&) = delete;
-    GameRun& operator=(const GameRun&) = delete;
+    GameRun() { std::filesystem::create_directories(DataDir()); }
 
-    // A returning player, last seen just now, with every tutorial seen; `extra` is merged into
-    // the save's top level.
+    std::string DataDir() const { return folder.path + "/data"; }
+
+    // Last seen just now, with every tutorial seen; `extra` is merged into the save's top level.
     void Save(float mood, const nlohmann::json& extra = nlohmann::json::object()) {
         engine::DateTime now;
         engine::DateTime::TryParseIso(NOW, now);
@@ -46,23 +40,16 @@ public:
             {"tutorialState", {{"ver", 1}, {"tutorialsDone", ShippedTutorialIds()}}},
         };
         save.merge_patch(extra);
-        std::ofstream(folder + "/data/gameState.dat") << save.dump();
+        std::ofstream(DataDir() + "/gameState.dat") << save.dump();
     }
 
+    // Every dump the script printed; the run must end well and assert nothing.
     std::vector<nlohmann::json> Run(const std::string& script, int seed = 2) {
-        std::ofstream(folder + "/run.script") << script;
-        const std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder + "/data --now " + NOW +
-                                " --seed " + std::to_string(seed) + " --script " + folder + "/run.script 2>&1";
-        const CommandResult run = RunCommand(cmd);
+        const CommandResult run = RunGame(script, {.dataDir = DataDir(), .now = NOW, .seed = seed});
         output = run.out;
         EXPECT_EQ(run.exitCode, 0) << output.substr(0, 3000);
         EXPECT_EQ(output.find("WENLO ASSERT"), std::string::npos) << output.substr(0, 3000);
-        std::vector<nlohmann::json> dumps;
-        std::istringstream lines(output);
-        for (std::string line; std::getline(lines, line);)
-            if (line.rfind("{", 0) == 0 || line.rfind("[{", 0) == 0)
-                dumps.push_back(nlohmann::json::parse(line, nullptr, false));
-        return dumps;
+        return JsonLines(output);
     }
 
     // The welcome-back line is a bubble; it types, then a tap closes it.
