@@ -10,7 +10,6 @@
 #include "config/DefinitionManager.h"
 #include "config/StringHash.h"
 #include "flow/GameFlowManager.h"
-#include "flow/InteractionMenu.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "state/GameState.h"
@@ -38,29 +37,16 @@ void ShowShareButton() {
 void AltarGame::OnEnable() {
     DestroySpawnedThings();
     anyThingMoved = false;
-    if (GameFlowManager* flow = GameFlowManager::Instance()) {
-        flow->ClearCurrentInteraction();
-        closeSubscription_ = flow->OnCloseInteraction.Subscribe([this] { OnCloseButton(); });
-    }
+    hookup_.Connect(host, [this] { OnCloseButton(); }, [this](int index) { OnCustomizationButton(index); },
+                    {"Backdrop"});
     if (GameFlowManager::hooks.showShareButtonWith)
         GameFlowManager::hooks.showShareButtonWith("My altar", "I love this shelf.", ImageShare::Altar);
-    if (InteractionMenu* menu = InteractionMenu::Instance()) {
-        menu->Clear();
-        customizationSubscription_ =
-            menu->OnInteractionCustomization.Subscribe([this](int index) { OnCustomizationButton(index); });
-        tutorialSubscription_ = menu->OnInteractionTutorial.Subscribe([this] {
-            if (host) host->ShowTutorial();
-        });
-        menu->SetCustomization(0, "Backdrop");
-    }
     state = State::Initialize;
     UpdateInitialize();
 }
 
 void AltarGame::OnDisable() {
-    closeSubscription_.Cancel();
-    customizationSubscription_.Cancel();
-    tutorialSubscription_.Cancel();
+    hookup_.Disconnect();
 }
 
 void AltarGame::Start() {

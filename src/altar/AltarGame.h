@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "altar/AltarShelfRules.h"
+#include "flow/InteractionHookup.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -88,9 +89,7 @@ private:
     void ReadShelves();
 
     std::vector<AltarShelfRules::Shelf> shelfBoards_;
-    engine::Subscription closeSubscription_;
-    engine::Subscription customizationSubscription_;
-    engine::Subscription tutorialSubscription_;
+    InteractionHookup hookup_;
     engine::Subscription detailExit_;
     engine::Subscription gridExit_;
 };

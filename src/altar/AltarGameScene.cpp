@@ -14,10 +14,10 @@
 #include "flow/GameFlowManagerScene.h"
 #include "flow/Menu.h"
 #include "flow/SlicedImage.h"
+#include "minigame/MiniGameLayer.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/GridLayout.h"
@@ -31,8 +31,6 @@ namespace wenlo {
 
 namespace {
 
-constexpr int BACKGROUND_SORTING_ORDER = 20;
-constexpr int INTERACTION_SORTING_ORDER = 21;
 // The shelf area: things and boards share this space; its lower edge is the floor.
 // The floor sits at the things' no-fall line, so a thing that falls to it rests there.
 constexpr engine::Vec2 SHELF_AREA{700, 420};
@@ -57,14 +55,6 @@ constexpr Backdrop BACKDROPS[] = {{"altar_dusk", "altar/backdrop_dusk"},
                                   {"altar_tide", "altar/backdrop_tide"}};
 
 const char* const PROMPTS[] = {"What it means", "What it reminds me of", "Where it came from", "A wish to go with it"};
-
-engine::CanvasGroup* AddLayer(engine::SceneObject& object, int sortingOrder) {
-    object.Transform().Stretch();
-    auto* canvas = object.AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    canvas->overrideSorting = true;
-    return object.AddComponent<engine::CanvasGroup>();
-}
 
 std::unique_ptr<engine::SceneObject> MakeThing(AltarGame* game) {
     auto thing = std::make_unique<engine::SceneObject>("AltarThing");
@@ -261,8 +251,8 @@ std::unique_ptr<engine::SceneObject> BuildAltarGame() {
     engine::SceneObject* interaction = root->CreateChild("AltarInteraction");
     auto* host = interaction->AddComponent<WenloMiniGame>();
     host->gameId = WenloMiniGameId::Altar;
-    host->interactionCanvas = AddLayer(*interaction, INTERACTION_SORTING_ORDER);
-    host->backgroundCanvas = AddLayer(*backgroundLayer, BACKGROUND_SORTING_ORDER);
+    host->interactionCanvas = AddMiniGameLayer(*interaction, MINI_GAME_INTERACTION_SORTING_ORDER);
+    host->backgroundCanvas = AddMiniGameLayer(*backgroundLayer, MINI_GAME_BACKGROUND_SORTING_ORDER);
     engine::SceneObject* backgroundPanel = backgroundLayer->CreateChild("AltarBackgroundPanel");
     backgroundPanel->Transform().Stretch();
     auto* backdrop = backgroundPanel->AddComponent<engine::Image>();

@@ -30,18 +30,27 @@ engine::SceneObject* Target(engine::SceneObject& root, const char* name) {
     return target;
 }
 
+// The `order`-th item of its type (the first is the default), without its actions.
+CustomizationItemDefinition& AddItem(std::vector<CustomizationItemDefinition>& catalogue, CustomizationItemType type,
+                                     int order, const char* id, const char* name, const char* description,
+                                     unsigned rgb) {
+    CustomizationItemDefinition& item = catalogue.emplace_back();
+    item.itemID = id;
+    item.isDefault = order == 0;
+    item.sortOrder = order;
+    item.type = type;
+    item.defaultName = name;
+    item.defaultDescription = description;
+    item.shopTint = engine::Color::Hex(rgb);
+    return item;
+}
+
 void AddLooks(std::vector<CustomizationItemDefinition>& catalogue, CustomizationItemType type,
               engine::SceneObject* target, const std::vector<Look>& looks) {
     int order = 0;
     for (const Look& look : looks) {
-        CustomizationItemDefinition& item = catalogue.emplace_back();
-        item.itemID = look.id;
-        item.isDefault = order == 0;
-        item.sortOrder = order++;
-        item.type = type;
-        item.defaultName = look.name;
-        item.defaultDescription = look.description;
-        item.shopTint = engine::Color::Hex(look.rgb);
+        CustomizationItemDefinition& item =
+            AddItem(catalogue, type, order++, look.id, look.name, look.description, look.rgb);
         CustomizationAction action;
         action.target = target;
         if (look.sprite) {
@@ -74,15 +83,9 @@ void AddInteractionLooks(std::vector<CustomizationItemDefinition>& catalogue, en
         engine::SceneObject* target = CareObject(root, owner);
         int order = 0;
         for (const InteractionLook& look : InteractionLooks::Of(type)) {
-            CustomizationItemDefinition& item = catalogue.emplace_back();
-            item.itemID = look.id;
-            item.isDefault = order == 0;
-            item.sortOrder = order++;
-            item.type = type;
-            item.defaultName = look.name;
-            item.defaultDescription = look.description;
+            CustomizationItemDefinition& item =
+                AddItem(catalogue, type, order++, look.id, look.name, look.description, look.rgb);
             item.image = engine::Sprite::Named(look.preview);
-            item.shopTint = engine::Color::Hex(look.rgb);
             CustomizationAction action;
             action.type = CustomizationActionType::Interaction;
             action.target = target;

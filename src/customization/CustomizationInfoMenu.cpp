@@ -1,6 +1,7 @@
 #include "customization/CustomizationInfoMenu.h"
 
 #include "customization/CustomizationCatalogue.h"
+#include "customization/CustomizationItemController.h"
 #include "config/CustomizationItemDefinition.h"
 #include "flow/GameFlowManager.h"
 #include "platform/SceneObject.h"
@@ -14,11 +15,7 @@ namespace wenlo {
 void CustomizationInfoMenu::SetCustomization(const std::string& id) {
     itemID = id;
     const CustomizationItemDefinition* item = CustomizationCatalogue::Find(id);
-    if (title) title->text = item ? item->defaultName : id;
-    if (image) {
-        image->sprite = item ? item->image : engine::Sprite();
-        image->color = item ? item->shopTint : engine::Color::White();
-    }
+    CustomizationItemController::ShowItem(item, id, title, image);
     if (description) description->text = item ? item->defaultDescription : id;
     addresses_ = {};
     if (item) addresses_ = {item->instagram, item->website, item->twitter, item->facebook};

@@ -9,14 +9,18 @@
 
 namespace wenlo {
 
-void CustomizationItemController::SetCustomization(const std::string& id) {
-    itemID = id;
-    const CustomizationItemDefinition* item = CustomizationCatalogue::Find(id);
+void CustomizationItemController::ShowItem(const CustomizationItemDefinition* item, const std::string& id,
+                                           engine::Text* title, engine::Image* image) {
     if (title) title->text = item ? item->defaultName : id;
     if (image) {
         image->sprite = item ? item->image : engine::Sprite();
         image->color = item ? item->shopTint : engine::Color::White();
     }
+}
+
+void CustomizationItemController::SetCustomization(const std::string& id) {
+    itemID = id;
+    ShowItem(CustomizationCatalogue::Find(id), id, title, image);
 }
 
 void CustomizationItemController::Clear(const engine::Sprite& comingSoon) {

@@ -14,6 +14,8 @@ class SceneObject;
 class Text;
 }  // namespace engine
 
+struct CustomizationItemDefinition;
+
 // One box of a customization list: an item's preview and name, and the "chosen" marker. A tap
 // opens the item's info panel.
 class CustomizationItemController : public engine::Component {
@@ -32,6 +34,10 @@ public:
     void SetSelected(bool selected);
     // Does nothing for an empty box or an ID with no catalogue item.
     void StartInfo();
+
+    // The item's name and tinted preview; without an item, the ID as its name and no picture.
+    static void ShowItem(const CustomizationItemDefinition* item, const std::string& id, engine::Text* title,
+                         engine::Image* image);
 };
 
 }  // namespace wenlo

@@ -8,7 +8,7 @@
 #include "config/StringHash.h"
 #include "customization/MiniGameCustomization.h"
 #include "flow/GameFlowManager.h"
-#include "flow/InteractionMenu.h"
+#include "flow/InteractionHookup.h"
 #include "games/calm/candle/CandleUtil.h"
 #include "platform/App.h"
 #include "platform/Sensors.h"
@@ -48,21 +48,8 @@ void CandleGame::OnEnable() {
     // The screen stays awake while the candle is open.
     SetScreenSleep(false);
     if (host) host->_tutorialNeeded = true;
-    if (GameFlowManager* flow = GameFlowManager::Instance()) {
-        flow->ClearCurrentInteraction();
-        closeSubscription_ = flow->OnCloseInteraction.Subscribe([this] { OnCloseButton(); });
-    }
-    if (InteractionMenu* menu = InteractionMenu::Instance()) {
-        menu->Clear();
-        customizationSubscription_ =
-            menu->OnInteractionCustomization.Subscribe([this](int index) { OnCustomizationButton(index); });
-        tutorialSubscription_ = menu->OnInteractionTutorial.Subscribe([this] {
-            if (host) host->ShowTutorial();
-        });
-        menu->SetCustomization(0, "Glow");
-        menu->SetCustomization(1, "Wax");
-        menu->SetCustomization(2, "Duration");
-    }
+    hookup_.Connect(host, [this] { OnCloseButton(); }, [this](int index) { OnCustomizationButton(index); },
+                    {"Glow", "Wax", "Duration"});
     if (candleText) candleText->text.clear();
     if (textAnimator) {
         for (const char* flag : {"FadeInFast", "FadeOutSlow", "FadeInSlow", "FadeLoop"}) textAnimator->SetBool(flag, false);
@@ -73,9 +60,7 @@ void CandleGame::OnEnable() {
 
 void CandleGame::OnDisable() {
     SetScreenSleep(true);
-    closeSubscription_.Cancel();
-    customizationSubscription_.Cancel();
-    tutorialSubscription_.Cancel();
+    hookup_.Disconnect();
 }
 
 void CandleGame::Start() {

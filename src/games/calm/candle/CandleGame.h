@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "flow/InteractionHookup.h"
 #include "games/calm/candle/CandleBurn.h"
 #include "games/calm/candle/CandleGameDefinition.h"
 #include "minigame/WenloMiniGame.h"
@@ -89,9 +90,7 @@ private:
     engine::Image* glowImage_ = nullptr;
     // An empty text was submitted: the next start lights the candle as a tap would.
     bool lightWithoutText_ = false;
-    engine::Subscription closeSubscription_;
-    engine::Subscription customizationSubscription_;
-    engine::Subscription tutorialSubscription_;
+    InteractionHookup hookup_;
 };
 
 }  // namespace wenlo

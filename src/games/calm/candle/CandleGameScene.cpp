@@ -5,12 +5,12 @@
 #include "customization/InteractionLooks.h"
 #include "flow/FlowSceneParts.h"
 #include "games/calm/candle/CandleGame.h"
+#include "minigame/MiniGameLayer.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/SynthLibrary.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -19,21 +19,10 @@ namespace wenlo {
 
 namespace {
 
-// Above the bedroom's canvases, below the overlays of the game flow.
-constexpr int BACKGROUND_SORTING_ORDER = 20;
-constexpr int INTERACTION_SORTING_ORDER = 21;
 constexpr engine::Vec2 WAX_SIZE{220, 360};
 constexpr engine::Vec2 CANDLE_AT{0, -300};
 // The wick's top, where the flame stands.
 constexpr engine::Vec2 WICK_AT{0, CANDLE_AT.y + WAX_SIZE.y / 2 - 14};
-
-engine::CanvasGroup* AddLayer(engine::SceneObject& object, int sortingOrder) {
-    object.Transform().Stretch();
-    auto* canvas = object.AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    canvas->overrideSorting = true;
-    return object.AddComponent<engine::CanvasGroup>();
-}
 
 // Start and end colours of each glow, by the catalogue's glow IDs in order.
 struct GlowColours {
@@ -93,7 +82,7 @@ CandleGameDefinition MakeDefinition() {
 
 void BuildBackground(engine::SceneObject& root, WenloMiniGame& host) {
     engine::SceneObject* background = root.CreateChild("CandleBackground");
-    host.backgroundCanvas = AddLayer(*background, BACKGROUND_SORTING_ORDER);
+    host.backgroundCanvas = AddMiniGameLayer(*background, MINI_GAME_BACKGROUND_SORTING_ORDER);
     engine::SceneObject* panel = background->CreateChild("CandleBackgroundPanel");
     panel->Transform().Stretch();
     auto* dusk = panel->AddComponent<engine::Image>();
@@ -150,7 +139,7 @@ std::unique_ptr<engine::SceneObject> BuildCandleGame() {
     engine::SceneObject* interaction = root->CreateChild("CandleInteraction");
     auto* host = interaction->AddComponent<WenloMiniGame>();
     host->gameId = WenloMiniGameId::Candle;
-    host->interactionCanvas = AddLayer(*interaction, INTERACTION_SORTING_ORDER);
+    host->interactionCanvas = AddMiniGameLayer(*interaction, MINI_GAME_INTERACTION_SORTING_ORDER);
     BuildBackground(*root, *host);
     // The background is drawn first among the mini-game's objects.
     root->Child(1)->SetSiblingIndex(0);
