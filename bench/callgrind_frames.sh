@@ -1,0 +1,17 @@
+#!/bin/sh
+# Instructions of the busiest measured frame of a mini-game: bench/callgrind_frames.sh candle|altar
+set -e
+game=${1:-candle}
+dir=$(mktemp -d)
+cd "$dir"
+valgrind --tool=callgrind --callgrind-out-file="$dir/cg.out" "$OLDPWD/build/bench/MiniGameBench" --callgrind-frames "$game" >/dev/null 2>&1
+max=0
+count=0
+for f in "$dir"/cg.out.*; do
+    n=$(sed -n 's/^summary: \([0-9]*\).*/\1/p' "$f")
+    [ -n "$n" ] || continue
+    count=$((count + 1))
+    [ "$n" -gt "$max" ] && max=$n
+done
+echo "$game: $count frames, busiest frame $max instructions"
+rm -rf "$dir"
