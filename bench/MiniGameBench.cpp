@@ -4,8 +4,8 @@
 // steady frame.
 //
 // Instructions per frame: run `valgrind --tool=callgrind build/bench/MiniGameBench
-// --callgrind-frames candle|altar`; each measured frame is dumped on its own, and
-// bench/callgrind_frames.sh prints the largest.
+// --callgrind-frames candle|altar`; each measured frame is dumped on its own after a first dump
+// of the start-up, and bench/callgrind_frames.sh prints the largest.
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
@@ -169,7 +169,9 @@ int CallgrindFrames(const std::string& which) {
     GameOnFakes game(altar);
     AltarThingController* dragged = altar ? OpenAltar(game) : nullptr;
     if (!altar) LightCandle(game);
-    const int frames = altar ? 120 : (std::getenv("FRAMES") ? std::atoi(std::getenv("FRAMES")) : 660);
+    const int frames = altar ? 120 : 660;
+    // The first dump carries the start-up; the measured frames follow it.
+    CALLGRIND_DUMP_STATS_AT("start-up");
     for (int i = 0; i < frames; ++i) {
         if (dragged) {
             PointerEventData data;

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "customization/CustomizationCatalogue.h"
 #include "customization/CustomizationInfoMenu.h"
 #include "customization/CustomizationItemController.h"
 #include "config/CustomizationItemDefinition.h"
 #include "customization/CustomizationMenusScene.h"
 #include "customization/CustomizationOptionsMenu.h"
 #include "customization/CustomizationPaging.h"
+#include "customization/InteractionLooks.h"
 #include "config/StringHash.h"
 #include "flow/FlowRoom.h"
 #include "platform/ui/Button.h"
@@ -174,6 +178,33 @@ TEST(CustomizationLists, AnIdWithoutACatalogueItemShowsItselfAndChoosesNothing) 
     for (auto* link : r.interactionInfo->links) EXPECT_FALSE(link->Owner()->ActiveSelf());
     r.interactionInfo->OnClickItem();
     EXPECT_TRUE(GameState::Instance().customizationState.states.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Every mini-game type has its looks, each with a unique ID, a name, a description and a
+// preview picture that the build renders.
+TEST(InteractionLooks, EveryMiniGameTypeHasNamedDescribedLooksWithPreviews) {
+    std::set<std::string> ids;
+    for (int t = 0; t < static_cast<int>(CustomizationItemType::Undefined); ++t) {
+        const auto type = static_cast<CustomizationItemType>(t);
+        const auto& looks = InteractionLooks::Of(type);
+        if (!InteractionLooks::CareObjectOf(type)) {
+            EXPECT_TRUE(looks.empty()) << ToString(type) << " belongs to the bedroom";
+            continue;
+        }
+        EXPECT_FALSE(looks.empty()) << ToString(type);
+        for (const InteractionLook& look : looks) {
+            SCOPED_TRACE(std::string(ToString(type)) + " " + look.id);
+            EXPECT_TRUE(ids.insert(look.id).second) << "the ID is used twice";
+            EXPECT_EQ(CustomizationCatalogue::Lower(look.id), look.id) << "IDs are compared in lower case";
+            EXPECT_NE(std::string(look.name), "");
+            EXPECT_NE(std::string(look.description), "");
+            EXPECT_TRUE(std::filesystem::exists(std::string(WENLO_ASSET_DIR) + "/" + look.preview + ".png"));
+        }
+    }
 }
 
 }  // namespace
