@@ -342,3 +342,27 @@ TEST_F(AltarShelf, TheDetailViewStoresADefaultMeaningAndAReversedCardShowsItsRev
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AltarFillState, SwitchingOnShowsOneFillObjectForEveryThreeFinds) {
+    engine::FakeServices services;
+    GameState::ResetInstance();
+    for (int i = 0; i < 7; ++i) GameState::Instance().state.altarState.altarThings.emplace_back().onAltar = i % 2 == 0;
+    engine::Scene scene;
+    auto owner = std::make_unique<engine::SceneObject>("Altar");
+    owner->SetActive(false);
+    auto* fill = owner->AddComponent<AltarFillStateController>();
+    for (int i = 0; i < 5; ++i) fill->fillObjects.push_back(owner->CreateChild("Fill" + std::to_string(i)));
+    engine::SceneObject* altar = scene.Add(std::move(owner));
+    for (int round = 0; round < 3; ++round) {
+        altar->SetActive(true);
+        int shown = 0;
+        for (auto* o : fill->fillObjects) shown += o->ActiveSelf();
+        EXPECT_EQ(shown, 2) << "on the shelf or not, every find counts";
+        altar->SetActive(false);
+    }
+    GameState::ResetInstance();
+}
+
+}  // namespace
