@@ -13,6 +13,7 @@
 #include "customization/CustomizationOptionsMenu.h"
 #include "customization/CustomizationPaging.h"
 #include "customization/InteractionLooks.h"
+#include "customization/MiniGameLooks.h"
 #include "config/StringHash.h"
 #include "flow/FlowRoom.h"
 #include "platform/ui/Button.h"
@@ -184,9 +185,9 @@ TEST(CustomizationLists, AnIdWithoutACatalogueItemShowsItselfAndChoosesNothing) 
 
 namespace {
 
-// Every mini-game type has its looks, each with a unique ID, a name, a description and a
-// preview picture that the build renders.
-TEST(InteractionLooks, EveryMiniGameTypeHasNamedDescribedLooksWithPreviews) {
+// The table's looks each have a unique lower-case ID, a name, a description and a preview
+// picture that the build renders; the bedroom's types are not in it.
+TEST(InteractionLooks, EveryLookIsNamedDescribedAndHasAPreview) {
     std::set<std::string> ids;
     for (int t = 0; t < static_cast<int>(CustomizationItemType::Undefined); ++t) {
         const auto type = static_cast<CustomizationItemType>(t);
@@ -195,7 +196,6 @@ TEST(InteractionLooks, EveryMiniGameTypeHasNamedDescribedLooksWithPreviews) {
             EXPECT_TRUE(looks.empty()) << ToString(type) << " belongs to the bedroom";
             continue;
         }
-        EXPECT_FALSE(looks.empty()) << ToString(type);
         for (const InteractionLook& look : looks) {
             SCOPED_TRACE(std::string(ToString(type)) + " " + look.id);
             EXPECT_TRUE(ids.insert(look.id).second) << "the ID is used twice";
@@ -205,6 +205,25 @@ TEST(InteractionLooks, EveryMiniGameTypeHasNamedDescribedLooksWithPreviews) {
             EXPECT_TRUE(std::filesystem::exists(std::string(WENLO_ASSET_DIR) + "/" + look.preview + ".png"));
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MiniGameLooks, AGamesOwnLooksReplaceTheStandInsOfItsTypeOnly) {
+    ListsRoom r;
+    CustomizationItemDefinition& standIn = r.definitions->customizationItems.emplace_back();
+    standIn.itemID = "standin_pack";
+    standIn.type = CustomizationItemType::CrystalsPack;
+    AddMiniGameLooks(CustomizationItemType::CrystalsPack, "candle",
+                     {{"crystals_own", "own", "Own", "Its own.", {}}, {"crystals_other", "other", "Other", "More.", {}}});
+    AddMiniGameLooks(CustomizationItemType::CrystalsPack, "candle", {{"crystals_own", "own", "Own", "Its own.", {}}});
+    std::vector<std::string> packs;
+    for (const auto* item : CustomizationCatalogue::ItemsOfType(CustomizationItemType::CrystalsPack))
+        packs.push_back(item->itemID);
+    EXPECT_EQ(packs, std::vector<std::string>{"crystals_own"});
+    EXPECT_EQ(CustomizationCatalogue::ItemsOfType(CustomizationItemType::BedroomDuvet).size(), 6u);
 }
 
 }  // namespace
