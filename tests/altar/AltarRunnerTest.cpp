@@ -34,7 +34,8 @@ TEST(AltarRunner, TwoFindsStandOnTheShelfAThingDraggedToAnotherBoardStaysThereAf
     run.Save(50);
     // Two finds reveal the altar; both fall onto the wide middle board.
     auto first = run.Run(GameRun::WelcomeBack() +
-                         "debug find Altar_Acorn\ndebug find Altar_Shell\nwait 1\ntap \"Altar Button\"\nwait 4\n"
+                         "debug find Altar_Acorn\ndebug find Altar_Shell\nwait 1\n" + GameRun::ToTheLeft() +
+                         "tap \"Altar Button\"\nwait 4\n"
                          "dump state\n" + CLOSE + "dump state\ndump flow\n");
     ASSERT_EQ(first.size(), 3u);
     const nlohmann::json* acorn = Thing(first[0], "Altar_Acorn");
@@ -61,7 +62,7 @@ TEST(AltarRunner, TwoFindsStandOnTheShelfAThingDraggedToAnotherBoardStaysThereAf
 
     // A slow drag down to the middle, held for a second so it lifts, then let go.
     std::ostringstream drag;
-    drag << "clock +120\ntap \"Altar Button\"\nwait 1.5\n"
+    drag << "clock +120\n" << GameRun::ToTheLeft() << "tap \"Altar Button\"\nwait 1.5\n"
          << "touch down " << ORIGIN_X + x << " " << ORIGIN_Y + 270 << "\n"
          << "touch move " << ORIGIN_X + x / 2 << " " << ORIGIN_Y + 180 << "\n"
          << "touch move " << ORIGIN_X << " " << ORIGIN_Y + 80 << "\nwait 1.2\n"
@@ -79,7 +80,8 @@ TEST(AltarRunner, TwoFindsStandOnTheShelfAThingDraggedToAnotherBoardStaysThereAf
     for (const auto& e : second[1]["analytics"]) reports += e["name"] == "AltarThingMoved";
     EXPECT_EQ(reports, 1);
 
-    auto third = run.Run(GameRun::WelcomeBack() + "clock +120\ntap \"Altar Button\"\nwait 3\ndump state\n");
+    auto third = run.Run(GameRun::WelcomeBack() + "clock +120\n" + GameRun::ToTheLeft() +
+                         "tap \"Altar Button\"\nwait 3\ndump state\n");
     ASSERT_EQ(third.size(), 1u);
     moved = Thing(third[0], dragged);
     EXPECT_NEAR((*moved)["x"].get<float>(), 0, 0.5f);

@@ -54,6 +54,8 @@ public:
 
     // The welcome-back line is a bubble; it types, then a tap closes it.
     static std::string WelcomeBack() { return "wait 3\ntap TutorialBubble\nwait 1\n"; }
+    // The room dragged to show its left end, where the candle and the altar stand.
+    static std::string ToTheLeft() { return "drag 100 1100 500 1100\nwait 1\n"; }
 };
 
 }  // namespace wenlo::test

@@ -12,7 +12,7 @@ using namespace wenlo::test;
 
 namespace {
 
-const std::string OPEN = "tap \"Candle Button\"\nwait 1\n";
+const std::string OPEN = GameRun::ToTheLeft() + "tap \"Candle Button\"\nwait 1\n";
 const std::string CLOSE = "tap MenuButton\nwait 0.6\ntap InteractionMenuCloseButton\nwait 2\n";
 
 // The care formula: the effect shrinks as the mood grows.
