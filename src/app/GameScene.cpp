@@ -20,6 +20,7 @@
 #include "config/DefinitionManager.h"
 #include "config/DefinitionManagerScene.h"
 #include "customization/CustomizationCatalogueScene.h"
+#include "customization/CustomizationMenusScene.h"
 #include "customization/CustomizationRules.h"
 #include "debug/DebugUIScene.h"
 #include "flow/GameFlowManagerScene.h"
@@ -55,7 +56,8 @@ void BuildGameScene(engine::Scene& scene) {
     auto moodBar = BuildMoodBar();
     DressMoodBar(*moodBar);
     MoodManager* moodManager = AddMoodManager(*managers, moodBar.get());
-    AddGameFlow(*managers, *ui, view.room, walls, std::move(moodBar));
+    GameFlowManager* flow = AddGameFlow(*managers, *ui, view.room, walls, std::move(moodBar));
+    AddCustomizationMenus(*flow, *ui);
     AddAudioManager(*managers);
     AddImageShareController(*ui);
     AddSaveNotice(*ui);

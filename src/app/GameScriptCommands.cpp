@@ -73,6 +73,17 @@ void RegisterGameScriptCommands(engine::ScriptRunner& runner) {
                         for (long long step = 0; step > change / 10; --step) manager->DEBUG_REMOVE_MOOD();
                         return std::string();
                     });
+    // The companion finds a thing for the altar: at random with the pop-up, as the debug menu
+    // adds one, or a named one quietly and only once, as a reading awards it.
+    runner.Register("debug find", "debug find [THING_ID]",
+                    [](engine::ScriptRunner&, const std::vector<std::string>& a) {
+                        if (a.size() > 1) return std::string("usage");
+                        GameFlowManager* flow = GameFlowManager::Instance();
+                        if (!flow) return std::string("debug find: there is no game flow in the scene");
+                        if (a.empty()) flow->StartFoundRandomThing(nullptr);
+                        else flow->StartFoundSpecificThing(nullptr, a[0], false, true, false);
+                        return std::string();
+                    });
 }
 
 }  // namespace wenlo

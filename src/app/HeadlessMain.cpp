@@ -1,4 +1,5 @@
 #include "app/HeadlessMain.h"
+#include "app/ServiceScriptCommands.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -91,6 +92,7 @@ int RunHeadless(const LaunchOptions& options) {
         driver.presenterFactory = [] { return engine::CreateOffscreenPresenter(750, 1334, WENLO_ASSET_DIR); };
         engine::ScriptRunner runner(driver, std::cout);
         RegisterGameScriptCommands(runner);
+        RegisterServiceScriptCommands(runner, analytics, app, sensors);
 
         long long frames = options.frames >= 0 ? options.frames : (options.script.empty() ? 1 : 0);
         for (long long i = 0; i < frames && !app.QuitRequested(); ++i) driver.StepFrame();

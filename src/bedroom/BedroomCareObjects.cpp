@@ -11,6 +11,7 @@
 #include "bedroom/PlantReadingFeedbackControllerScene.h"
 #include "audio/AudioManager.h"
 #include "audio/DayNightImageController.h"
+#include "altar/AltarFillStateController.h"
 #include "care/WenloObjectController.h"
 #include "care/WenloObjectControllerScene.h"
 #include "config/DefinitionManager.h"
@@ -104,6 +105,28 @@ void ShowByDayAndNight(engine::SceneObject& object, const std::string& day, cons
     look->night = engine::Sprite::Named(night);
 }
 
+// Small found things that gather on the drawn altar as the real one fills up.
+void AddAltarFill(engine::SceneObject& altar) {
+    struct Fill {
+        const char* sprite;
+        engine::Vec2 at;
+    };
+    constexpr Fill FILLS[] = {{"things/Altar_Shell", {-88, -68}},
+                              {"things/Altar_PressedFlower", {-8, -68}},
+                              {"things/Altar_Pebble", {82, -70}},
+                              {"things/Altar_Feather", {-28, 0}}};
+    auto* fill = altar.AddComponent<AltarFillStateController>();
+    for (const Fill& f : FILLS) {
+        engine::SceneObject* o = altar.CreateChild(std::string("Fill ") + f.sprite);
+        o->Transform().anchoredPosition = f.at;
+        o->Transform().SetSize({26, 26});
+        auto* image = o->AddComponent<engine::Image>();
+        image->sprite = engine::Sprite::Named(f.sprite);
+        image->raycastTarget = false;
+        fill->fillObjects.push_back(o);
+    }
+}
+
 engine::SceneObject* BuildCareObject(BedroomBuilder& room, const CareObjectLayout& layout) {
     const std::string id = layout.id;
     const std::string sprite = id + "/" + id;
@@ -129,6 +152,7 @@ engine::SceneObject* BuildCareObject(BedroomBuilder& room, const CareObjectLayou
     shape->AddComponent<engine::PolygonCollider2D>()->SetPoints(layout.tapShape);
     shape->AddComponent<Collider2DRaycastFilter>();
 
+    if (id == "altar") AddAltarFill(*object);
     if (id == "moon") {
         ShowByDayAndNight(*shape, "moon/moon_day", "moon/moon");
         ShowByDayAndNight(*highlight, "moon/moon_highlight_day", "moon/moon_highlight");

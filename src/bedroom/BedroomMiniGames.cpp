@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "altar/AltarGameScene.h"
+#include "games/calm/candle/CandleGameScene.h"
 #include "games/calm/crystals/CrystalsGameScene.h"
 #include "games/calm/plantbreathe/PlantBreatheGameScene.h"
 #include "games/handson/cat/CatGameScene.h"
@@ -34,6 +36,8 @@ constexpr BedroomMiniGame kMiniGames[] = {
     {"massager", BuildMassagerGame},
     {"moon", BuildMoonGame},
     {"plantreading", BuildPlantReadingGame},
+    {"altar", BuildAltarGame},
+    {"candle", BuildCandleGame},
 };
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "care/WenloObjectController.h"
 #include "config/DefinitionManager.h"
 #include "config/CustomizationItemDefinition.h"
 #include "customization/CustomizationRules.h"
+#include "customization/InteractionLooks.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 
@@ -28,18 +30,27 @@ engine::SceneObject* Target(engine::SceneObject& root, const char* name) {
     return target;
 }
 
+// The `order`-th item of its type (the first is the default), without its actions.
+CustomizationItemDefinition& AddItem(std::vector<CustomizationItemDefinition>& catalogue, CustomizationItemType type,
+                                     int order, const char* id, const char* name, const char* description,
+                                     unsigned rgb) {
+    CustomizationItemDefinition& item = catalogue.emplace_back();
+    item.itemID = id;
+    item.isDefault = order == 0;
+    item.sortOrder = order;
+    item.type = type;
+    item.defaultName = name;
+    item.defaultDescription = description;
+    item.shopTint = engine::Color::Hex(rgb);
+    return item;
+}
+
 void AddLooks(std::vector<CustomizationItemDefinition>& catalogue, CustomizationItemType type,
               engine::SceneObject* target, const std::vector<Look>& looks) {
     int order = 0;
     for (const Look& look : looks) {
-        CustomizationItemDefinition& item = catalogue.emplace_back();
-        item.itemID = look.id;
-        item.isDefault = order == 0;
-        item.sortOrder = order++;
-        item.type = type;
-        item.defaultName = look.name;
-        item.defaultDescription = look.description;
-        item.shopTint = engine::Color::Hex(look.rgb);
+        CustomizationItemDefinition& item =
+            AddItem(catalogue, type, order++, look.id, look.name, look.description, look.rgb);
         CustomizationAction action;
         action.target = target;
         if (look.sprite) {
@@ -49,9 +60,38 @@ void AddLooks(std::vector<CustomizationItemDefinition>& catalogue, Customization
         } else {
             action.type = CustomizationActionType::Color;
             action.color = engine::Color::Hex(look.rgb);
-            item.image = engine::Sprite::Named(std::string("customization/") + look.id);
+            item.image = engine::Sprite::Named("customization/swatch");
         }
         item.actions.push_back(action);
+    }
+}
+
+// The care object whose controller has this definition ID, anywhere under `root`.
+engine::SceneObject* CareObject(engine::SceneObject& root, const char* definitionID) {
+    for (WenloObjectController* controller : root.GetComponentsInChildren<WenloObjectController>(true))
+        if (controller->definitionID == definitionID) return controller->Owner();
+    engine::LogWarning(std::string("Customization: the bedroom has no care object ") + definitionID);
+    return nullptr;
+}
+
+// Every mini-game's looks: choosing one writes its ID into the care object's record.
+void AddInteractionLooks(std::vector<CustomizationItemDefinition>& catalogue, engine::SceneObject& root) {
+    for (int t = 0; t < static_cast<int>(CustomizationItemType::Undefined); ++t) {
+        const auto type = static_cast<CustomizationItemType>(t);
+        const char* owner = InteractionLooks::CareObjectOf(type);
+        if (!owner) continue;
+        engine::SceneObject* target = CareObject(root, owner);
+        int order = 0;
+        for (const InteractionLook& look : InteractionLooks::Of(type)) {
+            CustomizationItemDefinition& item =
+                AddItem(catalogue, type, order++, look.id, look.name, look.description, look.rgb);
+            item.image = engine::Sprite::Named(look.preview);
+            CustomizationAction action;
+            action.type = CustomizationActionType::Interaction;
+            action.target = target;
+            action.customizationID = look.id;
+            item.actions.push_back(action);
+        }
     }
 }
 
@@ -78,6 +118,7 @@ void BuildCustomizationCatalogue(DefinitionManager& definitions, engine::SceneOb
              {{"slippers", "Slippers", "Fluffy, and a little worn in.", 0xFFFFFF, "bedroom/footware_slippers"},
               {"sneakers", "Sneakers", "Ready for a walk, someday.", 0xFFFFFF, "bedroom/footware_sneakers"},
               {"boots", "Boots", "For puddles and adventures.", 0xFFFFFF, "bedroom/footware_boots"}});
+    AddInteractionLooks(catalogue, bedroomRoot);
     CustomizationRules::Install();
 }
 

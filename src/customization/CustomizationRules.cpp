@@ -1,26 +1,15 @@
 #include "customization/CustomizationRules.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "config/DefinitionManager.h"
 #include "config/CustomizationItemDefinition.h"
+#include "customization/CustomizationCatalogue.h"
 #include "flow/GameFlowHooks.h"
 #include "state/CustomizationState.h"
 #include "state/GameState.h"
 
 namespace wenlo {
-
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-}  // namespace
 
 void CustomizationRules::Install() {
     CustomizationState::onStart = &CustomizationRules::ReplayStoredCustomizations;
@@ -38,10 +27,10 @@ void CustomizationRules::ReplayStoredCustomizations(CustomizationState& state) {
     DefinitionManager* definitions = DefinitionManager::Instance();
     if (!definitions) return;
     for (const auto& entry : state.states) {
-        const std::string id = Lower(entry.itemID);
+        const std::string id = CustomizationCatalogue::Lower(entry.itemID);
         if (id.empty()) continue;
         for (const auto& item : definitions->customizationItems) {
-            if (Lower(item.itemID) != id) continue;
+            if (CustomizationCatalogue::Lower(item.itemID) != id) continue;
             for (const auto& action : item.actions) action.ApplyCustomization(entry.type);
             break;
         }

@@ -27,6 +27,13 @@ void AddMiniGameLooks(CustomizationItemType type, const std::string& definitionI
     engine::SceneObject* careObject = FindCareObject(definitionID);
     if (!careObject) engine::LogWarning("Customization: no care object " + definitionID + " to choose its looks on");
     auto& catalogue = definitions->customizationItems;
+    // The game's own looks take the place of any others listed for its type.
+    std::erase_if(catalogue, [&](const CustomizationItemDefinition& item) {
+        if (item.type != type) return false;
+        for (const MiniGameLook& look : looks)
+            if (look.itemID == item.itemID) return false;
+        return true;
+    });
     int order = 0;
     for (const MiniGameLook& look : looks) {
         bool known = false;

@@ -23,7 +23,8 @@ struct MiniGameLook {
 
 // Adds a mini-game's looks to the catalogue of the scene's definitions, the first one as the
 // type's default, each choosing itself on the care object `definitionID` (the object's
-// controller in the current scene). Looks already in the catalogue are not added twice.
+// controller in the current scene). Looks already in the catalogue are not added twice, and
+// other items of the type (the catalogue's stand-ins from InteractionLooks) are dropped.
 void AddMiniGameLooks(CustomizationItemType type, const std::string& definitionID, const std::vector<MiniGameLook>& looks);
 
 }  // namespace wenlo

@@ -18,7 +18,7 @@ namespace {
 const char* NOW = "2026-03-01T09:00:00Z";
 
 // The whole game, headless, from a save whose tutorials are all done, so a script can go
-// straight to the candle's test mini-game.
+// straight to the candle.
 class CareThroughRunner : public ::testing::Test {
 protected:
     wenlo::test::TempFolder temp{"wenlo-care"};
@@ -65,7 +65,8 @@ TEST_F(CareThroughRunner, ATappedCandlePlaysFinishesChangesTheMoodAndSpeaks) {
         "wait 3\ntap TutorialBubble\nwait 1\n"
         "dump state\n"
         "drag 100 1100 500 1100\nwait 1\ntap \"Candle Button\"\nwait 0.8\ndump flow\n"
-        "tap TestMiniGameTapArea\nwait 1.0\ndump flow\ndump state\n");
+        "tap CandleTapArea\nwait 0.3\ntap MenuButton\nwait 0.6\ntap InteractionMenuCloseButton\nwait 1.0\n"
+        "dump flow\ndump state\n");
     ASSERT_EQ(dumps.size(), 4u);
     const nlohmann::json& before = dumps[0];
     const nlohmann::json& playing = dumps[1];

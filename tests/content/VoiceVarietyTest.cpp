@@ -15,6 +15,7 @@
 #include "platform/DateTime.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "support/FinishRound.h"
 #include "support/RunGame.h"
 #include "support/ShippedTutorials.h"
 
@@ -26,16 +27,6 @@ const char* NOW = "2026-03-01T09:00:00Z";
 constexpr int ROUNDS = 8;
 // Longer than any object's rest, so every tap starts a use.
 constexpr int SECONDS_BETWEEN_TAPS = 120;
-// Every object opens a game that a tap finishes (the placeholder card, or the test game).
-const char* MINI_GAME_FINISH = "tap TestMiniGameTapArea\nwait 1.0\n";
-
-// How a round ends in the objects whose own game has arrived.
-std::string FinishRound(const std::string& object) {
-    // One breath at the default pace, then back to the room through the menu.
-    if (object == "Plantbreathe Button")
-        return "wait 12.2\ntap MenuButton\nwait 0.6\ntap InteractionMenuCloseButton\nwait 1.0\n";
-    return MINI_GAME_FINISH;
-}
 
 // The whole game, headless, on a save whose tutorials are all done.
 class VoiceVariety : public ::testing::Test {
@@ -118,7 +109,7 @@ TEST_F(VoiceVariety, AScriptedSessionHearsADifferentLineOnMostTaps) {
             }
             script << "clock +" << SECONDS_BETWEEN_TAPS << "\n";
             script << "tap \"" << object.name << "\"\nwait 0.8\n";
-            script << FinishRound(object.name);
+            script << test::FinishRound(object.name);
             script << "dump flow\ntap VoiceBubble\nwait 0.9\n";
         }
     }

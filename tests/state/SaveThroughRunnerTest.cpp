@@ -8,6 +8,7 @@
 
 #include "platform/DateTime.h"
 #include "state/StateTestSupport.h"
+#include "support/FinishRound.h"
 #include "support/RunGame.h"
 
 namespace {
@@ -79,8 +80,9 @@ TEST_F(SaveThroughRunner, AFinishedActivityIsInTheSaveWhenTheGameIsKilledRightAf
     for (int i = 0; i < 8; ++i) script += "tap TutorialBubble\nwait 0.5\n";
     script += "wait 0.1\ndrag 100 1100 500 1100\nwait 1\ntap \"Candle Button\"\nwait 0.6\n";
     for (int i = 0; i < 3; ++i) script += "tap TutorialBubble\nwait 0.5\n";
-    // The placeholder's tap finishes the round; then the game just runs on until it is killed.
-    script += "wait 0.1\ntap TestMiniGameTapArea\nwait 2\nwait 86400\n";
+    // The candle is lit and closed, which finishes the round; then the game just runs on until
+    // it is killed.
+    script += "wait 0.1\n" + wenlo::test::FinishRound("Candle Button") + "wait 2\nwait 86400\n";
     std::ofstream(folder.path + "/play.script") << script;
     const std::string data = folder.path + "/data";
     const std::string save = data + "/gameState.dat";

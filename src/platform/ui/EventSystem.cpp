@@ -98,7 +98,9 @@ void EventSystem::Process() {
     if (!s || !IsActiveAndEnabled()) return;
     ForgetDeadObjects();
     const Input& input = s->Input();
-    auto graphics = UIDrawList::Graphics(s->Root());
+    // Only touches raycast; a frame without one walks no scene.
+    std::vector<UIGraphicEntry> graphics;
+    if (input.TouchCount() > 0) graphics = UIDrawList::Graphics(s->Root());
 
     for (const Touch& t : input.Touches()) {
         auto it = pointers_.find(t.fingerId);
@@ -274,6 +276,10 @@ void EventSystem::ProcessWheel() {
 }
 
 void EventSystem::ForgetDeadObjects() {
+    // Nothing held can have died unless a component was destroyed since the last look.
+    const uint64_t generation = Owner()->GetScene()->Generation();
+    if (generation == checkedGeneration_) return;
+    checkedGeneration_ = generation;
     std::unordered_set<const SceneObject*> live;
     CollectObjects(&Owner()->GetScene()->Root(), live);
     auto check = [&](SceneObject*& o) {

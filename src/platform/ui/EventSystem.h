@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -56,6 +57,8 @@ private:
     void ForgetDeadObjects();
 
     std::map<int, PointerEventData> pointers_;
+    // The scene generation the held objects were last checked against.
+    uint64_t checkedGeneration_ = ~uint64_t{0};
     SceneObject* selected_ = nullptr;
     float pinchDelta_ = 0;
     Subscription frameHook_;

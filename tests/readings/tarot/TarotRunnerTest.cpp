@@ -81,7 +81,8 @@ protected:
         return dumps;
     }
 
-    static std::string Welcome() { return "wait 3\ntap TutorialBubble\nwait 1\n"; }
+    // The welcome-back bubble tapped away, and the room dragged to show the deck at its left end.
+    static std::string Welcome() { return "wait 3\ntap TutorialBubble\nwait 1\ndrag 100 1100 500 1100\nwait 1\n"; }
     static std::string TapTable() { return "touch down " + TABLE_CENTRE + "\ntouch up " + TABLE_CENTRE + "\n"; }
     // Opens the deck, draws the card under the centre, waits for the flip and taps it again.
     static std::string DrawAndRead() {
@@ -197,7 +198,7 @@ TEST_F(TarotRunner, TheReversalsOptionIsChosenInTheMenuStoredAndTheDeckDealtAgai
         if (path.ends_with("/InteractionMenuCustomization1")) reversalsShown = object["activeInHierarchy"];
     }
     EXPECT_TRUE(reversalsShown);
-    EXPECT_FALSE(decksShown) << "no deck list in the game yet, and the button would leave the game paused";
+    EXPECT_TRUE(decksShown) << "the interaction lists are in the game, so the deck list opens";
 
     EXPECT_EQ(dumps[1]["interactionState"], "Base") << dumps[1].dump();
     bool stored = false;
