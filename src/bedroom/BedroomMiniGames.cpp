@@ -4,6 +4,7 @@
 
 #include "games/calm/crystals/CrystalsGameScene.h"
 #include "games/calm/plantbreathe/PlantBreatheGameScene.h"
+#include "games/handson/books/BooksGameScene.h"
 #include "games/handson/cat/CatGameScene.h"
 #include "games/handson/clothes/ClothesGameScene.h"
 #include "games/handson/massager/MassagerGameScene.h"
@@ -30,6 +31,7 @@ constexpr BedroomMiniGame kMiniGames[] = {
     {"clothes", BuildClothesGame},
     {"painting", BuildPaintingGame},
     {"massager", BuildMassagerGame},
+    {"books", BuildBooksGame},
 };
 
 }  // namespace

@@ -100,6 +100,15 @@ const std::vector<ContentManifest::TarotCard>& ContentManifest::TarotCards() {
     return cards;
 }
 
+const std::vector<ContentManifest::BookPack>& ContentManifest::BookPacks() {
+    static const std::vector<BookPack> packs = {
+        {"books_cosy", "books/cosy.txt", 0xFFF6E8},
+        {"books_garden", "books/garden.txt", 0xF1F8EA},
+        {"books_stars", "books/stars.txt", 0xE9EAF8},
+    };
+    return packs;
+}
+
 std::vector<std::string> ContentManifest::AllFiles() {
     std::vector<std::string> files = {WENLO_MAIN_CONFIG, WENLO_VARIABLES_CONFIG, MELODY_CONFIG};
     files.insert(files.end(), GameConfigs().begin(), GameConfigs().end());
@@ -111,6 +120,7 @@ std::vector<std::string> ContentManifest::AllFiles() {
     }
     for (const AltarThing& t : AltarThings()) files.push_back(t.config);
     for (const TarotCard& c : TarotCards()) files.push_back(c.config);
+    for (const BookPack& p : BookPacks()) files.push_back(p.config);
     std::set<std::string> seen;
     std::vector<std::string> unique;
     for (auto& f : files)
@@ -172,6 +182,14 @@ bool ContentManifest::Apply(DefinitionManager& definitions) {
     TarotGameDefinition& tarot = definitions.interactionDefinitions.tarotGameDefinition;
     tarot.customization = TarotGameDefinition::ShippedDecks();
     for (const TarotCard& c : TarotCards()) tarot.AddCardToEveryDeck(c.id, c.title, load(c.config));
+    for (const BookPack& p : BookPacks()) {
+        auto& pack = definitions.interactionDefinitions.booksGameDefinition.customization.emplace_back();
+        pack.customizationID = p.id;
+        pack.background = engine::Color::Hex(p.background);
+        pack.mood = engine::Sprite::Named("books/mood");
+        pack.boostMood = engine::Sprite::Named("books/mood_boost");
+        pack.config = load(p.config);
+    }
     return complete;
 }
 

@@ -33,6 +33,13 @@ public:
         std::string config;
     };
 
+    // A word pack of the books' puzzle: its customization item ID, its phrases and its look.
+    struct BookPack {
+        std::string id;
+        std::string config;
+        unsigned background = 0xFFFFFF;
+    };
+
     static constexpr const char* WENLO_MAIN_CONFIG = "wenlo/main.txt";
     static constexpr const char* WENLO_VARIABLES_CONFIG = "wenlo/variables.txt";
     static constexpr const char* MELODY_CONFIG = "melodies/melodies.txt";
@@ -53,6 +60,8 @@ public:
     // The 78 cards: the major arcana in order, then wands, cups, swords and pentacles, each
     // from ace to king.
     static const std::vector<TarotCard>& TarotCards();
+    // In menu order; the first is the default.
+    static const std::vector<BookPack>& BookPacks();
     // Every file the manifest names, each once.
     static std::vector<std::string> AllFiles();
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "config/AltarGameDefinition.h"
+#include "config/BooksGameDefinition.h"
 #include "config/TarotGameDefinition.h"
 
 namespace wenlo {
@@ -10,12 +11,14 @@ namespace wenlo {
 struct InteractionDefinitions {
     TarotGameDefinition tarotGameDefinition;
     AltarGameDefinition altarGameDefinition;
+    BooksGameDefinition booksGameDefinition;
 
     // False when a text held a value that does not parse. A faulty card does not keep the
     // altar's things from being read.
     bool Initialize() {
+        const bool booksOk = booksGameDefinition.Initialize();
         const bool tarotOk = tarotGameDefinition.Initialize();
-        return altarGameDefinition.Initialize() && tarotOk;
+        return altarGameDefinition.Initialize() && tarotOk && booksOk;
     }
 };
 
