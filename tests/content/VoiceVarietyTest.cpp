@@ -26,8 +26,8 @@ const char* NOW = "2026-03-01T09:00:00Z";
 constexpr int ROUNDS = 8;
 // Longer than any object's rest, so every tap starts a use.
 constexpr int SECONDS_BETWEEN_TAPS = 120;
-// Every object opens a game that a tap finishes (the placeholder card, or the test game).
-const char* MINI_GAME_FINISH = "tap TestMiniGameTapArea\nwait 1.0\n";
+// Each object's game is ended as a whole round; the games themselves have their own tests.
+const char* MINI_GAME_FINISH = "debug finish\nwait 1.0\n";
 
 // How a round ends in the objects whose own game has arrived.
 std::string FinishRound(const std::string& object) {

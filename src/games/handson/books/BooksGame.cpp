@@ -158,6 +158,7 @@ void BooksGame::UpdateInitializeSlots() {
         if (boostMoodFeedback && pack.boostMood.Valid()) boostMoodFeedback->sprite = pack.boostMood;
     }
     currentPhrase_ = ChoosePhrase();
+    engine::LogInfo("Books: the page reads \"" + currentPhrase_ + "\"");
     std::string word0, word1;
     BooksGameUtil::SplitPhrase(currentPhrase_, static_cast<int>(slots0.size()), static_cast<int>(slots1.size()), word0,
                                word1);
