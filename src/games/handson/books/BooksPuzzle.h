@@ -15,7 +15,8 @@ public:
     static int ScatterCount(int uses, int eligible);
 
     // A phrase of the list (with the companion's variables filled in), drawn again up to 10
-    // times while it is among `lastPhrases`; then remembered, the oldest forgotten beyond 10.
+    // times while it is among `lastPhrases`, and then taken from the unseen ones if any are
+    // left; then remembered, the oldest forgotten beyond 10.
     static std::string ChoosePhrase(const std::vector<std::string>& phrases, std::vector<std::string>& lastPhrases);
 };
 
