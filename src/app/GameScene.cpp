@@ -24,6 +24,7 @@
 #include "debug/DebugUIScene.h"
 #include "flow/GameFlowManagerScene.h"
 #include "flow/SaveNoticeScene.h"
+#include "games/handson/books/BooksCustomization.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/EventSystem.h"
@@ -77,6 +78,7 @@ void BuildGameScene(engine::Scene& scene) {
         if (engine::SceneObject* shape = object->Find("Shape")) tutorialManager->tutorialObjectsA.push_back(shape);
     BuildProgressionDefinition(*definitions, *view.room);
     BuildCustomizationCatalogue(*definitions, *view.room);
+    AddBooksCustomizationItems(definitions->customizationItems);
     FillMoodDefinition(*definitions);
     AddHeartManager(*managers, view.room);
 

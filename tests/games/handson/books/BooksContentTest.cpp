@@ -6,6 +6,8 @@
 #include "config/BooksGameUtil.h"
 #include "config/ConfigLines.h"
 #include "config/ContentManifest.h"
+#include "config/CustomizationItemDefinition.h"
+#include "games/handson/books/BooksCustomization.h"
 #include "platform/Log.h"
 
 using namespace wenlo;
@@ -46,5 +48,17 @@ TEST(BooksContent, EveryShippedPhraseShowsWholeOnTwoRows) {
                                        row1);
             EXPECT_EQ(row1.empty() ? row0 : row0 + " " + row1, phrase) << where << " loses words on the rows";
         }
+    }
+}
+
+TEST(BooksContent, EachWordPackIsACustomizationItemInTheSameOrder) {
+    std::vector<CustomizationItemDefinition> catalogue;
+    AddBooksCustomizationItems(catalogue);
+    ASSERT_EQ(catalogue.size(), ContentManifest::BookPacks().size());
+    for (size_t i = 0; i < catalogue.size(); ++i) {
+        EXPECT_EQ(catalogue[i].itemID, ContentManifest::BookPacks()[i].id);
+        EXPECT_EQ(catalogue[i].type, CustomizationItemType::BooksWordPack);
+        EXPECT_FALSE(catalogue[i].defaultName.empty());
+        EXPECT_TRUE(catalogue[i].image.Valid());
     }
 }
