@@ -5,6 +5,7 @@
 #include "games/calm/crystals/CrystalsGameScene.h"
 #include "games/calm/plantbreathe/PlantBreatheGameScene.h"
 #include "games/handson/books/BooksGameScene.h"
+#include "games/handson/bubbles/BubblesGameScene.h"
 #include "games/handson/cat/CatGameScene.h"
 #include "games/handson/clothes/ClothesGameScene.h"
 #include "games/handson/massager/MassagerGameScene.h"
@@ -32,6 +33,7 @@ constexpr BedroomMiniGame kMiniGames[] = {
     {"painting", BuildPaintingGame},
     {"massager", BuildMassagerGame},
     {"books", BuildBooksGame},
+    {"bubbles", [] { return BuildBubblesGame(); }},
 };
 
 }  // namespace

@@ -65,6 +65,7 @@ const std::vector<ContentManifest::AltarThing>& ContentManifest::AltarThings() {
 const std::vector<std::string>& ContentManifest::GameConfigs() {
     static const std::vector<std::string> files = {
         "objects/plantbreathe/breathing.txt",
+        BUBBLES_CONFIG,
     };
     return files;
 }

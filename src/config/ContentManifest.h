@@ -43,6 +43,8 @@ public:
     static constexpr const char* WENLO_MAIN_CONFIG = "wenlo/main.txt";
     static constexpr const char* WENLO_VARIABLES_CONFIG = "wenlo/variables.txt";
     static constexpr const char* MELODY_CONFIG = "melodies/melodies.txt";
+    // The bubbles' kaleidoscope: its cycle, wedges, petal counts and flocks.
+    static constexpr const char* BUBBLES_CONFIG = "bubbles/kaleidoscope.txt";
 
     // The content folder: the run-time override when set, else the environment variable
     // WENLO_CONTENT_DIR, else the folder the game was built with.

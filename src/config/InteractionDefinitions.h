@@ -1,6 +1,7 @@
 #pragma once
 #include "config/AltarGameDefinition.h"
 #include "config/BooksGameDefinition.h"
+#include "config/BubblesGameDefinition.h"
 #include "config/TarotGameDefinition.h"
 
 namespace wenlo {
@@ -12,6 +13,7 @@ struct InteractionDefinitions {
     TarotGameDefinition tarotGameDefinition;
     AltarGameDefinition altarGameDefinition;
     BooksGameDefinition booksGameDefinition;
+    BubblesGameDefinition bubblesGameDefinition;
 
     // False when a text held a value that does not parse. A faulty card does not keep the
     // altar's things from being read.
