@@ -62,7 +62,7 @@ engine::ParticleSystem* AddEmitter(engine::SceneObject& parent, const std::strin
     ps->playOnAwake = true;
     ps->simulationSpace = engine::ParticleSpace::Local;
     ps->maxParticles = tuning.MostPetals();
-    ps->sprite = engine::Sprite::Named("bubbles/petal");
+    ps->sprite = engine::Sprite::Named("bubbles/petal_rose");
     return ps;
 }
 
