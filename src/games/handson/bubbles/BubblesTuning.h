@@ -19,9 +19,11 @@ struct BubblesTuning {
         float force = 1;
     };
     struct Flock {
-        FlockingParameters parameters;
         // One swirl in the first wedge until the text says otherwise.
-        std::vector<engine::Vec2> centres{{220, 90}};
+        Flock() { centres.push_back({220, 90}); }
+
+        FlockingParameters parameters;
+        std::vector<engine::Vec2> centres;
         std::vector<Repulsor> repulsors;
     };
 
