@@ -9,7 +9,6 @@
 #include "config/StringHash.h"
 #include "customization/MiniGameCustomization.h"
 #include "flow/GameFlowManager.h"
-#include "flow/InteractionMenu.h"
 #include "games/handson/books/BooksPuzzle.h"
 #include "games/handson/books/LetterController.h"
 #include "games/handson/books/LetterSlotController.h"
@@ -69,18 +68,7 @@ void BooksGame::OnEnable() {
     currentTargetsFilled = 0;
     for (auto* row : {&slots0, &slots1})
         for (LetterSlotController* slot : *row) slot->DeactivateSlot();
-    if (GameFlowManager* flow = GameFlowManager::Instance()) {
-        flow->ClearCurrentInteraction();
-        closeSubscription_ = flow->OnCloseInteraction.Subscribe([this] { OnCloseButton(); });
-    }
-    if (InteractionMenu* menu = InteractionMenu::Instance()) {
-        menu->Clear();
-        customizationSubscription_ = menu->OnInteractionCustomization.Subscribe([this](int i) { OnCustomizationButton(i); });
-        tutorialSubscription_ = menu->OnInteractionTutorial.Subscribe([this] {
-            if (host) host->ShowTutorial();
-        });
-        menu->SetCustomization(0, "Words");
-    }
+    connections_.Connect(host, "Words", [this] { OnCloseButton(); }, [this](int i) { OnCustomizationButton(i); });
     state = State::InitializeSlots;
 }
 
@@ -89,9 +77,7 @@ void BooksGame::Start() {
 }
 
 void BooksGame::OnDisable() {
-    closeSubscription_.Cancel();
-    customizationSubscription_.Cancel();
-    tutorialSubscription_.Cancel();
+    connections_.Disconnect();
     activeLetter = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "games/MiniGameConnections.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -101,9 +102,7 @@ private:
     // Which (pack, level) lists were found empty, so each is logged once.
     uint64_t emptyListsLogged_ = 0;
     std::vector<int> drawOrder_;
-    engine::Subscription closeSubscription_;
-    engine::Subscription customizationSubscription_;
-    engine::Subscription tutorialSubscription_;
+    MiniGameConnections connections_;
 };
 
 }  // namespace wenlo

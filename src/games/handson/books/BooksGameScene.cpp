@@ -6,9 +6,9 @@
 #include "games/handson/books/BooksSounds.h"
 #include "games/handson/books/LetterController.h"
 #include "games/handson/books/LetterSlotController.h"
+#include "minigame/MiniGameLayer.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/SceneObject.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -19,9 +19,6 @@ namespace {
 
 using engine::Vec2;
 
-// Above the bedroom's canvases, below the overlays of the game flow.
-constexpr int BACKGROUND_SORTING_ORDER = 20;
-constexpr int INTERACTION_SORTING_ORDER = 21;
 
 constexpr int SLOTS_PER_ROW = 12;
 constexpr int SLOT_SPACING = 56;
@@ -32,14 +29,6 @@ constexpr Vec2 SLOT_SIZE{52, 66};
 constexpr Vec2 LETTER_SIZE{50, 62};
 constexpr float LETTER_FONT_SIZE = 40;
 constexpr engine::Color HINT_COLOR = engine::Color::Hex(0x6F5A88, 0.45f);
-
-engine::CanvasGroup* AddLayer(engine::SceneObject& object, int sortingOrder) {
-    object.Transform().Stretch();
-    auto* canvas = object.AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    canvas->overrideSorting = true;
-    return object.AddComponent<engine::CanvasGroup>();
-}
 
 engine::Image* AddImage(engine::SceneObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
                         Vec2 size, bool tapTarget = false) {
@@ -102,18 +91,16 @@ std::unique_ptr<engine::SceneObject> BuildBooksGame() {
     root->Transform().Stretch();
 
     engine::SceneObject* backgroundLayer = root->CreateChild("BooksBackground");
-    engine::CanvasGroup* backgroundCanvas = AddLayer(*backgroundLayer, BACKGROUND_SORTING_ORDER);
-    engine::SceneObject* backgroundPanelObject = backgroundLayer->CreateChild("BooksBackgroundPanel");
-    backgroundPanelObject->Transform().Stretch();
-    engine::CanvasGroup* backgroundPanel = backgroundPanelObject->AddComponent<engine::CanvasGroup>();
+    engine::CanvasGroup* backgroundCanvas = AddMiniGameLayer(*backgroundLayer, MINI_GAME_BACKGROUND_SORTING_ORDER);
+    engine::CanvasGroup* backgroundPanel = AddMiniGamePanel(*backgroundLayer, "BooksBackgroundPanel");
+    engine::SceneObject* backgroundPanelObject = backgroundPanel->Owner();
     engine::Image* desk = AddImage(*backgroundPanelObject, "Desk", "books/desk", {0, 0}, {750, 1334});
     backgroundLayer->SetActive(false);
 
     engine::SceneObject* interaction = root->CreateChild("BooksInteraction");
-    engine::CanvasGroup* interactionCanvas = AddLayer(*interaction, INTERACTION_SORTING_ORDER);
-    engine::SceneObject* panelObject = interaction->CreateChild("BooksPanel");
-    panelObject->Transform().Stretch();
-    engine::CanvasGroup* interactionPanel = panelObject->AddComponent<engine::CanvasGroup>();
+    engine::CanvasGroup* interactionCanvas = AddMiniGameLayer(*interaction, MINI_GAME_INTERACTION_SORTING_ORDER);
+    engine::CanvasGroup* interactionPanel = AddMiniGamePanel(*interaction, "BooksPanel");
+    engine::SceneObject* panelObject = interactionPanel->Owner();
 
     auto* host = interaction->AddComponent<WenloMiniGame>();
     host->gameId = WenloMiniGameId::Books;

@@ -8,7 +8,6 @@
 #include "config/DefinitionManager.h"
 #include "customization/MiniGameCustomization.h"
 #include "flow/GameFlowManager.h"
-#include "flow/InteractionMenu.h"
 #include "games/handson/bubbles/FlockingAlgorithm.h"
 #include "games/handson/bubbles/FlockingInfluencer.h"
 #include "games/handson/bubbles/Kaleidoscope.h"
@@ -64,18 +63,7 @@ void BubblesGame::Awake() {
 
 void BubblesGame::OnEnable() {
     AllowScreenSleep(false);
-    if (GameFlowManager* flow = GameFlowManager::Instance()) {
-        flow->ClearCurrentInteraction();
-        closeSubscription_ = flow->OnCloseInteraction.Subscribe([this] { OnCloseButton(); });
-    }
-    if (InteractionMenu* menu = InteractionMenu::Instance()) {
-        menu->Clear();
-        customizationSubscription_ = menu->OnInteractionCustomization.Subscribe([this](int i) { OnCustomizationButton(i); });
-        tutorialSubscription_ = menu->OnInteractionTutorial.Subscribe([this] {
-            if (host) host->ShowTutorial();
-        });
-        menu->SetCustomization(0, "Bubbles");
-    }
+    connections_.Connect(host, "Bubbles", [this] { OnCloseButton(); }, [this](int i) { OnCustomizationButton(i); });
     state = State::Initialize;
     StartInitialize();
 }
@@ -86,9 +74,7 @@ void BubblesGame::Start() {
 
 void BubblesGame::OnDisable() {
     AllowScreenSleep(true);
-    closeSubscription_.Cancel();
-    customizationSubscription_.Cancel();
-    tutorialSubscription_.Cancel();
+    connections_.Disconnect();
     ClearEmitters();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/MoodValueInt.h"
+#include "games/MiniGameConnections.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -101,9 +102,7 @@ private:
     int cycleResolution_ = 0;
     int capacity_ = 0;
     bool paused_ = false;
-    engine::Subscription closeSubscription_;
-    engine::Subscription customizationSubscription_;
-    engine::Subscription tutorialSubscription_;
+    MiniGameConnections connections_;
 };
 
 }  // namespace wenlo

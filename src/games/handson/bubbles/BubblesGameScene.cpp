@@ -7,6 +7,7 @@
 #include "games/handson/bubbles/BubblesTuning.h"
 #include "games/handson/bubbles/FlockingAlgorithm.h"
 #include "games/handson/bubbles/FlockingInfluencer.h"
+#include "minigame/MiniGameLayer.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -22,22 +23,12 @@ namespace {
 
 using engine::Vec2;
 
-constexpr int BACKGROUND_SORTING_ORDER = 20;
-constexpr int INTERACTION_SORTING_ORDER = 21;
 constexpr float PLATE_SIZE = 720;
 constexpr float RAD2DEG = 57.2957795f;
 // Alternate wedges of the plate, as the petals' materials alternate.
 constexpr engine::Color WEDGE_TINTS[2] = {engine::Color::Hex(0x4E3D66), engine::Color::Hex(0x3A2D52)};
 const char* const FLOCK_NAMES[MOODLEVEL_COUNT] = {"Flocking_VeryGoodMood", "Flocking_GoodMood", "Flocking_NeutralMood",
                                                   "Flocking_BadMood", "Flocking_VeryBadMood"};
-
-engine::CanvasGroup* AddLayer(engine::SceneObject& object, int sortingOrder) {
-    object.Transform().Stretch();
-    auto* canvas = object.AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    canvas->overrideSorting = true;
-    return object.AddComponent<engine::CanvasGroup>();
-}
 
 engine::Image* AddImage(engine::SceneObject& parent, const std::string& name, const std::string& sprite, Vec2 size) {
     engine::SceneObject* o = parent.CreateChild(name);
@@ -112,10 +103,9 @@ std::unique_ptr<engine::SceneObject> BuildBubblesGame(const BubblesTuning& tunin
     const int wedges = tuning.wedges > 0 ? tuning.wedges : 1;
 
     engine::SceneObject* backgroundLayer = root->CreateChild("BubblesBackground");
-    engine::CanvasGroup* backgroundCanvas = AddLayer(*backgroundLayer, BACKGROUND_SORTING_ORDER);
-    engine::SceneObject* backgroundPanelObject = backgroundLayer->CreateChild("BubblesBackgroundPanel");
-    backgroundPanelObject->Transform().Stretch();
-    engine::CanvasGroup* backgroundPanel = backgroundPanelObject->AddComponent<engine::CanvasGroup>();
+    engine::CanvasGroup* backgroundCanvas = AddMiniGameLayer(*backgroundLayer, MINI_GAME_BACKGROUND_SORTING_ORDER);
+    engine::CanvasGroup* backgroundPanel = AddMiniGamePanel(*backgroundLayer, "BubblesBackgroundPanel");
+    engine::SceneObject* backgroundPanelObject = backgroundPanel->Owner();
     AddImage(*backgroundPanelObject, "Backdrop", "bubbles/backdrop", {750, 1334});
     // The plate: one radial slice per wedge, turned into place.
     for (int k = 0; k < wedges; ++k) {
@@ -133,10 +123,9 @@ std::unique_ptr<engine::SceneObject> BuildBubblesGame(const BubblesTuning& tunin
     backgroundLayer->SetActive(false);
 
     engine::SceneObject* interaction = root->CreateChild("BubblesInteraction");
-    engine::CanvasGroup* interactionCanvas = AddLayer(*interaction, INTERACTION_SORTING_ORDER);
-    engine::SceneObject* panelObject = interaction->CreateChild("BubblesPanel");
-    panelObject->Transform().Stretch();
-    engine::CanvasGroup* interactionPanel = panelObject->AddComponent<engine::CanvasGroup>();
+    engine::CanvasGroup* interactionCanvas = AddMiniGameLayer(*interaction, MINI_GAME_INTERACTION_SORTING_ORDER);
+    engine::CanvasGroup* interactionPanel = AddMiniGamePanel(*interaction, "BubblesPanel");
+    engine::SceneObject* panelObject = interactionPanel->Owner();
     // The whole screen takes the finger, so no touch reaches what lies below.
     AddImage(*panelObject, "BubblesTouchArea", "", {750, 1334})->raycastTarget = true;
     panelObject->Find("BubblesTouchArea")->GetComponent<engine::Image>()->color = engine::Color::Clear();
