@@ -24,10 +24,11 @@ constexpr int SLOTS_PER_ROW = 12;
 constexpr int SLOT_SPACING = 56;
 // The first slot's x centres a full row on the book.
 constexpr int SLOT_START_X = -SLOT_SPACING * (SLOTS_PER_ROW - 1) / 2;
-constexpr float ROW_Y[2] = {48, -48};
-constexpr Vec2 SLOT_SIZE{52, 66};
-constexpr Vec2 LETTER_SIZE{50, 62};
-constexpr float LETTER_FONT_SIZE = 40;
+// Close together, so that letters dealt 80 units above or below the middle clear the rows.
+constexpr float ROW_Y[2] = {32, -32};
+constexpr Vec2 SLOT_SIZE{50, 58};
+constexpr Vec2 LETTER_SIZE{48, 54};
+constexpr float LETTER_FONT_SIZE = 36;
 constexpr engine::Color HINT_COLOR = engine::Color::Hex(0x6F5A88, 0.45f);
 
 engine::Image* AddImage(engine::SceneObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
