@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "audio/AudioManager.h"
 #include "audio/AudioManagerScene.h"
+#include "config/BooksGameDefinition.h"
 #include "config/DefinitionManager.h"
 #include "games/handson/books/BooksGame.h"
 #include "games/handson/books/BooksGameScene.h"
@@ -24,6 +26,20 @@ using LetterState = LetterController::State;
 
 namespace {
 
+BooksGameDefinition::CustomizationDefinition Pack(const std::string& phrase, bool everyLevel = true) {
+    BooksGameDefinition::CustomizationDefinition pack;
+    pack.customizationID = "books_test";
+    if (!everyLevel) {
+        pack.phraseMoodText.goodMoodText.push_back(phrase);
+        return pack;
+    }
+    for (auto* list : {&pack.phraseMoodText.veryGoodMoodText, &pack.phraseMoodText.goodMoodText,
+                       &pack.phraseMoodText.neutralMoodText, &pack.phraseMoodText.badMoodText,
+                       &pack.phraseMoodText.veryBadMoodText})
+        list->push_back(phrase);
+    return pack;
+}
+
 // The books' game on its own, on the phrase "aab cd" at every mood level, after enough uses
 // that every letter is dealt out and every gap waits.
 struct BooksTable : ::testing::Test {
@@ -33,17 +49,13 @@ struct BooksTable : ::testing::Test {
     BooksGame* game = nullptr;
     engine::PointerEventData pointer;
 
-    BooksTable() {
+    // By default every level has the one phrase; a test may give other packs.
+    explicit BooksTable(std::vector<BooksGameDefinition::CustomizationDefinition> packs = {Pack("aab cd")}) {
         GameState::ResetInstance();
         scene = std::make_unique<engine::Scene>();
         auto managers = std::make_unique<engine::SceneObject>("Managers");
         auto* definitions = managers->AddComponent<DefinitionManager>();
-        auto& pack = definitions->interactionDefinitions.booksGameDefinition.customization.emplace_back();
-        pack.customizationID = "books_test";
-        for (auto* list : {&pack.phraseMoodText.veryGoodMoodText, &pack.phraseMoodText.goodMoodText,
-                           &pack.phraseMoodText.neutralMoodText, &pack.phraseMoodText.badMoodText,
-                           &pack.phraseMoodText.veryBadMoodText})
-            list->push_back("aab cd");
+        definitions->interactionDefinitions.booksGameDefinition.customization = std::move(packs);
         audio = AddAudioManager(*managers);
         scene->Add(std::move(managers));
         GameState::Instance().RegisterWenloObject("books").uses.resize(50);
@@ -148,5 +160,58 @@ TEST_F(BooksTable, ANewPuzzleCountsItsFilledGapsFromNothing) {
     Step(3);
     EXPECT_EQ(game->state, BooksGame::State::Active);
     EXPECT_EQ(game->currentTargetsFilled, 0);
-    EXPECT_EQ(game->state, BooksGame::State::Active) << "an empty board never completes itself";
+}
+
+TEST_F(BooksTable, ClosingFinishesDuringTheWaitCancelsWhilePlayingAndIsIgnoredWhileDissolving) {
+    game->OnCloseButton();
+    EXPECT_EQ(game->state, BooksGame::State::Cancel);
+    EXPECT_TRUE(game->host->RoundEnded());
+
+    game->Owner()->SetActive(false);
+    game->Owner()->SetActive(true);
+    Step(3);
+    for (int i = 0; i < 5; ++i) Drop(Letter(i), Slot(i));
+    Step();
+    ASSERT_EQ(game->state, BooksGame::State::WaitForSuccess);
+    game->OnCloseButton();
+    EXPECT_EQ(game->state, BooksGame::State::Wait) << "finished with the whole effect";
+    EXPECT_TRUE(game->host->RoundEnded());
+
+    game->Owner()->SetActive(false);
+    game->Owner()->SetActive(true);
+    Step(3);
+    for (int i = 0; i < 5; ++i) Drop(Letter(i), Slot(i));
+    Step(62);
+    ASSERT_EQ(game->state, BooksGame::State::Success);
+    game->OnCloseButton();
+    EXPECT_EQ(game->state, BooksGame::State::Success);
+    EXPECT_FALSE(game->host->RoundEnded());
+}
+
+namespace {
+
+// A pack with phrases for the good mood only, played at the very bad mood of a fresh save.
+struct BooksWithAnEmptyLevel : BooksTable {
+    BooksWithAnEmptyLevel() : BooksTable({Pack("only good", false)}) {}
+};
+
+struct BooksWithoutPhrases : BooksTable {
+    BooksWithoutPhrases() : BooksTable({BooksGameDefinition::CustomizationDefinition{}}) {}
+};
+
+}  // namespace
+
+TEST_F(BooksWithAnEmptyLevel, ALevelWithoutPhrasesShowsAnotherLevelsAndNeverCompletesAnEmptyPage) {
+    EXPECT_EQ(game->CurrentPhrase(), "only good");
+    EXPECT_EQ(game->eligibleSlots.size(), 8u);
+    Step(120);
+    EXPECT_EQ(game->state, BooksGame::State::Active) << "nothing is placed, so nothing finishes";
+    EXPECT_FALSE(game->host->RoundEnded());
+}
+
+TEST_F(BooksWithoutPhrases, NoPhrasesAnywhereStillGiveAPageToMend) {
+    EXPECT_FALSE(game->CurrentPhrase().empty());
+    EXPECT_FALSE(game->eligibleSlots.empty());
+    Step(120);
+    EXPECT_EQ(game->state, BooksGame::State::Active);
 }
