@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "platform/DateTime.h"
-#include "support/RunCommand.h"
+#include "support/RunGame.h"
 #include "support/ShippedTutorials.h"
+#include "support/TempFolder.h"
 
 namespace wenlo::test {
 
@@ -21,52 +22,34 @@ namespace wenlo::test {
 class HandsOnRunner : public ::testing::Test {
 protected:
     static constexpr const char* NOW = "2026-03-01T10:00:00Z";
-    std::string folder;
+    TempFolder folder{"wenlo-handson"};
     std::string output;
 
-    HandsOnRunner() {
-        std::string p = (std::filesystem::temp_directory_path() / "wenlo-handson-XXXXXX").string();
-        folder = mkdtemp(p.data());
-        std::filesystem::create_directories(folder + "/data");
-    }
-    ~HandsOnRunner() override { std::filesystem::remove_all(folder); }
-
     void SaveWithEveryTutorialDone(float mood) {
+        std::filesystem::create_directories(folder.path + "/data");
         engine::DateTime now;
         ASSERT_TRUE(engine::DateTime::TryParseIso(NOW, now));
-        nlohmann::json save = {
+        save_ = {
             {"ver", 13},
             {"state", {{"ver", 2}, {"mood", mood}, {"lastTimePlayedUtc", now.Ticks() - engine::DateTime::FILE_TIME_EPOCH_TICKS}}},
             {"tutorialState", {{"ver", 1}, {"tutorialsDone", ShippedTutorialIds()}}},
         };
-        std::ofstream(folder + "/data/gameState.dat") << save.dump();
     }
 
     // Each run starts again from the save written before it.
     std::vector<nlohmann::json> Run(const std::string& script) {
-        const std::string save = folder + "/data/gameState.dat";
-        if (std::filesystem::exists(save + ".start"))
-            std::filesystem::copy_file(save + ".start", save, std::filesystem::copy_options::overwrite_existing);
-        else if (std::filesystem::exists(save))
-            std::filesystem::copy_file(save, save + ".start");
-        std::ofstream(folder + "/run.script") << script;
-        const std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder + "/data --now " + NOW +
-                                " --seed 2 --script " + folder + "/run.script 2>&1";
-        const CommandResult run = RunCommand(cmd);
+        std::ofstream(folder.path + "/data/gameState.dat") << save_.dump();
+        const CommandResult run = RunGame(script, {folder.path + "/data", NOW, 2});
         output = run.out;
         EXPECT_EQ(run.exitCode, 0) << output.substr(0, 3000);
         EXPECT_EQ(output.find("WENLO ASSERT"), std::string::npos) << output.substr(0, 3000);
-        std::vector<nlohmann::json> dumps;
-        std::istringstream lines(output);
-        for (std::string line; std::getline(lines, line);)
-            if (line.rfind("{", 0) == 0 || line.rfind("[{", 0) == 0)
-                dumps.push_back(nlohmann::json::parse(line, nullptr, false));
-        return dumps;
+        return JsonLines(output);
     }
 
     // The welcome-back line types, then a tap closes it.
     static std::string WelcomeBack() { return "wait 3\ntap TutorialBubble\nwait 1\n"; }
 
+    // The dumped object whose path ends in this name.
     static const nlohmann::json* Object(const nlohmann::json& scene, const std::string& name) {
         for (const auto& o : scene) {
             const std::string path = o["path"];
@@ -82,7 +65,7 @@ protected:
         return nullptr;
     }
 
-    // Every line of the run's output that starts with `prefix` (after the log level).
+    // Every line of the last run's output that holds the fragment.
     std::vector<std::string> LogLines(const std::string& fragment) const {
         std::vector<std::string> found;
         std::istringstream lines(output);
@@ -90,6 +73,9 @@ protected:
             if (line.find(fragment) != std::string::npos) found.push_back(line);
         return found;
     }
+
+private:
+    nlohmann::json save_;
 };
 
 // The mood after a finished use, as the care formula gives it.
