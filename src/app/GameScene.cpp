@@ -25,6 +25,8 @@
 #include "debug/DebugUIScene.h"
 #include "flow/GameFlowManagerScene.h"
 #include "flow/SaveNoticeScene.h"
+#include "games/handson/books/BooksCustomization.h"
+#include "games/handson/bubbles/BubblesCustomization.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/EventSystem.h"
@@ -79,6 +81,8 @@ void BuildGameScene(engine::Scene& scene) {
         if (engine::SceneObject* shape = object->Find("Shape")) tutorialManager->tutorialObjectsA.push_back(shape);
     BuildProgressionDefinition(*definitions, *view.room);
     BuildCustomizationCatalogue(*definitions, *view.room);
+    AddBooksCustomizationItems(definitions->customizationItems);
+    AddBubblesCustomization(*definitions);
     FillMoodDefinition(*definitions);
     AddHeartManager(*managers, view.room);
 

@@ -5,6 +5,7 @@
 
 #include "app/StateScriptCommands.h"
 #include "flow/GameFlowManager.h"
+#include "minigame/WenloMiniGame.h"
 #include "platform/SceneObject.h"
 #include "platform/headless/InputScriptCommands.h"
 #include "platform/headless/ScriptRunner.h"
@@ -58,6 +59,17 @@ void RegisterGameScriptCommands(engine::ScriptRunner& runner) {
         GameFlowManager* flow = GameFlowManager::Instance();
         if (!flow) return std::string("dump flow: there is no game flow in the scene");
         r.Out() << DumpFlow(*flow).dump() << std::endl;
+        return std::string();
+    });
+    // Ends the running mini-game's round as a whole round would, for scripts that are about the
+    // care around a game rather than the game itself.
+    runner.Register("debug finish", "debug finish", [](engine::ScriptRunner&, const std::vector<std::string>& a) {
+        if (!a.empty()) return std::string("usage");
+        GameFlowManager* flow = GameFlowManager::Instance();
+        engine::SceneObject* interaction = flow ? flow->currentInteraction : nullptr;
+        WenloMiniGame* host = interaction ? interaction->GetComponentInParent<WenloMiniGame>() : nullptr;
+        if (!host) return std::string("debug finish: no mini-game is running");
+        host->FinishMiniGame(false, host->_firstRound, 1);
         return std::string();
     });
     // The debug console's mood buttons, which move the mood ten at a time.

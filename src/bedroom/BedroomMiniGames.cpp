@@ -6,6 +6,8 @@
 #include "games/calm/candle/CandleGameScene.h"
 #include "games/calm/crystals/CrystalsGameScene.h"
 #include "games/calm/plantbreathe/PlantBreatheGameScene.h"
+#include "games/handson/books/BooksGameScene.h"
+#include "games/handson/bubbles/BubblesGameScene.h"
 #include "games/handson/cat/CatGameScene.h"
 #include "games/handson/clothes/ClothesGameScene.h"
 #include "games/handson/massager/MassagerGameScene.h"
@@ -38,6 +40,8 @@ constexpr BedroomMiniGame kMiniGames[] = {
     {"plantreading", BuildPlantReadingGame},
     {"altar", BuildAltarGame},
     {"candle", BuildCandleGame},
+    {"books", BuildBooksGame},
+    {"bubbles", [] { return BuildBubblesGame(); }},
 };
 
 }  // namespace

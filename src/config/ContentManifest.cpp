@@ -80,6 +80,7 @@ const std::vector<ContentManifest::AltarThing>& ContentManifest::AltarThings() {
 const std::vector<std::string>& ContentManifest::GameConfigs() {
     static const std::vector<std::string> files = {
         "objects/plantbreathe/breathing.txt",
+        BUBBLES_CONFIG,
     };
     return files;
 }
@@ -126,6 +127,15 @@ const std::vector<ContentManifest::MoonPhase>& ContentManifest::MoonPhases() {
     return phases;
 }
 
+const std::vector<ContentManifest::BookPack>& ContentManifest::BookPacks() {
+    static const std::vector<BookPack> packs = {
+        {"books_cosy", "books/cosy.txt", 0xFFF6E8},
+        {"books_garden", "books/garden.txt", 0xF1F8EA},
+        {"books_stars", "books/stars.txt", 0xE9EAF8},
+    };
+    return packs;
+}
+
 std::vector<std::string> ContentManifest::AllFiles() {
     std::vector<std::string> files = {WENLO_MAIN_CONFIG, WENLO_VARIABLES_CONFIG, MELODY_CONFIG, PLANT_YES_CONFIG,
                                       PLANT_NO_CONFIG};
@@ -139,6 +149,7 @@ std::vector<std::string> ContentManifest::AllFiles() {
     for (const AltarThing& t : AltarThings()) files.push_back(t.config);
     for (const TarotCard& c : TarotCards()) files.push_back(c.config);
     for (const MoonPhase& p : MoonPhases()) files.push_back(p.config);
+    for (const BookPack& p : BookPacks()) files.push_back(p.config);
     std::set<std::string> seen;
     std::vector<std::string> unique;
     for (auto& f : files)
@@ -206,6 +217,14 @@ bool ContentManifest::Apply(DefinitionManager& definitions) {
     plant.yesReadingDefinition.config = load(PLANT_YES_CONFIG);
     plant.noReadingDefinition.readingDefinitionID = "No";
     plant.noReadingDefinition.config = load(PLANT_NO_CONFIG);
+    for (const BookPack& p : BookPacks()) {
+        auto& pack = definitions.interactionDefinitions.booksGameDefinition.customization.emplace_back();
+        pack.customizationID = p.id;
+        pack.background = engine::Color::Hex(p.background);
+        pack.mood = engine::Sprite::Named("books/mood");
+        pack.boostMood = engine::Sprite::Named("books/mood_boost");
+        pack.config = load(p.config);
+    }
     return complete;
 }
 

@@ -40,11 +40,20 @@ public:
         std::string sprite;
     };
 
+    // A word pack of the books' puzzle: its customization item ID, its phrases and its look.
+    struct BookPack {
+        std::string id;
+        std::string config;
+        unsigned background = 0xFFFFFF;
+    };
+
     static constexpr const char* WENLO_MAIN_CONFIG = "wenlo/main.txt";
     static constexpr const char* WENLO_VARIABLES_CONFIG = "wenlo/variables.txt";
     static constexpr const char* MELODY_CONFIG = "melodies/melodies.txt";
     static constexpr const char* PLANT_YES_CONFIG = "plantreading/Yes.txt";
     static constexpr const char* PLANT_NO_CONFIG = "plantreading/No.txt";
+    // The bubbles' kaleidoscope: its cycle, wedges, petal counts and flocks.
+    static constexpr const char* BUBBLES_CONFIG = "bubbles/kaleidoscope.txt";
 
     // The content folder: the run-time override when set, else the environment variable
     // WENLO_CONTENT_DIR, else the folder the game was built with.
@@ -64,6 +73,8 @@ public:
     static const std::vector<TarotCard>& TarotCards();
     // In cycle order, starting with the phase at the cycle's reference date.
     static const std::vector<MoonPhase>& MoonPhases();
+    // In menu order; the first is the default.
+    static const std::vector<BookPack>& BookPacks();
     // Every file the manifest names, each once.
     static std::vector<std::string> AllFiles();
 

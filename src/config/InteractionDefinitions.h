@@ -2,6 +2,8 @@
 #include "config/AltarGameDefinition.h"
 #include "config/MoonGameDefinition.h"
 #include "config/PlantReadingGameDefinition.h"
+#include "config/BooksGameDefinition.h"
+#include "config/BubblesGameDefinition.h"
 #include "config/TarotGameDefinition.h"
 
 namespace wenlo {
@@ -14,15 +16,18 @@ struct InteractionDefinitions {
     MoonGameDefinition moonGameDefinition;
     AltarGameDefinition altarGameDefinition;
     PlantReadingGameDefinition plantReadingGameDefinition;
+    BooksGameDefinition booksGameDefinition;
+    BubblesGameDefinition bubblesGameDefinition;
 
     // False when a text held a value that does not parse. A faulty card does not keep the
     // altar's things from being read.
     bool Initialize() {
+        const bool booksOk = booksGameDefinition.Initialize();
         const bool tarotOk = tarotGameDefinition.Initialize();
         moonGameDefinition.Initialize();
         const bool altarOk = altarGameDefinition.Initialize();
         plantReadingGameDefinition.Initialize();
-        return altarOk && tarotOk;
+        return altarOk && tarotOk && booksOk;
     }
 };
 

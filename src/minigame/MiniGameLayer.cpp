@@ -14,4 +14,10 @@ engine::CanvasGroup* AddMiniGameLayer(engine::SceneObject& object, int sortingOr
     return object.AddComponent<engine::CanvasGroup>();
 }
 
+engine::CanvasGroup* AddMiniGamePanel(engine::SceneObject& layer, const char* name) {
+    engine::SceneObject* panel = layer.CreateChild(name);
+    panel->Transform().Stretch();
+    return panel->AddComponent<engine::CanvasGroup>();
+}
+
 }  // namespace wenlo

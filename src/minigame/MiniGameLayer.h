@@ -14,5 +14,7 @@ constexpr int MINI_GAME_INTERACTION_SORTING_ORDER = 21;
 // Makes the object a full-screen layer of a mini-game: its own canvas at that order, and the
 // canvas group through which the host fades it.
 engine::CanvasGroup* AddMiniGameLayer(engine::SceneObject& object, int sortingOrder);
+// A full-screen part of a layer that fades when a round restarts.
+engine::CanvasGroup* AddMiniGamePanel(engine::SceneObject& layer, const char* name);
 
 }  // namespace wenlo

@@ -15,6 +15,7 @@
 #include "platform/DateTime.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "support/FinishRound.h"
 #include "support/RunGame.h"
 #include "support/ShippedTutorials.h"
 
@@ -110,24 +111,25 @@ TEST_F(BedroomRunner, TheRoomHoldsEveryCareObjectAsADirectChildWhetherShownOrNot
     EXPECT_EQ(found, CARE_OBJECTS);
 }
 
-TEST_F(BedroomRunner, ATapOnAnObjectOpensItsPlaceholderGameWhichClosesBackToTheRoom) {
+TEST_F(BedroomRunner, ATapOnAnObjectOpensItsGameWhichClosesBackToTheRoom) {
     SaveWithEveryTutorialDone(40);
     auto dumps = Run(WelcomeBack() +
-                     "drag 100 1100 500 1100\nwait 1\ntap \"Books Button\"\nwait 0.8\ndump flow\n"
-                     "tap PlaceholderCloseButton\nwait 1\ndump flow\ndump state\n");
+                     "drag 100 1100 500 1100\nwait 1\ntap \"Candle Button\"\nwait 0.8\ndump flow\n"
+                     "tap MenuButton\nwait 0.6\ntap InteractionMenuCloseButton\nwait 1\ndump flow\ndump state\n");
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(States(dumps[0]), State("Interaction", "Base"));
-    EXPECT_EQ(dumps[0]["currentInteraction"], "TestMiniGameInteraction");
+    EXPECT_NE(dumps[0]["currentInteraction"], "");
     EXPECT_EQ(States(dumps[1]), State("Room", "Base"));
     for (const auto& object : dumps[2]["objectStates"])
-        if (object["definitionID"] == "books") {
-            EXPECT_EQ(object["totalUses"], 0) << "a closed game is no use";
+        if (object["definitionID"] == "candle") {
+            EXPECT_EQ(object["totalUses"], 0) << "a candle closed unlit is no use";
         }
 }
 
-TEST_F(BedroomRunner, ATapOnThePlaceholderCardSitsWithTheObjectAndTheCompanionAnswers) {
+TEST_F(BedroomRunner, AFinishedRoundSitsWithTheObjectAndTheCompanionAnswers) {
     SaveWithEveryTutorialDone(40);
-    auto dumps = Run(WelcomeBack() + "tap \"Bubbles Button\"\nwait 0.8\ntap TestMiniGameTapArea\nwait 1\ndump flow\n");
+    auto dumps = Run(WelcomeBack() + "drag 100 1100 500 1100\nwait 1\ntap \"Candle Button\"\nwait 0.8\n" +
+                     test::FinishRound("Candle Button") + "dump flow\n");
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(States(dumps[0]), State("Interaction", "Voice"));
     EXPECT_NE(dumps[0]["voiceText"], "");

@@ -110,9 +110,23 @@ std::string Tap(ScriptRunner& r, const Args& a) {
     return {};
 }
 
+// The centre of an active object of that name, or the reason there is none.
+std::string CentreOf(Scene& scene, const std::string& name, Vec2& out) {
+    SceneObject* o = scene.FindObject(name, false);
+    if (!o) return scene.FindObject(name, true) ? "\"" + name + "\" is not active" : "no object named \"" + name + "\"";
+    out = o->Transform().WorldCenter();
+    return {};
+}
+
 std::string Drag(ScriptRunner& r, const Args& a) {
     Vec2 from, to;
-    if (a.size() != 4 || !ParsePoint(a, 0, from) || !ParsePoint(a, 2, to)) return "usage";
+    if (a.size() == 2) {
+        // From one named object's centre to another's.
+        if (std::string e = CentreOf(r.Driver().GetScene(), a[0], from); !e.empty()) return e;
+        if (std::string e = CentreOf(r.Driver().GetScene(), a[1], to); !e.empty()) return e;
+    } else if (a.size() != 4 || !ParsePoint(a, 0, from) || !ParsePoint(a, 2, to)) {
+        return "usage";
+    }
     In(r).QueueTouchDown(SCRIPT_FINGER, from);
     r.Driver().StepFrame();
     for (int i = 1; i <= DRAG_STEPS; ++i) {
@@ -179,7 +193,7 @@ void RegisterInputCommands(ScriptRunner& runner) {
         return {};
     });
     runner.Register("tap", "tap NAME", Tap);
-    runner.Register("drag", "drag X1 Y1 X2 Y2", Drag);
+    runner.Register("drag", "drag X1 Y1 X2 Y2, or drag FROM TO (object names)", Drag);
     runner.Register("pinch", "pinch DISTANCE", Pinch);
     runner.Register("wheel", "wheel DELTA [X Y]", Wheel);
     runner.Register("key", "key NAME (escape, return, backspace, delete, tab, space, left, right, up, down, home, end, f11)",

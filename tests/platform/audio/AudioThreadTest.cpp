@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -32,6 +33,9 @@ TEST(AudioThread, MixingWhileTheGameChangesItsSourcesIsSafe) {
             for (float v : out) ASSERT_TRUE(std::isfinite(v) && v >= -1 && v <= 1);
         }
     });
+    // A fast frame loop could end before a busy machine first runs the device thread.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (buffers.load() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     {
         Scene scene;
         for (int frame = 0; frame < 120; ++frame) {
