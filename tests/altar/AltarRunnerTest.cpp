@@ -90,3 +90,45 @@ TEST(AltarRunner, TwoFindsStandOnTheShelfAThingDraggedToAnotherBoardStaysThereAf
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AltarRunner, ANoteWrittenUnderAPromptIsKeptBesideTheMeaningAndPuttingAwayKeepsThePlace) {
+    GameRun run;
+    const nlohmann::json thing = {{"definitionID", "Altar_Button"}, {"onAltar", true}, {"x", 0}, {"y", 270},
+                                  {"siblingIndex", -1}};
+    run.Save(50, {{"state", {{"altarState", {{"altarThings", {thing}}}}}},
+                  {"progressionState",
+                   {{"ver", 1},
+                    {"altarState",
+                     {{"ID", "AltarProgression"},
+                      {"wenloObjects", {{{"wenloObject", "Altar Button"}, {"needsFeedback", false}}}}}}}}});
+    std::ostringstream script;
+    script << GameRun::WelcomeBack() << GameRun::ToTheLeft() << "tap \"Altar Button\"\nwait 2\n"
+           << "touch down " << ORIGIN_X << " " << ORIGIN_Y + 270 << "\ntouch up " << ORIGIN_X << " "
+           << ORIGIN_Y + 270 << "\nwait 1\n"
+           << "tap AltarDetailPrompt\nwait 0.5\ntap \"Item 2: Where it came from\"\nwait 0.5\n"
+           << "tap AltarDetailNote\nwait 0.3\ntype \"From the coat in the hall\"\n"
+           << "tap AltarDetailRemoveButton\nwait 1\ndump state\ndump platform\n"
+           << "tap AltarShelfButton\nwait 1\ndump scene\n";
+    auto dumps = run.Run(script.str());
+    ASSERT_EQ(dumps.size(), 3u);
+    const nlohmann::json* button = Thing(dumps[0], "Altar_Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ((*button)["prompt"], 2);
+    const auto& notes = (*button)["personalNotes"];
+    ASSERT_EQ(notes["keys"], nlohmann::json({0, 2}));
+    EXPECT_NE(notes["values"][0], "") << "the meaning drawn on opening";
+    EXPECT_EQ(notes["values"][1], "From the coat in the hall");
+    EXPECT_FALSE((*button)["onAltar"]) << "put away";
+    EXPECT_NEAR((*button)["y"].get<float>(), 270, 0.2f);
+    int written = 0;
+    for (const auto& e : dumps[1]["analytics"]) written += e["name"] == "AltarNoteWritten";
+    EXPECT_EQ(written, 1);
+    int cells = 0;
+    for (const auto& o : dumps[2])
+        cells += o["path"].get<std::string>().ends_with("/AltarInventoryCell") && o["activeInHierarchy"].get<bool>();
+    EXPECT_EQ(cells, 1) << "the inventory holds it";
+}
+
+}  // namespace

@@ -137,3 +137,27 @@ TEST(CandleRunner, TheDurationMenuStoresTheChoiceForTheNextGlow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CandleRunner, AGlowChosenByTapsInTheListIsStoredOnTheCandleAndTheGameGoesOn) {
+    GameRun run;
+    run.Save(30);
+    auto dumps = run.Run(GameRun::WelcomeBack() + OPEN +
+                         "tap MenuButton\nwait 0.6\ntap InteractionMenuCustomization0\nwait 0.8\n"
+                         "tap InteractionCustomizationBox2\nwait 0.5\ntap InteractionCustomizationInfoChooseButton\n"
+                         "wait 0.3\ntap InteractionCustomizationOptionsCloseButton\nwait 1\ndump state\ndump flow\n"
+                         "dump platform\n");
+    ASSERT_EQ(dumps.size(), 3u);
+    const auto& stored = dumps[0]["customizationState"]["states"];
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]["type"], 6);
+    EXPECT_EQ(stored[0]["itemID"], "glow_meadow");
+    const auto& chosen = Candle(dumps[0])["customizations"];
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0]["customizationID"], "glow_meadow");
+    EXPECT_EQ(dumps[1]["interactionState"], "Base") << "back in the game";
+    EXPECT_FALSE(dumps[2]["screenSleepAllowed"]);
+}
+
+}  // namespace
