@@ -94,6 +94,9 @@ const std::vector<CareObjectLayout>& Layouts() {
 
 // A press dims the drawing a little, warmly.
 void SoftenPress(engine::Button& button) {
+    // Under a bubble or a menu the room is only not interactable: it must look the same, with
+    // nothing greyed out or faded, and only the dimmer over it.
+    button.colors.disabledColor = engine::Color::White();
     button.colors.highlightedColor = engine::Color::White();
     button.colors.pressedColor = engine::Color::Hex(0xE6D1B1);
     button.colors.fadeDuration = 0.08f;
