@@ -150,6 +150,8 @@ std::vector<std::string> ContentManifest::AllFiles() {
     for (const TarotCard& c : TarotCards()) files.push_back(c.config);
     for (const MoonPhase& p : MoonPhases()) files.push_back(p.config);
     for (const BookPack& p : BookPacks()) files.push_back(p.config);
+    for (int level = 0; level < 5; ++level)
+        files.push_back(JournalGameDefinition::LevelConfigPath(static_cast<StrengthLevel>(level)));
     std::set<std::string> seen;
     std::vector<std::string> unique;
     for (auto& f : files)
@@ -225,6 +227,14 @@ bool ContentManifest::Apply(DefinitionManager& definitions) {
         pack.boostMood = engine::Sprite::Named("books/mood_boost");
         pack.config = load(p.config);
     }
+    JournalGameDefinition& journal = definitions.interactionDefinitions.journalGameDefinition;
+    journal = JournalGameDefinition::Shipped();
+    for (JournalStrengthLevelDefinition& level : journal.levelDefinitions)
+        level.config = load(JournalGameDefinition::LevelConfigPath(level.strengthLevel));
+    // The companion grows through the phases, one step per three pages, and settles into
+    // celebrating before it starts over.
+    definitions.companionDefinition.narrative = {StrengthLevel::Safety, StrengthLevel::Care, StrengthLevel::Context,
+                                                 StrengthLevel::Epiphany, StrengthLevel::Celebration};
     return complete;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "config/AltarGameDefinition.h"
+#include "config/JournalGameDefinition.h"
 #include "config/MoonGameDefinition.h"
 #include "config/PlantReadingGameDefinition.h"
 #include "config/BooksGameDefinition.h"
@@ -18,6 +19,7 @@ struct InteractionDefinitions {
     PlantReadingGameDefinition plantReadingGameDefinition;
     BooksGameDefinition booksGameDefinition;
     BubblesGameDefinition bubblesGameDefinition;
+    JournalGameDefinition journalGameDefinition;
 
     // False when a text held a value that does not parse. A faulty card does not keep the
     // altar's things from being read.
@@ -27,6 +29,7 @@ struct InteractionDefinitions {
         moonGameDefinition.Initialize();
         const bool altarOk = altarGameDefinition.Initialize();
         plantReadingGameDefinition.Initialize();
+        journalGameDefinition.Initialize();
         return altarOk && tarotOk && booksOk;
     }
 };
