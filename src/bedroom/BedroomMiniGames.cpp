@@ -12,6 +12,7 @@
 #include "games/handson/clothes/ClothesGameScene.h"
 #include "games/handson/massager/MassagerGameScene.h"
 #include "games/handson/painting/PaintingGameScene.h"
+#include "journal/JournalGameScene.h"
 #include "platform/SceneObject.h"
 #include "readings/moon/MoonGameScene.h"
 #include "readings/plantreading/PlantReadingGameScene.h"
@@ -32,6 +33,7 @@ constexpr BedroomMiniGame kMiniGames[] = {
     {"plantbreathe", BuildPlantBreatheGame},
     {"crystals", BuildCrystalsGame},
     {"tarot", &BuildTarotGame},
+    {"journal", &BuildJournalGame},
     {"cat", BuildCatGame},
     {"clothes", BuildClothesGame},
     {"painting", BuildPaintingGame},

@@ -1,0 +1,235 @@
+#include "journal/JournalGameScene.h"
+
+#include <functional>
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "flow/GameFlowManager.h"
+#include "journal/JournalCover.h"
+#include "journal/JournalGame.h"
+#include "journal/JournalStickerController.h"
+#include "journal/JournalTextField.h"
+#include "journal/PromptController.h"
+#include "journal/StickyNote.h"
+#include "minigame/MiniGameLayer.h"
+#include "minigame/WenloMiniGame.h"
+#include "platform/SceneObject.h"
+#include "platform/audio/SynthLibrary.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/Text.h"
+
+namespace wenlo {
+
+namespace {
+
+constexpr engine::Color INK = engine::Color::Hex(0x3A2D52);
+constexpr engine::Color SOFT_INK = engine::Color::Hex(0x6F5A88);
+constexpr engine::Color VEIL = engine::Color::Hex(0x2A2140, 0.55f);
+constexpr engine::Vec2 PAGE_SIZE{680, 1000};
+constexpr int PROMPT_CARDS = 5;
+
+engine::SceneObject* AddObject(engine::SceneObject& parent, const std::string& name, engine::Vec2 position,
+                               engine::Vec2 size) {
+    engine::SceneObject* o = parent.CreateChild(name);
+    o->Transform().anchoredPosition = position;
+    o->Transform().SetSize(size);
+    return o;
+}
+
+engine::Image* AddImage(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
+                        engine::Vec2 position, engine::Vec2 size) {
+    auto* image = AddObject(parent, name, position, size)->AddComponent<engine::Image>();
+    if (!sprite.empty()) image->sprite = engine::Sprite::Named(sprite);
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Text* AddText(engine::SceneObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                      float fontSize, engine::TextAnchor alignment, engine::Color color = INK) {
+    auto* text = AddObject(parent, name, position, size)->AddComponent<engine::Text>();
+    text->fontSize = fontSize;
+    text->alignment = alignment;
+    text->color = color;
+    return text;
+}
+
+engine::Button* AddButton(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
+                          engine::Vec2 position, engine::Vec2 size, std::function<void()> onClick) {
+    engine::Image* image = AddImage(parent, name, sprite, position, size);
+    image->raycastTarget = true;
+    auto* button = image->Owner()->AddComponent<engine::Button>();
+    button->targetGraphic = image;
+    button->onClick.Subscribe(std::move(onClick)).Detach();
+    return button;
+}
+
+engine::Button* AddTextButton(engine::SceneObject& parent, const std::string& name, const std::string& label,
+                              engine::Vec2 position, std::function<void()> onClick) {
+    engine::Button* button = AddButton(parent, name, "ui/button", position, {220, 90}, std::move(onClick));
+    engine::Text* text = AddText(*button->Owner(), name + "Text", {0, 0}, {220, 90}, 34, engine::TextAnchor::MiddleCenter);
+    text->text = label;
+    return button;
+}
+
+PromptController* AddPromptCard(engine::SceneObject& page, JournalGame& game, int index) {
+    engine::SceneObject* card = AddObject(page, "JournalPrompt" + std::to_string(index), {0, 375}, {120, 160});
+    auto* controller = card->AddComponent<PromptController>();
+    controller->journalGame = &game;
+    controller->paper = AddImage(*card, "Paper", "journal/prompt_card", {0, 0}, {120, 160});
+    controller->paper->raycastTarget = true;
+    controller->emoji = AddImage(*card, "Emblem", "", {0, 22}, {96, 96});
+    controller->scribble = AddImage(*card, "Scribble", "journal/prompt_scribble", {0, 0}, {120, 160});
+    return controller;
+}
+
+StickyNote* AddStickyNote(engine::SceneObject& page, JournalGame& game) {
+    engine::SceneObject* note = AddObject(page, "JournalStickyNote", {142, 193}, {236, 224});
+    auto* sticky = note->AddComponent<StickyNote>();
+    sticky->journalGame = &game;
+    sticky->paper = AddImage(*note, "Paper", "journal/sticky_note", {0, 0}, {236, 224});
+    sticky->paper->raycastTarget = true;
+    sticky->text = AddText(*note, "Text", {0, 6}, {196, 180}, 24, engine::TextAnchor::MiddleCenter);
+    sticky->stickSound = engine::SynthLibrary::Get("pop");
+    sticky->unstickSound = engine::SynthLibrary::Get("paper_rustle");
+    note->SetActive(false);
+    return sticky;
+}
+
+void BuildPage(engine::SceneObject& open, JournalGame& game) {
+    engine::Image* pageImage = AddImage(open, "JournalPage", "journal/page", {0, 40}, PAGE_SIZE);
+    engine::SceneObject* page = pageImage->Owner();
+    game.page = page;
+    engine::SceneObject* info = AddObject(*page, "JournalPageInfo", {0, 0}, PAGE_SIZE);
+    game.pageInfo = info->AddComponent<engine::CanvasGroup>();
+
+    const auto left = engine::TextAnchor::UpperLeft;
+    game.date = AddText(*info, "JournalDate", {-150, 455}, {330, 50}, 34, left);
+    game.time = AddText(*info, "JournalTime", {200, 455}, {220, 50}, 30, engine::TextAnchor::UpperRight, SOFT_INK);
+    game.moon = AddText(*info, "JournalMoon", {-120, 390}, {400, 40}, 26, left, SOFT_INK);
+    game.tarot = AddText(*info, "JournalTarot", {-120, 352}, {400, 40}, 26, left, SOFT_INK);
+    game.intention = AddText(*info, "JournalIntention", {-120, 290}, {400, 84}, 24, left, SOFT_INK);
+    game.stickerWatermark = AddImage(*info, "JournalWatermark", "", {0, -190}, {300, 300});
+    game.instruction = AddText(*info, "JournalInstruction", {0, 120}, {560, 120}, 34, engine::TextAnchor::MiddleCenter,
+                               SOFT_INK);
+    game.instruction->text = JournalGame::INSTRUCTION_TEXT;
+
+    // The writing area catches taps and clips what does not fit.
+    engine::Image* area = AddImage(*info, "JournalEntryArea", "", {-10, -210}, {600, 500});
+    area->color = engine::Color::Clear();
+    area->raycastTarget = true;
+    area->Owner()->AddComponent<engine::RectMask2D>();
+    area->Owner()->AddComponent<JournalTextField>()->journalGame = &game;
+    game.entry = AddText(*area->Owner(), "JournalEntryText", {0, 0}, {580, 480}, 30, left);
+    game.entryHint = AddText(*area->Owner(), "JournalEntryHint", {0, 0}, {580, 480}, 30, left, SOFT_INK.WithAlpha(0.6f));
+    game.entryHint->text = JournalGame::WRITE_HINT_TEXT;
+    game.pageNumber = AddText(*info, "JournalPageNumber", {0, -470}, {200, 40}, 26, engine::TextAnchor::MiddleCenter,
+                              SOFT_INK);
+
+    // Counted twice its size each way, so this covers the strip where the cards lie.
+    engine::SceneObject* discard = AddObject(*page, "JournalDiscardArea", {0, 390}, {340, 60});
+    game.discardPromptArea = &discard->Transform();
+    game.stickyNote = AddStickyNote(*page, game);
+    for (int i = 0; i < PROMPT_CARDS; ++i) game.prompts.push_back(AddPromptCard(*page, game, i));
+}
+
+void BuildConfirmation(engine::SceneObject& open, JournalGame& game) {
+    engine::SceneObject* panel = AddObject(open, "JournalDeleteConfirm", {0, 0}, {750, 1334});
+    game.confirmPageDelete = panel->AddComponent<engine::CanvasGroup>();
+    engine::Image* veil = AddImage(*panel, "Veil", "", {0, 0}, {750, 1334});
+    veil->color = VEIL;
+    veil->raycastTarget = true;
+    AddImage(*panel, "Box", "ui/panel", {0, 0}, {560, 360});
+    AddText(*panel, "Question", {0, 70}, {480, 120}, 38, engine::TextAnchor::MiddleCenter)->text = "Delete this page?";
+    AddTextButton(*panel, "JournalDeleteYes", "Yes", {-120, -80}, [g = &game] { g->ConfirmDelete(); });
+    AddTextButton(*panel, "JournalDeleteCancel", "Cancel", {120, -80}, [g = &game] { g->CancelDelete(); });
+}
+
+}  // namespace
+
+std::unique_ptr<engine::SceneObject> BuildJournalSticker() {
+    auto sticker = std::make_unique<engine::SceneObject>("JournalSticker");
+    sticker->Transform().SetSize({200, 200});
+    auto* controller = sticker->AddComponent<JournalStickerController>();
+    controller->background = AddImage(*sticker, "Background", "", {0, 0}, {200, 200});
+    controller->background->raycastTarget = true;
+    controller->colorLayer = AddImage(*sticker, "ColorLayer", "", {0, 0}, {200, 200});
+    controller->brightenLayer = AddImage(*sticker, "BrightenLayer", "", {0, 0}, {200, 200});
+    controller->stickSound = engine::SynthLibrary::Get("pop");
+    controller->unstickSound = engine::SynthLibrary::Get("paper_rustle");
+    return sticker;
+}
+
+std::unique_ptr<engine::SceneObject> BuildJournalGame() {
+    auto root = std::make_unique<engine::SceneObject>("JournalGame");
+    root->Transform().Stretch();
+
+    engine::SceneObject* background = root->CreateChild("JournalBackground");
+    engine::CanvasGroup* backgroundCanvas = AddMiniGameLayer(*background, MINI_GAME_BACKGROUND_SORTING_ORDER);
+    engine::SceneObject* desk = background->CreateChild("JournalDesk");
+    desk->Transform().Stretch();
+    auto* deskImage = desk->AddComponent<engine::Image>();
+    deskImage->sprite = engine::Sprite::Named("journal/desk");
+    deskImage->raycastTarget = false;
+    engine::CanvasGroup* backgroundPanel = desk->AddComponent<engine::CanvasGroup>();
+    background->SetActive(false);
+
+    engine::SceneObject* interaction = root->CreateChild("JournalInteraction");
+    engine::CanvasGroup* interactionCanvas = AddMiniGameLayer(*interaction, MINI_GAME_INTERACTION_SORTING_ORDER);
+    engine::SceneObject* panel = interaction->CreateChild("JournalPanel");
+    panel->Transform().Stretch();
+    engine::CanvasGroup* interactionPanel = panel->AddComponent<engine::CanvasGroup>();
+
+    auto* host = interaction->AddComponent<WenloMiniGame>();
+    host->gameId = WenloMiniGameId::Journal;
+    host->interactionCanvas = interactionCanvas;
+    host->interactionPanel = interactionPanel;
+    host->backgroundCanvas = backgroundCanvas;
+    host->backgroundPanel = backgroundPanel;
+    auto* game = interaction->AddComponent<JournalGame>();
+    game->host = host;
+
+    engine::SceneObject* book = AddObject(*panel, "JournalBook", {0, 0}, {750, 1334});
+    game->book = book;
+
+    engine::SceneObject* closed = AddObject(*book, "JournalClosed", {0, 0}, {750, 1334});
+    game->closedJournal = closed->AddComponent<engine::CanvasGroup>();
+    AddButton(*closed, "JournalCover", "journal/cover", {0, 20}, {566, 786}, [game] { game->OnJournalOpen(); });
+    engine::SceneObject* stickerArea = AddObject(*closed, "JournalStickerArea", {-10, 20}, {400, 600});
+    auto* cover = closed->AddComponent<JournalCover>();
+    cover->journalGame = game;
+    cover->stickerArea = stickerArea;
+    cover->stickerTemplate = [] { return BuildJournalSticker(); };
+    game->cover = cover;
+    AddText(*closed, "JournalOpenHint", {0, -450}, {600, 60}, 32, engine::TextAnchor::MiddleCenter, INK)->text =
+        "Tap the cover to open the journal";
+
+    engine::SceneObject* open = AddObject(*book, "JournalOpen", {0, 0}, {750, 1334});
+    game->openJournal = open->AddComponent<engine::CanvasGroup>();
+    BuildPage(*open, *game);
+    game->previousPageButton =
+        AddButton(*open, "JournalPrevButton", "journal/button_prev", {-200, -520}, {90, 90}, [game] { game->GoToPrevPage(); });
+    game->deletePageButton = AddButton(*open, "JournalDeleteButton", "journal/button_delete", {0, -520}, {90, 90},
+                                       [game] { game->DeleteCurrentPage(); });
+    game->nextPageButton =
+        AddButton(*open, "JournalNextButton", "journal/button_next", {200, -520}, {90, 90}, [game] { game->GoToNextPage(); });
+    BuildConfirmation(*open, *game);
+
+    engine::Button* close = AddButton(*panel, "JournalCloseButton", "ui/button_close", {0, 0}, {80, 80}, [] {
+        if (auto* audio = AudioManager::Instance()) audio->PlayMenuClick();
+        if (auto* flow = GameFlowManager::Instance()) flow->CloseCurrentInteraction();
+    });
+    engine::RectTransform& t = close->Owner()->Transform();
+    t.anchorMin = t.anchorMax = {1, 0};
+    t.anchoredPosition = {-70, 70};
+
+    game->successClip = engine::SynthLibrary::Get("chime");
+    game->openJournalClip = engine::SynthLibrary::Get("whoosh");
+    game->pageTurnSounds = {engine::SynthLibrary::Get("page_turn"), engine::SynthLibrary::Get("paper_rustle")};
+    interaction->SetActive(false);
+    return root;
+}
+
+}  // namespace wenlo
