@@ -121,6 +121,14 @@ void JournalGame::UpdateInitialize() {
     initialized_ = true;
     moodIncreaseFactor = 1;
     if (book) book->Transform().anchoredPosition = {0, 0};
+    // A menu closing restarts the round; the book stays open at the page the player was on.
+    if (host && !host->_firstRound && JournalStateUtil::GetCurrentPageIndex() >= 0) {
+        InitializePage(JournalStateUtil::GetCurrentPage());
+        if (cover) cover->LayOutStickers();
+        state = State::Journal;
+        SetBookAlpha(1);
+        return;
+    }
     JournalState::JournalPage* shown = JournalStateUtil::GetLatestPage();
     // A finished page stays as it is; the visit starts a new one.
     if (!shown || (JournalStateUtil::HasSelectedPrompt(shown) && JournalStateUtil::HasWrittenSomething(shown)))
@@ -204,6 +212,7 @@ void JournalGame::InitializePage(JournalState::JournalPage* shownPage) {
     }
     SetEntry(p.entry);
     if (entry) entry->Owner()->SetActive(hasPrompt);
+    if (entryHint && !hasPrompt) entryHint->Owner()->SetActive(false);
     if (pageNumber) {
         const int at = JournalStateUtil::GetIndexOfPage(&p);
         pageNumber->text = at >= 0 ? "pg " + std::to_string(at + 1) : std::string();

@@ -28,7 +28,7 @@ namespace {
 constexpr engine::Color INK = engine::Color::Hex(0x3A2D52);
 constexpr engine::Color SOFT_INK = engine::Color::Hex(0x6F5A88);
 constexpr engine::Color VEIL = engine::Color::Hex(0x2A2140, 0.55f);
-constexpr engine::Vec2 PAGE_SIZE{680, 1000};
+constexpr engine::Vec2 PAGE_SIZE{600, 960};
 constexpr int PROMPT_CARDS = 5;
 
 engine::SceneObject* AddObject(engine::SceneObject& parent, const std::string& name, engine::Vec2 position,
@@ -75,7 +75,7 @@ engine::Button* AddTextButton(engine::SceneObject& parent, const std::string& na
 }
 
 PromptController* AddPromptCard(engine::SceneObject& page, JournalGame& game, int index) {
-    engine::SceneObject* card = AddObject(page, "JournalPrompt" + std::to_string(index), {0, 375}, {120, 160});
+    engine::SceneObject* card = AddObject(page, "JournalPrompt" + std::to_string(index), {0, 320}, {120, 160});
     auto* controller = card->AddComponent<PromptController>();
     controller->journalGame = &game;
     controller->paper = AddImage(*card, "Paper", "journal/prompt_card", {0, 0}, {120, 160});
@@ -91,7 +91,7 @@ StickyNote* AddStickyNote(engine::SceneObject& page, JournalGame& game) {
     sticky->journalGame = &game;
     sticky->paper = AddImage(*note, "Paper", "journal/sticky_note", {0, 0}, {236, 224});
     sticky->paper->raycastTarget = true;
-    sticky->text = AddText(*note, "Text", {0, 6}, {196, 180}, 24, engine::TextAnchor::MiddleCenter);
+    sticky->text = AddText(*note, "Text", {0, 6}, {196, 180}, 21, engine::TextAnchor::MiddleCenter);
     sticky->stickSound = engine::SynthLibrary::Get("pop");
     sticky->unstickSound = engine::SynthLibrary::Get("paper_rustle");
     note->SetActive(false);
@@ -99,37 +99,37 @@ StickyNote* AddStickyNote(engine::SceneObject& page, JournalGame& game) {
 }
 
 void BuildPage(engine::SceneObject& open, JournalGame& game) {
-    engine::Image* pageImage = AddImage(open, "JournalPage", "journal/page", {0, 40}, PAGE_SIZE);
+    engine::Image* pageImage = AddImage(open, "JournalPage", "journal/page", {40, 30}, PAGE_SIZE);
     engine::SceneObject* page = pageImage->Owner();
     game.page = page;
     engine::SceneObject* info = AddObject(*page, "JournalPageInfo", {0, 0}, PAGE_SIZE);
     game.pageInfo = info->AddComponent<engine::CanvasGroup>();
 
     const auto left = engine::TextAnchor::UpperLeft;
-    game.date = AddText(*info, "JournalDate", {-150, 455}, {330, 50}, 34, left);
-    game.time = AddText(*info, "JournalTime", {200, 455}, {220, 50}, 30, engine::TextAnchor::UpperRight, SOFT_INK);
-    game.moon = AddText(*info, "JournalMoon", {-120, 390}, {400, 40}, 26, left, SOFT_INK);
-    game.tarot = AddText(*info, "JournalTarot", {-120, 352}, {400, 40}, 26, left, SOFT_INK);
-    game.intention = AddText(*info, "JournalIntention", {-120, 290}, {400, 84}, 24, left, SOFT_INK);
+    game.date = AddText(*info, "JournalDate", {-120, 425}, {320, 50}, 34, left);
+    game.time = AddText(*info, "JournalTime", {160, 425}, {220, 50}, 30, engine::TextAnchor::UpperRight, SOFT_INK);
+    game.moon = AddText(*info, "JournalMoon", {-100, 360}, {360, 40}, 26, left, SOFT_INK);
+    game.tarot = AddText(*info, "JournalTarot", {-100, 322}, {360, 40}, 26, left, SOFT_INK);
+    game.intention = AddText(*info, "JournalIntention", {-100, 260}, {360, 84}, 24, left, SOFT_INK);
     game.stickerWatermark = AddImage(*info, "JournalWatermark", "", {0, -190}, {300, 300});
-    game.instruction = AddText(*info, "JournalInstruction", {0, 120}, {560, 120}, 34, engine::TextAnchor::MiddleCenter,
+    game.instruction = AddText(*info, "JournalInstruction", {0, 120}, {520, 120}, 34, engine::TextAnchor::MiddleCenter,
                                SOFT_INK);
     game.instruction->text = JournalGame::INSTRUCTION_TEXT;
 
     // The writing area catches taps and clips what does not fit.
-    engine::Image* area = AddImage(*info, "JournalEntryArea", "", {-10, -210}, {600, 500});
+    engine::Image* area = AddImage(*info, "JournalEntryArea", "", {0, -200}, {540, 460});
     area->color = engine::Color::Clear();
     area->raycastTarget = true;
     area->Owner()->AddComponent<engine::RectMask2D>();
     area->Owner()->AddComponent<JournalTextField>()->journalGame = &game;
-    game.entry = AddText(*area->Owner(), "JournalEntryText", {0, 0}, {580, 480}, 30, left);
-    game.entryHint = AddText(*area->Owner(), "JournalEntryHint", {0, 0}, {580, 480}, 30, left, SOFT_INK.WithAlpha(0.6f));
+    game.entry = AddText(*area->Owner(), "JournalEntryText", {0, 0}, {520, 440}, 30, left);
+    game.entryHint = AddText(*area->Owner(), "JournalEntryHint", {0, 0}, {520, 440}, 30, left, SOFT_INK.WithAlpha(0.6f));
     game.entryHint->text = JournalGame::WRITE_HINT_TEXT;
-    game.pageNumber = AddText(*info, "JournalPageNumber", {0, -470}, {200, 40}, 26, engine::TextAnchor::MiddleCenter,
+    game.pageNumber = AddText(*info, "JournalPageNumber", {0, -448}, {200, 40}, 26, engine::TextAnchor::MiddleCenter,
                               SOFT_INK);
 
     // Counted twice its size each way, so this covers the strip where the cards lie.
-    engine::SceneObject* discard = AddObject(*page, "JournalDiscardArea", {0, 390}, {340, 60});
+    engine::SceneObject* discard = AddObject(*page, "JournalDiscardArea", {0, 320}, {300, 60});
     game.discardPromptArea = &discard->Transform();
     game.stickyNote = AddStickyNote(*page, game);
     for (int i = 0; i < PROMPT_CARDS; ++i) game.prompts.push_back(AddPromptCard(*page, game, i));
@@ -203,6 +203,9 @@ std::unique_ptr<engine::SceneObject> BuildJournalGame() {
     cover->stickerArea = stickerArea;
     cover->stickerTemplate = [] { return BuildJournalSticker(); };
     game->cover = cover;
+    game->promptMinY = game->promptMaxY = 320;
+    game->promptMinX = -232;
+    game->promptMaxX = 232;
     AddText(*closed, "JournalOpenHint", {0, -450}, {600, 60}, 32, engine::TextAnchor::MiddleCenter, INK)->text =
         "Tap the cover to open the journal";
 

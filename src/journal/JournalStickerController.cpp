@@ -6,6 +6,7 @@
 #include "care/WenloUtil.h"
 #include "config/JournalGameDefinition.h"
 #include "journal/JournalCover.h"
+#include "journal/JournalGame.h"
 #include "journal/JournalStateUtil.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
@@ -70,6 +71,10 @@ void JournalStickerController::ApplyColoring() {
 }
 
 void JournalStickerController::OnEnable() { ApplyColoring(); }
+
+void JournalStickerController::OnPointerClick(engine::PointerEventData& data) {
+    if (!data.dragging && cover && cover->journalGame) cover->journalGame->OnJournalOpen();
+}
 
 void JournalStickerController::OnBeginDrag(engine::PointerEventData& data) {
     if (!cover || !cover->CanDragStickers()) {

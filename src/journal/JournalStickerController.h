@@ -19,6 +19,7 @@ struct JournalStickerDefinition;
 // One strength's sticker on the cover, dragged about with a little lag. Its record keeps its
 // place in world units (100 canvas units) from the middle of the sticker area.
 class JournalStickerController : public engine::Component,
+                                 public engine::IPointerClickHandler,
                                  public engine::IBeginDragHandler,
                                  public engine::IDragHandler,
                                  public engine::IEndDragHandler {
@@ -47,6 +48,8 @@ public:
     // Only sticker 8 takes the player's skin colour.
     void ApplyColoring();
 
+    // A tap on a sticker is a tap on the cover: it opens the book.
+    void OnPointerClick(engine::PointerEventData& data) override;
     void OnBeginDrag(engine::PointerEventData& data) override;
     void OnDrag(engine::PointerEventData& data) override;
     void OnEndDrag(engine::PointerEventData& data) override;

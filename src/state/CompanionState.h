@@ -26,6 +26,10 @@ public:
 
     // A fresh game: the 24 strengths in order, each at 0.
     void FirstInit();
+    // A save from before the strengths, or a damaged one: every strength missing from the list
+    // is added at 0 (in strength order, so ranks stay the same on every run), and a value that
+    // is not a number is taken as 0.
+    void EnforceIntegrity();
 
     template <class V>
     void Fields(V& v) {

@@ -48,6 +48,7 @@ void WenloState::SetLastTimePlayed() {
 
 void WenloState::EnforceIntegrity() {
     journalState.EnforceIntegrity();
+    companionState.EnforceIntegrity();
     playTimeOffset = 0;
     // A damaged file may hold any number; the rest of the game trusts the mood's range.
     if (!(mood >= 0 && mood <= DefinitionManager::MAX_MOOD)) {
