@@ -123,7 +123,9 @@ TEST(JournalPrompts, EachPhaseOffersItsRowOfStrengths) {
             const auto& prompts = JournalStateUtil::State().prompts;
             ASSERT_EQ(prompts.size(), 5u) << ToString(row.level);
             for (int i = 0; i < 5; ++i) {
-                if (row.expected[i] != any) EXPECT_EQ(prompts[i].strength, row.expected[i]) << ToString(row.level) << i;
+                if (row.expected[i] != any) {
+                    EXPECT_EQ(prompts[i].strength, row.expected[i]) << ToString(row.level) << i;
+                }
                 EXPECT_EQ(prompts[i].promptID.rfind(ToString(prompts[i].strength), 0), 0u) << prompts[i].promptID;
                 EXPECT_NE(prompts[i].promptID.find(ToString(row.level)), std::string::npos) << prompts[i].promptID;
             }
