@@ -12,8 +12,10 @@ template <class Fn>
 void ForEachGroup(const SceneObject* o, Fn&& fn) {
     for (; o; o = o->Parent()) {
         bool stop = false;
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
+        // Walked in place: this runs for every control every frame and must not allocate.
+        for (const auto& c : o->Components()) {
+            auto* g = dynamic_cast<CanvasGroup*>(c.get());
+            if (!g || !g->Enabled()) continue;
             fn(*g);
             stop = stop || g->ignoreParentGroups;
         }

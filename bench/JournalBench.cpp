@@ -1,0 +1,157 @@
+// The journal's busiest steady frames, logic only: a prompt card carried over the open page
+// with the sticky note following it, and a sticker dragged about the cover. Reports heap
+// allocations per frame; instructions per frame come from callgrind, collecting only inside
+// JournalBenchFrame:
+//   valgrind --tool=callgrind --toggle-collect=JournalBenchFrame build/bench/JournalBench
+//       --benchmark_filter=CarryPrompt --benchmark_min_time=60x
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "altar/AltarRules.h"
+#include "audio/AudioManagerScene.h"
+#include "care/CareRules.h"
+#include "care/MoodManagerScene.h"
+#include "care/WenloManagerScene.h"
+#include "care/WenloObjectControllerScene.h"
+#include "config/ContentManifest.h"
+#include "config/DefinitionManager.h"
+#include "flow/GameFlowManager.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/fakes/FakeServices.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PointerEventData.h"
+#include "journal/JournalCover.h"
+#include "journal/JournalGame.h"
+#include "journal/JournalGameScene.h"
+#include "journal/JournalStickerController.h"
+#include "journal/PromptController.h"
+#include "state/GameState.h"
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+// Counts every allocation while `counting` is set; the standard operators do the work.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    void* p = std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace wenlo;
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60;
+
+// The shipped journal in a small room: definitions from the content folder, the game flow and
+// the care managers, the journal care object, and its game opened and faded in.
+struct JournalScene {
+    engine::LogCapture quiet;
+    engine::FakeServices services;
+    engine::Scene scene;
+    JournalGame* game = nullptr;
+
+    JournalScene() {
+        GameState::ResetInstance();
+        GameState::Instance().FirstInit();
+        CareRules::Install();
+        AltarRules::Install();
+        auto root = std::make_unique<engine::SceneObject>("Managers");
+        auto* definitions = root->AddComponent<DefinitionManager>();
+        AddWenloManager(*root);
+        AddMoodManager(*root, nullptr);
+        root->AddComponent<GameFlowManager>();
+        AddAudioManager(*root);
+        ContentManifest::Apply(*definitions);
+        for (auto& d : definitions->wenloObjects)
+            if (d.ID == "journal") d.miniGameTemplate = [] { return BuildJournalGame(); };
+        scene.Add(std::move(root));
+        definitions->Initialize();
+        // A returning player: no tutorial holds the game up.
+        TutorialState& tutorials = GameState::Instance().tutorialState;
+        tutorials.AddToDoneList(definitions->wenloDefinition.tutorial.tutorialID);
+        for (const auto& d : definitions->wenloObjects) {
+            const ConfigValues& c = d.configValues;
+            for (const Tutorial* t :
+                 {&c.introductionTutorial, &c.interactionTutorial, &c.midInteractionTutorial, &c.postInteractionTutorial})
+                tutorials.AddToDoneList(t->tutorialID);
+        }
+        engine::SceneObject* book =
+            scene.Add(BuildWenloObject("Journal Button", "journal", {0, 0}, {120, 120}, engine::Color::White()));
+        scene.Step(FRAME);
+        book->GetComponent<engine::Button>()->Press();
+        for (int i = 0; i < 90; ++i) scene.Step(FRAME);
+        for (auto& d : definitions->wenloObjects)
+            if (d.miniGame) game = d.miniGame->GetComponentInChildren<JournalGame>(true);
+    }
+};
+
+__attribute__((noinline)) void JournalBenchFrame(engine::Scene& scene) { scene.Step(FRAME); }
+
+engine::Vec2 Circling(int frame) {
+    return {375 + 150 * ((frame / 60) % 2 ? 1.0f : -1.0f), 600 + static_cast<float>(frame % 60) * 3};
+}
+
+void CarryPrompt(benchmark::State& state) {
+    JournalScene s;
+    s.game->OnJournalOpen();
+    for (int i = 0; i < 90; ++i) s.scene.Step(FRAME);
+    PromptController* card = s.game->prompts.front();
+    engine::PointerEventData pointer;
+    pointer.position = {200, 1000};
+    card->OnBeginDrag(pointer);
+    int frame = 0;
+    long before = 0;
+    for (auto _ : state) {
+        pointer.position = Circling(frame++);
+        card->OnDrag(pointer);
+        before = allocations.load();
+        counting = true;
+        JournalBenchFrame(s.scene);
+        counting = false;
+        state.counters["allocations"] = static_cast<double>(allocations.load() - before);
+    }
+    state.counters["state"] = static_cast<double>(s.game->state);
+}
+BENCHMARK(CarryPrompt)->Unit(benchmark::kMicrosecond);
+
+void DragSticker(benchmark::State& state) {
+    JournalScene s;
+    JournalStickerController* sticker = s.game->cover->loadedStickers.begin()->second;
+    engine::PointerEventData pointer;
+    pointer.position = {375, 667};
+    sticker->OnBeginDrag(pointer);
+    int frame = 0;
+    long before = 0;
+    for (auto _ : state) {
+        pointer.position = Circling(frame++);
+        sticker->OnDrag(pointer);
+        before = allocations.load();
+        counting = true;
+        JournalBenchFrame(s.scene);
+        counting = false;
+        state.counters["allocations"] = static_cast<double>(allocations.load() - before);
+    }
+    state.counters["stickers"] = static_cast<double>(s.game->cover->loadedStickers.size());
+}
+BENCHMARK(DragSticker)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
