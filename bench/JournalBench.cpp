@@ -2,8 +2,10 @@
 // with the sticky note following it, and a sticker dragged about the cover. Reports heap
 // allocations per frame; instructions per frame come from callgrind, collecting only inside
 // JournalBenchFrame:
-//   valgrind --tool=callgrind --toggle-collect=JournalBenchFrame build/bench/JournalBench
-//       --benchmark_filter=CarryPrompt --benchmark_min_time=60x
+//   valgrind --tool=callgrind '--toggle-collect=*JournalBenchFrame*' build/bench/JournalBench
+//       --benchmark_filter=CarryPrompt --benchmark_min_time=0.01
+// and divide the collected instructions by the iterations run (about 80 thousand per frame
+// carrying a prompt, 55 thousand dragging a sticker).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
