@@ -178,3 +178,14 @@ TEST_F(JournalRunner, DeletingTheOnlyPageTakesThePointBackAndLeavesAFreshPage) {
     EXPECT_EQ(Strength(after, strength), 0);
     EXPECT_EQ(dumps[3]["state"], "Room") << "nothing written on the fresh page: the close cancels";
 }
+
+TEST_F(JournalRunner, AVeryLongEntryIsCutToWhatAPageHolds) {
+    std::string words;
+    while (words.size() < 2000) words += "calm tea ";
+    auto dumps = Run(OpenJournal() + DropPromptOnPage() + Write(words) + "dump state\n" + Close() + "dump flow\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    const std::string entry = Journal(dumps[0])["pages"][0]["entry"];
+    EXPECT_EQ(entry.size(), 1200u);
+    EXPECT_EQ(words.rfind(entry, 0), 0u);
+    EXPECT_EQ(dumps[1]["interactionState"], "Voice") << "a written page closes as a success";
+}
