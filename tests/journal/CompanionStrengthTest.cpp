@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "config/CompanionStrengthUtil.h"
 #include "journal/CompanionStateUtil.h"
 #include "journal/JournalFixture.h"
 #include "journal/JournalStateUtil.h"
+#include "state/CompanionState.h"
 
 using namespace wenlo;
 using wenlo::testing::JournalFixture;
@@ -88,4 +91,18 @@ TEST(CompanionStrength, NarrativePhaseStepsEveryThreePagesAndWrapsRound) {
     }
     fixture.definitions->companionDefinition.narrative.clear();
     EXPECT_EQ(CompanionStateUtil::GetNarrativePhase(), StrengthLevel::Safety);
+}
+
+TEST(CompanionStrength, ALoadedListLackingStrengthsIsFilledInOrderAndKeepsItsValues) {
+    CompanionState state;
+    state.strengthValues = {{StrengthType::Hope, 4}, {StrengthType::Calm, std::nanf("")}};
+    state.EnforceIntegrity();
+    ASSERT_EQ(state.strengthValues.size(), 24u);
+    EXPECT_EQ(state.strengthValues[0].strength, StrengthType::Hope);
+    EXPECT_EQ(state.strengthValues[0].strengthValue, 4);
+    EXPECT_EQ(state.strengthValues[1].strengthValue, 0) << "not a number";
+    EXPECT_EQ(state.strengthValues[2].strength, StrengthType::Creativity);
+    EXPECT_EQ(state.strengthValues[23].strength, StrengthType::Spirituality);
+    state.EnforceIntegrity();
+    EXPECT_EQ(state.strengthValues.size(), 24u);
 }
