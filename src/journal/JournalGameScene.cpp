@@ -207,7 +207,7 @@ std::unique_ptr<engine::SceneObject> BuildJournalGame() {
     game->promptMinX = -232;
     game->promptMaxX = 232;
     AddText(*closed, "JournalOpenHint", {0, -450}, {600, 60}, 32, engine::TextAnchor::MiddleCenter, INK)->text =
-        "Tap the cover to open the journal";
+        "Tap the cover to open it. Drag the stickers about.";
 
     engine::SceneObject* open = AddObject(*book, "JournalOpen", {0, 0}, {750, 1334});
     game->openJournal = open->AddComponent<engine::CanvasGroup>();
