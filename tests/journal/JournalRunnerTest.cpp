@@ -189,3 +189,21 @@ TEST_F(JournalRunner, AVeryLongEntryIsCutToWhatAPageHolds) {
     EXPECT_EQ(words.rfind(entry, 0), 0u);
     EXPECT_EQ(dumps[1]["interactionState"], "Voice") << "a written page closes as a success";
 }
+
+TEST_F(JournalRunner, AStickerDraggedOnTheCoverIsDrawnOnTopAndKeepsItsNewPlace) {
+    Run(OpenJournal() + Close());  // lays the stickers out and saves them
+    auto look = Run("dump state\n");
+    ASSERT_EQ(look.size(), 1u);
+    const auto& top = Journal(look[0])["stickers"].back();
+    // The sticker area's middle is at (365, 687) on the canvas; records are in hundreds.
+    const int x = 365 + static_cast<int>(top["x"].get<float>() * 100);
+    const int y = 687 + static_cast<int>(top["y"].get<float>() * 100);
+    auto dumps = Run("wait 3\ntap TutorialBubble\nwait 1\ndrag 100 1100 700 1100\nwait 1\ntap \"Journal Button\"\nwait 2\n"
+                     "drag " + std::to_string(x) + " " + std::to_string(y) + " 300 800\nwait 1\ndump state\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    const auto& moved = Journal(dumps[0])["stickers"].back();
+    EXPECT_EQ(moved["stickerId"], top["stickerId"]);
+    EXPECT_NEAR(moved["x"].get<float>(), -0.65f, 0.05f);
+    EXPECT_NEAR(moved["y"].get<float>(), 1.13f, 0.05f);
+    EXPECT_EQ(Journal(dumps[0])["stickers"].size(), 24u);
+}
