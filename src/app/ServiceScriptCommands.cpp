@@ -41,8 +41,11 @@ void RegisterServiceScriptCommands(engine::ScriptRunner& runner, engine::Recordi
                         nlohmann::json events = nlohmann::json::array();
                         for (const auto& event : analytics.events) {
                             nlohmann::json parameters = nlohmann::json::object();
-                            for (const auto& [key, value] : event.parameters)
-                                std::visit([&](const auto& v) { parameters[key] = v; }, value);
+                            // Named, not a structured binding: clang before 16 cannot capture one.
+                            for (const auto& entry : event.parameters) {
+                                const std::string& key = entry.first;
+                                std::visit([&](const auto& v) { parameters[key] = v; }, entry.second);
+                            }
                             events.push_back({{"name", event.name}, {"parameters", parameters}});
                         }
                         nlohmann::json j = {{"screenSleepAllowed", app.screenSleepAllowed}, {"analytics", events}};
