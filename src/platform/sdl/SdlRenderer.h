@@ -6,7 +6,7 @@
 
 #include "platform/Math.h"
 #include "platform/Presenter.h"
-#include "platform/sdl/CanvasViewport.h"
+#include "platform/CanvasViewport.h"
 #include "platform/ui/Mesh2D.h"
 
 struct SDL_Renderer;

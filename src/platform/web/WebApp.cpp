@@ -1,0 +1,152 @@
+#include "platform/web/WebApp.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/web/WebAudioDevice.h"
+#include "platform/web/WebFileSystem.h"
+#include "platform/web/WebInput.h"
+#include "platform/web/WebRenderer.h"
+#include "platform/web/WebServices.h"
+
+namespace wenlo::engine::web {
+
+namespace {
+
+constexpr const char* CANVAS = "#canvas";
+constexpr double FRAME_SECONDS = 1.0 / 60.0;
+// A stall (a background tab, a slow phone) must not become one giant step of game time.
+constexpr float MAX_STEP = 0.1f;
+
+// Tells the page how far the game is, for the loading screen and the browser tests.
+EM_JS(void, wenlo_frame_done, (int frames, double milliseconds), {
+    Module.wenloFrames = frames;
+    if (frames == 1 && Module.onFirstFrame) Module.onFirstFrame(milliseconds);
+});
+
+class WebGame {
+public:
+    WebGame(WebOptions options, std::function<void(Scene&)> build, std::function<void(float)> perFrame)
+        : options_(std::move(options)), build_(std::move(build)), perFrame_(std::move(perFrame)) {}
+    bool Start();
+    void Frame();
+
+private:
+    void FitCanvas();
+    void SetPaused(bool paused);
+    static EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self);
+    static const char* OnUnload(int, const void*, void* self);
+
+    WebOptions options_;
+    std::function<void(Scene&)> build_;
+    std::function<void(float)> perFrame_;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gl_ = 0;
+    std::unique_ptr<WebServices> services_;
+    std::unique_ptr<WebRenderer> renderer_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<WebInput> input_;
+    WebAudioDevice audio_;
+    double last_ = 0, started_ = 0;
+    int frames_ = 0;
+    bool paused_ = false;
+};
+
+std::unique_ptr<WebGame> g_game;
+
+bool WebGame::Start() {
+    started_ = emscripten_get_now();
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_FALSE;
+    attributes.stencil = EM_FALSE;
+    attributes.antialias = EM_FALSE;
+    gl_ = emscripten_webgl_create_context(CANVAS, &attributes);
+    if (gl_ <= 0) {
+        LogError("This browser has no WebGL 2; the game cannot draw");
+        return false;
+    }
+    emscripten_webgl_make_context_current(gl_);
+    services_ = std::make_unique<WebServices>(options_.dataDir, options_.clock);
+    if (options_.seed) services_->random.PinSeed(*options_.seed);
+    renderer_ = std::make_unique<WebRenderer>(options_.assetFolder);
+    if (!renderer_->Ready()) return false;
+    audio_.Open();
+    scene_ = std::make_unique<Scene>();
+    input_ = std::make_unique<WebInput>(scene_->Input(), renderer_->Viewport());
+    if (build_) build_(*scene_);
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, &WebGame::OnVisibility);
+    emscripten_set_beforeunload_callback(this, &WebGame::OnUnload);
+    last_ = emscripten_get_now();
+    return true;
+}
+
+void WebGame::FitCanvas() {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(CANVAS, &cssWidth, &cssHeight);
+    // Sharp on the phone: one buffer pixel per device pixel.
+    double ratio = std::max(emscripten_get_device_pixel_ratio(), 1.0);
+    int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+    int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+    int current = 0, currentHeight = 0;
+    emscripten_get_canvas_element_size(CANVAS, &current, &currentHeight);
+    if (current != width || currentHeight != height) emscripten_set_canvas_element_size(CANVAS, width, height);
+    renderer_->SetOutputSize(width, height);
+    input_->SetPixelRatio(cssWidth > 0 ? static_cast<float>(width / cssWidth) : 1.0f);
+}
+
+void WebGame::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    audio_.SetPaused(paused);
+    scene_->SetApplicationPaused(paused);
+    LogInfo(paused ? "The page went to the background" : "The page came back");
+}
+
+EM_BOOL WebGame::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
+    static_cast<WebGame*>(self)->SetPaused(e->hidden);
+    return EM_FALSE;
+}
+
+const char* WebGame::OnUnload(int, const void*, void* self) {
+    // Closing the tab counts as going to the background, so the game saves as on a phone.
+    static_cast<WebGame*>(self)->SetPaused(true);
+    return nullptr;
+}
+
+void WebGame::Frame() {
+    if (paused_) return;
+    double now = emscripten_get_now();
+    float realDt = static_cast<float>((now - last_) / 1000.0);
+    last_ = now;
+    float dt = options_.fixedSteps ? static_cast<float>(FRAME_SECONDS) : std::min(realDt, MAX_STEP);
+    FitCanvas();
+    if (perFrame_) perFrame_(dt);
+    scene_->Step(dt, options_.fixedSteps ? dt : realDt, [&] { renderer_->Draw(*scene_); });
+    services_->screenCapture.FrameFinished(*renderer_);
+    audio_.Pump();
+    ++frames_;
+    wenlo_frame_done(frames_, emscripten_get_now() - started_);
+    if (services_->app.QuitRequested() || (options_.maxFrames > 0 && frames_ >= options_.maxFrames))
+        emscripten_cancel_main_loop();
+}
+
+}  // namespace
+
+void RunWeb(const WebOptions& options, std::function<void(Scene&)> buildScene, std::function<void(float)> perFrame) {
+    g_game = std::make_unique<WebGame>(options, std::move(buildScene), std::move(perFrame));
+    WebFileSystem::MountThen(options.dataDir, [] {
+        if (!g_game->Start()) return;
+        emscripten_set_main_loop([] { g_game->Frame(); }, 0, false);
+    });
+}
+
+}  // namespace wenlo::engine::web

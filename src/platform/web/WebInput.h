@@ -1,0 +1,39 @@
+#pragma once
+#include <map>
+
+#include "platform/Math.h"
+
+namespace wenlo::engine {
+class Input;
+struct CanvasViewport;
+}  // namespace wenlo::engine
+
+namespace wenlo::engine::web {
+
+// The page's pointer, touch, wheel and key events on the canvas, queued into the scene's
+// Input in canvas units. Touches keep their own numbers, so two fingers make a pinch; mouse
+// events that a touch screen makes up are ignored.
+class WebInput {
+public:
+    WebInput(Input& input, const CanvasViewport& viewport);
+    ~WebInput();
+    WebInput(const WebInput&) = delete;
+    WebInput& operator=(const WebInput&) = delete;
+
+    // CSS pixels of the canvas to drawing-buffer pixels; set when the canvas is resized.
+    void SetPixelRatio(float ratio) { ratio_ = ratio; }
+
+    // For the event callbacks.
+    Vec2 ToCanvas(float cssX, float cssY) const;
+    int FingerSlot(long id, bool allocate);
+    void ReleaseFinger(long id) { fingers_.erase(id); }
+    Input& Target() { return input_; }
+
+private:
+    Input& input_;
+    const CanvasViewport& viewport_;
+    float ratio_ = 1;
+    std::map<long, int> fingers_;
+};
+
+}  // namespace wenlo::engine::web
