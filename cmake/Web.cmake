@@ -30,6 +30,8 @@ target_link_options(wenlo_web PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sFORCE_FILESYSTEM=1 -lidbfs.js -lopenal
   -sENVIRONMENT=web
+  # The browser tests ask where objects are and read the save.
+  -sEXPORTED_RUNTIME_METHODS=ccall,FS
   ${WENLO_WEB_PACKED})
 file(GLOB_RECURSE WENLO_CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 set_property(TARGET wenlo_web APPEND PROPERTY LINK_DEPENDS ${WENLO_CONTENT_FILES})

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/SceneObject.h"
 #include "platform/web/WebAudioDevice.h"
 #include "platform/web/WebFileSystem.h"
 #include "platform/web/WebInput.h"
@@ -25,9 +27,11 @@ constexpr double FRAME_SECONDS = 1.0 / 60.0;
 constexpr float MAX_STEP = 0.1f;
 
 // Tells the page how far the game is, for the loading screen and the browser tests.
-EM_JS(void, wenlo_frame_done, (int frames, double milliseconds), {
+// `spent` is the time the frame took on the main thread, for the figures.
+EM_JS(void, wenlo_frame_done, (int frames, double spent), {
     Module.wenloFrames = frames;
-    if (frames == 1 && Module.onFirstFrame) Module.onFirstFrame(milliseconds);
+    Module.wenloFrameMs = (Module.wenloFrameMs || 0) + spent;
+    if (frames == 1 && Module.onFirstFrame) Module.onFirstFrame();
 });
 
 class WebGame {
@@ -36,6 +40,8 @@ public:
         : options_(std::move(options)), build_(std::move(build)), perFrame_(std::move(perFrame)) {}
     bool Start();
     void Frame();
+    // Where the named object is on the page, in CSS pixels, as JSON; "null" when there is none.
+    std::string Describe(const char* name) const;
 
 private:
     void FitCanvas();
@@ -52,7 +58,8 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<WebInput> input_;
     WebAudioDevice audio_;
-    double last_ = 0, started_ = 0;
+    float cssRatio_ = 1;
+    double last_ = 0;
     int frames_ = 0;
     bool paused_ = false;
 };
@@ -60,7 +67,6 @@ private:
 std::unique_ptr<WebGame> g_game;
 
 bool WebGame::Start() {
-    started_ = emscripten_get_now();
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
@@ -100,7 +106,8 @@ void WebGame::FitCanvas() {
     emscripten_get_canvas_element_size(CANVAS, &current, &currentHeight);
     if (current != width || currentHeight != height) emscripten_set_canvas_element_size(CANVAS, width, height);
     renderer_->SetOutputSize(width, height);
-    input_->SetPixelRatio(cssWidth > 0 ? static_cast<float>(width / cssWidth) : 1.0f);
+    cssRatio_ = cssWidth > 0 ? static_cast<float>(width / cssWidth) : 1.0f;
+    input_->SetPixelRatio(cssRatio_);
 }
 
 void WebGame::SetPaused(bool paused) {
@@ -125,6 +132,7 @@ const char* WebGame::OnUnload(int, const void*, void* self) {
 void WebGame::Frame() {
     if (paused_) return;
     double now = emscripten_get_now();
+    double begin = now;
     float realDt = static_cast<float>((now - last_) / 1000.0);
     last_ = now;
     float dt = options_.fixedSteps ? static_cast<float>(FRAME_SECONDS) : std::min(realDt, MAX_STEP);
@@ -134,12 +142,38 @@ void WebGame::Frame() {
     services_->screenCapture.FrameFinished(*renderer_);
     audio_.Pump();
     ++frames_;
-    wenlo_frame_done(frames_, emscripten_get_now() - started_);
+    wenlo_frame_done(frames_, emscripten_get_now() - begin);
     if (services_->app.QuitRequested() || (options_.maxFrames > 0 && frames_ >= options_.maxFrames))
         emscripten_cancel_main_loop();
 }
 
+std::string WebGame::Describe(const char* name) const {
+    if (!scene_ || !name) return "null";
+    SceneObject* o = scene_->FindObject(name, false);
+    if (!o) o = scene_->FindObject(name, true);
+    if (!o) return "null";
+    const CanvasViewport& v = renderer_->Viewport();
+    auto corners = o->Transform().WorldCorners();
+    Vec2 low = v.ToOutput(corners[0]), high = v.ToOutput(corners[0]);
+    for (Vec2 c : corners) {
+        Vec2 p = v.ToOutput(c);
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    auto css = [&](float x) { return std::to_string(x / cssRatio_); };
+    return std::string("{\"active\":") + (o->ActiveInHierarchy() ? "true" : "false") + ",\"x\":" + css((low.x + high.x) / 2) +
+           ",\"y\":" + css((low.y + high.y) / 2) + ",\"width\":" + css(high.x - low.x) + ",\"height\":" + css(high.y - low.y) +
+           "}";
+}
+
 }  // namespace
+
+// For the browser tests, which tap objects where the player would and watch what opens.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* wenlo_describe_object(const char* name) {
+    static std::string answer;
+    answer = g_game ? g_game->Describe(name) : "null";
+    return answer.c_str();
+}
 
 void RunWeb(const WebOptions& options, std::function<void(Scene&)> buildScene, std::function<void(float)> perFrame) {
     g_game = std::make_unique<WebGame>(options, std::move(buildScene), std::move(perFrame));
