@@ -20,6 +20,10 @@ bool g_fakeTime = false;
 int main(int argc, char** argv) {
     wenlo::ContentManifest::SetRoot("/content");
     wenlo::engine::web::WebOptions options;
+    // The page's background (#2b2440), so the bars on a long phone are part of the page.
+    options.letterbox[0] = 0x2b / 255.0f;
+    options.letterbox[1] = 0x24 / 255.0f;
+    options.letterbox[2] = 0x40 / 255.0f;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string name = argv[i], value = argv[i + 1];
         if (name == "--now") {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/Math.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/web/WebAudioDevice.h"
@@ -85,6 +86,7 @@ bool WebGame::Start() {
     if (options_.seed) services_->random.PinSeed(*options_.seed);
     renderer_ = std::make_unique<WebRenderer>(options_.assetFolder);
     if (!renderer_->Ready()) return false;
+    renderer_->letterboxColor = Color(options_.letterbox[0], options_.letterbox[1], options_.letterbox[2], 1);
     audio_.Open();
     scene_ = std::make_unique<Scene>();
     input_ = std::make_unique<WebInput>(scene_->Input(), renderer_->Viewport());

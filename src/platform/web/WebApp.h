@@ -23,6 +23,8 @@ struct WebOptions {
     bool fixedSteps = false;
     // Stops the frames after this many; 0 runs on.
     int maxFrames = 0;
+    // The bars beside the canvas on screens of another shape, best the page's own background.
+    float letterbox[3] = {0, 0, 0};
 };
 
 // The page's game loop on the canvas "#canvas": mounts the save folder from IndexedDB, then
