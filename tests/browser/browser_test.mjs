@@ -111,9 +111,11 @@ try {
   await sleep(1200);
   const candle = await find(page, 'Candle Button');
   check(candle.x > 0 && candle.x < phone.width, 'a drag scrolls the candle into view');
+  const closed = await find(page, 'CandleInteraction');
   await page.touchscreen.tap(candle.x, candle.y);
   await sleep(800);
-  check((await find(page, 'TestMiniGameTapArea')).active, 'a tap on the candle opens its game');
+  const opened = await find(page, 'CandleInteraction');
+  check(!(closed && closed.active) && opened && opened.active, 'a tap on the candle opens its game');
 
   // 3. The save survives a reload: no first-run welcome the second time.
   page.logs = [];

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <unordered_map>
 
+#include "platform/GradientBands.h"
 #include "platform/Log.h"
 #include "platform/Material.h"
 #include "platform/Scene.h"
@@ -82,8 +83,6 @@ WebRenderer::WebRenderer(std::string assetFolder) {
     uBlendColor_ = glGetUniformLocation(program_, "u_blendColor");
     uBlendT_ = glGetUniformLocation(program_, "u_blendT");
     uCanvasAlpha_ = glGetUniformLocation(program_, "u_canvasAlpha");
-    uBands_ = glGetUniformLocation(program_, "u_bands");
-    uHeights_ = glGetUniformLocation(program_, "u_heights");
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
 
@@ -155,7 +154,7 @@ void WebRenderer::Draw(Scene& scene) {
         SetClip(d.clip ? &*d.clip : nullptr);
         if (d.particles) DrawParticles(*d.particles);
         else if (!d.item->glyphs.empty()) DrawText(*d.item);
-        else DrawMesh(d.item->mesh, d.item->sprite, nullptr);
+        else DrawMesh(d.item->mesh, d.item->sprite, d.item->material);
     }
     drawn_ = true;
 }
@@ -179,6 +178,19 @@ void WebRenderer::SetClip(const Rect* canvasClip) {
 }
 
 void WebRenderer::DrawMesh(const Mesh2D& mesh, const Sprite* sprite, const Material* material) {
+    const bool bands = material && material->Kind() == MaterialKind::GradientBands;
+    Sprite mainTexture;
+    if (bands && material->MainTexture()) {
+        // The material's own picture is the shape; its alpha masks the bands.
+        mainTexture.texture = material->MainTexture();
+        sprite = &mainTexture;
+    }
+    const Mesh2D* drawn = &mesh;
+    if (bands) {
+        // The bands are vertex colours, as on the desktop; the shader keeps only the picture's alpha.
+        GradientBands::Of(*material).Paint(mesh, bandMesh_);
+        drawn = &bandMesh_;
+    }
     WebTextureCache::Entry* entry = nullptr;
     if (sprite && sprite->Valid()) {
         entry = sprite->texture ? textures_->Dynamic(*sprite->texture) : textures_->Named(sprite->textureName);
@@ -187,7 +199,7 @@ void WebRenderer::DrawMesh(const Mesh2D& mesh, const Sprite* sprite, const Mater
     }
     // Sprite rectangle in texture pixels, y down from the top.
     float u0 = 0, v0 = 0, du = 1, dv = 1;
-    if (entry && sprite->rect.width > 0 && sprite->rect.height > 0) {
+    if (entry && !bands && sprite->rect.width > 0 && sprite->rect.height > 0) {
         float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height), d = entry->density;
         u0 = sprite->rect.x * d / w;
         du = sprite->rect.width * d / w;
@@ -196,13 +208,13 @@ void WebRenderer::DrawMesh(const Mesh2D& mesh, const Sprite* sprite, const Mater
     }
     vertices_.clear();
     indices_.clear();
-    for (const Vertex2D& v : mesh.vertices) {
+    for (const Vertex2D& v : drawn->vertices) {
         Vec2 p = viewport_.ToOutput(v.position);
         vertices_.push_back({p.x, p.y, Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a),
                              u0 + v.uv.x * du, v0 + v.uv.y * dv});
     }
-    for (uint32_t i : mesh.indices)
-        if (i < mesh.vertices.size()) indices_.push_back(i);
+    for (uint32_t i : drawn->indices)
+        if (i < drawn->vertices.size()) indices_.push_back(i);
     Submit(entry ? entry->texture : 0, material);
 }
 
@@ -216,15 +228,6 @@ void WebRenderer::Submit(unsigned texture, const Material* material) {
         Color c = material->GetColor("_BlendColor", Color::White());
         glUniform4f(uBlendColor_, c.r, c.g, c.b, c.a);
         glUniform1f(uBlendT_, Clamp01(material->GetFloat("_BlendT")));
-    } else if (kind == MaterialKind::GradientBands) {
-        float bands[16];
-        const char* names[4] = {"_ColorA", "_ColorB", "_ColorC", "_ColorD"};
-        for (int i = 0; i < 4; ++i) {
-            Color c = material->GetColor(names[i], Color::White());
-            bands[i * 4] = c.r, bands[i * 4 + 1] = c.g, bands[i * 4 + 2] = c.b, bands[i * 4 + 3] = c.a;
-        }
-        glUniform4fv(uBands_, 4, bands);
-        glUniform2f(uHeights_, Clamp01(material->GetFloat("_HeightB", 0.66f)), Clamp01(material->GetFloat("_HeightC", 0.33f)));
     }
     // The desktop's blend modes: normal alpha blending, or added onto what is beneath.
     if (kind == MaterialKind::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);

@@ -7,6 +7,7 @@
 #include "platform/CanvasViewport.h"
 #include "platform/Math.h"
 #include "platform/Presenter.h"
+#include "platform/ui/Mesh2D.h"
 
 namespace wenlo::engine {
 class Material;
@@ -62,12 +63,12 @@ private:
     CanvasViewport viewport_;
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     int uOutput_ = -1, uKind_ = -1, uBlendColor_ = -1, uBlendT_ = -1, uCanvasAlpha_ = -1;
-    int uBands_ = -1, uHeights_ = -1;
     std::unique_ptr<WebFonts> fonts_;
     std::unique_ptr<WebGlyphAtlas> glyphs_;
     std::unique_ptr<WebTextureCache> textures_;
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
+    Mesh2D bandMesh_;
 };
 
 }  // namespace wenlo::engine::web

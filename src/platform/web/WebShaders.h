@@ -4,7 +4,8 @@ namespace wenlo::engine::web {
 
 // The one shader pair of the renderer. Positions arrive in output pixels (y down).
 // u_kind: 0 the picture times the colour, 1 then moved towards u_blendColor by u_blendT,
-// 2 four colour bands masked by the picture's alpha. Additive is a blend state, not a kind.
+// 2 the vertex colours (the gradient bands) through the picture's alpha only. Additive is a
+// blend state, not a kind.
 inline constexpr const char* VERTEX_SHADER = R"(#version 300 es
 uniform vec2 u_output;
 layout(location = 0) in vec2 a_position;
@@ -26,8 +27,6 @@ uniform int u_kind;
 uniform vec4 u_blendColor;
 uniform float u_blendT;
 uniform float u_canvasAlpha;
-uniform vec4 u_bands[4];
-uniform vec2 u_heights;
 in vec4 v_color;
 in vec2 v_uv;
 out vec4 o_color;
@@ -37,13 +36,7 @@ void main() {
     if (u_kind == 1) {
         c.rgb = mix(c.rgb, u_blendColor.rgb, u_blendT);
     } else if (u_kind == 2) {
-        // A at the top, B at u_heights.x, C at u_heights.y, D at the bottom.
-        float h = 1.0 - v_uv.y;
-        vec4 band;
-        if (h >= u_heights.x) band = mix(u_bands[1], u_bands[0], (h - u_heights.x) / max(1.0 - u_heights.x, 0.0001));
-        else if (h >= u_heights.y) band = mix(u_bands[2], u_bands[1], (h - u_heights.y) / max(u_heights.x - u_heights.y, 0.0001));
-        else band = mix(u_bands[3], u_bands[2], h / max(u_heights.y, 0.0001));
-        c = vec4(band.rgb * v_color.rgb, band.a * t.a * v_color.a);
+        c = vec4(v_color.rgb, v_color.a * t.a);
     }
     c.a *= u_canvasAlpha;
     o_color = c;
