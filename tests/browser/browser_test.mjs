@@ -48,12 +48,14 @@ async function open(query, viewport) {
 }
 const find = (page, name) =>
   page.evaluate(n => JSON.parse(Module.ccall('wenlo_describe_object', 'string', ['string'], [n])), name);
-async function tapThroughBubbles(page, count) {
-  for (let i = 0; i < count; i++) {
-    // Each text cross-fades in for 0.4 s before a tap moves on.
-    await sleep(450);
+// Taps each bubble once its text has faded in (0.4 s of game time; a slow machine takes longer)
+// until none is left, at most `most` times.
+async function tapThroughBubbles(page, most) {
+  for (let i = 0; i < most; i++) {
+    await sleep(550);
     const b = await find(page, 'TutorialBubble');
-    if (b && b.active) await page.touchscreen.tap(b.x, b.y);
+    if (!b || !b.active) return;
+    await page.touchscreen.tap(b.x, b.y);
   }
   await sleep(600);
 }
@@ -100,7 +102,7 @@ try {
 
   // 2. A tap on a care object opens its game; the room then scrolls to the candle and a tap opens it.
   const page = await open('', phone);
-  await tapThroughBubbles(page, 8);
+  await tapThroughBubbles(page, 16);
   check(!(await find(page, 'TutorialBubble')).active, 'taps move through the welcome');
   const cdp = await page.createCDPSession();
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent',
@@ -126,7 +128,7 @@ try {
 
   // 4. A pinch zooms the room.
   await sleep(800);
-  await tapThroughBubbles(page, 3);
+  await tapThroughBubbles(page, 6);
   const before = await find(page, 'Room');
   await touch('touchStart', [[150, 400], [225, 400]]);
   for (let i = 1; i <= 8; i++) { await touch('touchMove', [[150 - i * 12, 400], [225 + i * 12, 400]]); await sleep(30); }

@@ -16,6 +16,7 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/Texture2D.h"
+#include "platform/particles/ParticleMesh.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/sdl/GlyphAtlas.h"
 #include "platform/sdl/SdlFonts.h"
@@ -344,11 +345,8 @@ void SdlRenderer::DrawText(const UIDrawItem& item) {
         for (size_t i : glyphIndices) {
             const Vertex2D* q = &item.mesh.vertices[i * 4];
             const GlyphAtlas::Glyph& g = *found[i];
-            // The cell is one natural line high, hung from the top of its (maybe taller) line.
-            Vec2 ul = q[1].position, ur = q[2].position;
-            Vec2 ll = ul + (q[0].position - ul) * (1.0f / spacing);
-            Vec2 lr = ur + (q[3].position - ur) * (1.0f / spacing);
-            const Vec2 corners[4] = {ll, ul, ur, lr};
+            Vec2 corners[4];
+            GlyphCellCorners(q, spacing, corners);
             const Vec2 uvs[4] = {{g.u0, g.v1}, {g.u0, g.v0}, {g.u1, g.v0}, {g.u1, g.v1}};
             int base = static_cast<int>(vertices_.size());
             for (int k = 0; k < 4; ++k) {
@@ -362,20 +360,8 @@ void SdlRenderer::DrawText(const UIDrawItem& item) {
 }
 
 void SdlRenderer::DrawParticles(const ParticleSystem& ps) {
-    std::vector<ParticleSystem::DrawItem> particles;
-    ps.CollectDrawItems(particles);
-    float group = CanvasGroup::EffectiveAlpha(ps.Owner());
-    Mesh2D mesh;
-    static const Vec2 UV[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-    for (const auto& p : particles) {
-        float h = p.size * 0.5f;
-        float r = p.rotation * DEG2RAD, c = std::cos(r), s = std::sin(r);
-        auto corner = [&](float x, float y) { return Vec2{p.center.x + x * c - y * s, p.center.y + x * s + y * c}; };
-        Vec2 q[4] = {corner(-h, -h), corner(-h, h), corner(h, h), corner(h, -h)};
-        Color color = p.color;
-        color.a *= group;
-        mesh.AddQuad(q, color, UV);
-    }
+    Mesh2D& mesh = particleMesh_;
+    BuildParticleMesh(ps, mesh);
     if (ps.sprite.Valid()) {
         DrawMesh(mesh, &ps.sprite, ps.material);
         return;

@@ -90,6 +90,8 @@ private:
     std::unique_ptr<SdlTextureCache> textures_;
     std::vector<SDL_Vertex> vertices_;
     Mesh2D bandMesh_;
+    // Reused, so a frame with particles does not allocate their mesh again.
+    Mesh2D particleMesh_;
     std::vector<int> indices_;
 };
 

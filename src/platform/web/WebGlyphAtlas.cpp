@@ -18,22 +18,10 @@ void WebGlyphAtlas::Clear() {
 }
 
 bool WebGlyphAtlas::Place(int w, int h, int& x, int& y, unsigned& page) {
-    if (w + 2 > ATLAS_SIZE || h + 2 > ATLAS_SIZE) return false;
-    if (!pages_.empty()) {
-        Page& p = pages_.back();
-        if (p.shelfX + w + 1 > ATLAS_SIZE) {
-            p.shelfY += p.shelfHeight + 1;
-            p.shelfX = 1;
-            p.shelfHeight = 0;
-        }
-        if (p.shelfY + h + 1 <= ATLAS_SIZE) {
-            x = p.shelfX;
-            y = p.shelfY;
-            p.shelfX += w + 1;
-            p.shelfHeight = std::max(p.shelfHeight, h);
-            page = p.texture;
-            return true;
-        }
+    if (!ShelfPacker(ATLAS_SIZE).Fits(w, h)) return false;
+    if (!pages_.empty() && pages_.back().shelves.Place(w, h, x, y)) {
+        page = pages_.back().texture;
+        return true;
     }
     if (static_cast<int>(pages_.size()) >= MAX_PAGES) {
         LogInfo("The glyph atlas is full; starting it again");
@@ -48,7 +36,7 @@ bool WebGlyphAtlas::Place(int w, int h, int& x, int& y, unsigned& page) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    pages_.push_back({t, 1, 1, 0});
+    pages_.push_back({t, ShelfPacker(ATLAS_SIZE)});
     return Place(w, h, x, y, page);
 }
 

@@ -3,6 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ui/ShelfPacker.h"
+
 namespace wenlo::engine::web {
 
 class WebFonts;
@@ -35,7 +37,7 @@ public:
 private:
     struct Page {
         unsigned texture = 0;
-        int shelfX = 1, shelfY = 1, shelfHeight = 0;
+        ShelfPacker shelves;
     };
     bool Place(int w, int h, int& x, int& y, unsigned& page);
 

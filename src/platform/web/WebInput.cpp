@@ -2,7 +2,6 @@
 
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "platform/CanvasViewport.h"
@@ -61,7 +60,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
         Vec2 at = self->ToCanvas(static_cast<float>(t.targetX), static_cast<float>(t.targetY));
-        int slot = self->FingerSlot(t.identifier, type == EMSCRIPTEN_EVENT_TOUCHSTART);
+        int slot = self->Fingers().Slot(t.identifier, type == EMSCRIPTEN_EVENT_TOUCHSTART);
         if (slot < 0) continue;
         Input& input = self->Target();
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) input.QueueTouchDown(slot, at);
@@ -69,7 +68,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
         else {
             if (type == EMSCRIPTEN_EVENT_TOUCHEND) input.QueueTouchUp(slot, at);
             else input.QueueTouchCancel(slot);
-            self->ReleaseFinger(t.identifier);
+            self->Fingers().Release(t.identifier);
         }
     }
     // The page must neither scroll nor zoom, nor make up mouse events from the fingers.
@@ -115,16 +114,5 @@ WebInput::~WebInput() {
 }
 
 Vec2 WebInput::ToCanvas(float cssX, float cssY) const { return viewport_.ToCanvas({cssX * ratio_, cssY * ratio_}); }
-
-int WebInput::FingerSlot(long id, bool allocate) {
-    auto it = fingers_.find(id);
-    if (it != fingers_.end()) return it->second;
-    if (!allocate) return -1;
-    // The smallest free number, as phones number their fingers.
-    int slot = 0;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == slot; })) ++slot;
-    fingers_[id] = slot;
-    return slot;
-}
 
 }  // namespace wenlo::engine::web

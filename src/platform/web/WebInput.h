@@ -1,6 +1,5 @@
 #pragma once
-#include <map>
-
+#include "platform/FingerSlots.h"
 #include "platform/Math.h"
 
 namespace wenlo::engine {
@@ -25,15 +24,14 @@ public:
 
     // For the event callbacks.
     Vec2 ToCanvas(float cssX, float cssY) const;
-    int FingerSlot(long id, bool allocate);
-    void ReleaseFinger(long id) { fingers_.erase(id); }
+    FingerSlots& Fingers() { return fingers_; }
     Input& Target() { return input_; }
 
 private:
     Input& input_;
     const CanvasViewport& viewport_;
     float ratio_ = 1;
-    std::map<long, int> fingers_;
+    FingerSlots fingers_;
 };
 
 }  // namespace wenlo::engine::web

@@ -13,6 +13,7 @@
 #include "platform/Material.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
+#include "platform/particles/ParticleMesh.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DrawOrder.h"
@@ -259,11 +260,8 @@ void WebRenderer::DrawText(const UIDrawItem& item) {
         for (size_t i : glyphIndices) {
             const Vertex2D* q = &item.mesh.vertices[i * 4];
             const WebGlyphAtlas::Glyph& g = *found[i];
-            // The cell is one natural line high, hung from the top of its (maybe taller) line.
-            Vec2 ul = q[1].position, ur = q[2].position;
-            Vec2 ll = ul + (q[0].position - ul) * (1.0f / spacing);
-            Vec2 lr = ur + (q[3].position - ur) * (1.0f / spacing);
-            const Vec2 corners[4] = {ll, ul, ur, lr};
+            Vec2 corners[4];
+            GlyphCellCorners(q, spacing, corners);
             const Vec2 uvs[4] = {{g.u0, g.v1}, {g.u0, g.v0}, {g.u1, g.v0}, {g.u1, g.v1}};
             auto base = static_cast<uint32_t>(vertices_.size());
             for (int k = 0; k < 4; ++k) {
@@ -278,20 +276,8 @@ void WebRenderer::DrawText(const UIDrawItem& item) {
 }
 
 void WebRenderer::DrawParticles(const ParticleSystem& ps) {
-    std::vector<ParticleSystem::DrawItem> particles;
-    ps.CollectDrawItems(particles);
-    float group = CanvasGroup::EffectiveAlpha(ps.Owner());
-    Mesh2D mesh;
-    static const Vec2 UV[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-    for (const auto& p : particles) {
-        float h = p.size * 0.5f;
-        float r = p.rotation * DEG2RAD, c = std::cos(r), s = std::sin(r);
-        auto corner = [&](float x, float y) { return Vec2{p.center.x + x * c - y * s, p.center.y + x * s + y * c}; };
-        Vec2 q[4] = {corner(-h, -h), corner(-h, h), corner(h, h), corner(h, -h)};
-        Color color = p.color;
-        color.a *= group;
-        mesh.AddQuad(q, color, UV);
-    }
+    Mesh2D& mesh = particleMesh_;
+    BuildParticleMesh(ps, mesh);
     if (ps.sprite.Valid()) {
         DrawMesh(mesh, &ps.sprite, ps.material);
         return;

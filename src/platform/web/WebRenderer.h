@@ -69,6 +69,8 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     Mesh2D bandMesh_;
+    // Reused, so a frame with particles does not allocate their mesh again.
+    Mesh2D particleMesh_;
 };
 
 }  // namespace wenlo::engine::web
