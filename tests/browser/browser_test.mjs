@@ -119,6 +119,23 @@ try {
   const opened = await find(page, 'CandleInteraction');
   check(!(closed && closed.active) && opened && opened.active, 'a tap on the candle opens its game');
 
+  // Typing: the candle's intention opens a text field; the page's text area takes the keys.
+  await tapThroughBubbles(page, 6);
+  const intention = await find(page, 'CandleIntentionButton');
+  if (intention && intention.active) await page.touchscreen.tap(intention.x, intention.y);
+  await sleep(900);
+  const focused = await page.evaluate("document.activeElement && document.activeElement.id");
+  // A frame apart, as fingers are: the game reads one frame's keys before its typed text.
+  await page.keyboard.type('Calm', {delay: 120});
+  await sleep(200);
+  await page.keyboard.press('Backspace');
+  await sleep(300);
+  const typed = await page.evaluate(() => {
+    const text = Module.ccall('wenlo_describe_text', 'string', ['string'], ['TextInputFieldText']);
+    return text;
+  });
+  check(focused === 'keyboard' && typed === 'Cal', `typing on the page reaches the text field ("${typed}")`);
+
   // 3. The save survives a reload: no first-run welcome the second time.
   page.logs = [];
   await page.reload();

@@ -12,11 +12,13 @@
 #include "platform/Math.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Text.h"
 #include "platform/web/WebAudioDevice.h"
 #include "platform/web/WebFileSystem.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebRenderer.h"
 #include "platform/web/WebServices.h"
+#include "platform/web/WebTextInput.h"
 
 namespace wenlo::engine::web {
 
@@ -43,6 +45,7 @@ public:
     void Frame();
     // Where the named object is on the page, in CSS pixels, as JSON; "null" when there is none.
     std::string Describe(const char* name) const;
+    std::string TextOf(const char* name) const;
 
 private:
     void FitCanvas();
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<WebRenderer> renderer_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<WebInput> input_;
+    std::unique_ptr<WebTextInput> textInput_;
     WebAudioDevice audio_;
     float cssRatio_ = 1;
     double last_ = 0;
@@ -90,6 +94,9 @@ bool WebGame::Start() {
     audio_.Open();
     scene_ = std::make_unique<Scene>();
     input_ = std::make_unique<WebInput>(scene_->Input(), renderer_->Viewport());
+    textInput_ = std::make_unique<WebTextInput>(scene_->Input(), renderer_->Viewport());
+    input_->SetTextInput(textInput_.get());
+    TextInputHost::Install(textInput_.get());
     if (build_) build_(*scene_);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, &WebGame::OnVisibility);
     emscripten_set_beforeunload_callback(this, &WebGame::OnUnload);
@@ -110,6 +117,7 @@ void WebGame::FitCanvas() {
     renderer_->SetOutputSize(width, height);
     cssRatio_ = cssWidth > 0 ? static_cast<float>(width / cssWidth) : 1.0f;
     input_->SetPixelRatio(cssRatio_);
+    textInput_->SetPixelRatio(cssRatio_);
 }
 
 void WebGame::SetPaused(bool paused) {
@@ -168,12 +176,25 @@ std::string WebGame::Describe(const char* name) const {
            "}";
 }
 
+std::string WebGame::TextOf(const char* name) const {
+    SceneObject* o = scene_ && name ? scene_->FindObject(name, false) : nullptr;
+    auto* text = o ? o->GetComponent<Text>() : nullptr;
+    return text ? text->text : "";
+}
+
 }  // namespace
 
 // For the browser tests, which tap objects where the player would and watch what opens.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* wenlo_describe_object(const char* name) {
     static std::string answer;
     answer = g_game ? g_game->Describe(name) : "null";
+    return answer.c_str();
+}
+
+// The text of the named Text, for the browser tests' typing.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* wenlo_describe_text(const char* name) {
+    static std::string answer;
+    answer = g_game ? g_game->TextOf(name) : "";
     return answer.c_str();
 }
 

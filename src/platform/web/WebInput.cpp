@@ -6,6 +6,7 @@
 
 #include "platform/CanvasViewport.h"
 #include "platform/Input.h"
+#include "platform/web/WebTextInput.h"
 
 namespace wenlo::engine::web {
 
@@ -87,6 +88,8 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
     size_t length = std::strlen(e->key);
     bool printable = length > 0 && length <= 4 && (length > 1 || static_cast<unsigned char>(e->key[0]) >= 0x20) &&
                      (length == 1 || static_cast<unsigned char>(e->key[0]) >= 0xC0);
+    // While a field is edited, the page's text area receives the characters itself.
+    if (self->TextAreaActive()) return EM_FALSE;
     if (type == EMSCRIPTEN_EVENT_KEYDOWN && printable && !e->ctrlKey && !e->metaKey && !e->altKey) {
         self->Target().QueueText(e->key);
         return EM_TRUE;
@@ -112,6 +115,8 @@ WebInput::WebInput(Input& input, const CanvasViewport& viewport) : input_(input)
 WebInput::~WebInput() {
     emscripten_html5_remove_all_event_listeners();
 }
+
+bool WebInput::TextAreaActive() const { return textInput_ && textInput_->Active(); }
 
 Vec2 WebInput::ToCanvas(float cssX, float cssY) const { return viewport_.ToCanvas({cssX * ratio_, cssY * ratio_}); }
 

@@ -9,6 +9,8 @@ struct CanvasViewport;
 
 namespace wenlo::engine::web {
 
+class WebTextInput;
+
 // The page's pointer, touch, wheel and key events on the canvas, queued into the scene's
 // Input in canvas units. Touches keep their own numbers, so two fingers make a pinch; mouse
 // events that a touch screen makes up are ignored.
@@ -25,6 +27,9 @@ public:
     // For the event callbacks.
     Vec2 ToCanvas(float cssX, float cssY) const;
     FingerSlots& Fingers() { return fingers_; }
+    // The text area that takes typed characters, when a field is being edited.
+    void SetTextInput(const WebTextInput* textInput) { textInput_ = textInput; }
+    bool TextAreaActive() const;
     Input& Target() { return input_; }
 
 private:
@@ -32,6 +37,7 @@ private:
     const CanvasViewport& viewport_;
     float ratio_ = 1;
     FingerSlots fingers_;
+    const WebTextInput* textInput_ = nullptr;
 };
 
 }  // namespace wenlo::engine::web
