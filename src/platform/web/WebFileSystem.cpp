@@ -29,7 +29,14 @@ void (*g_ready)() = nullptr;
 EM_JS(void, wenlo_mount, (const char* folder), {
     var path = UTF8ToString(folder);
     try { FS.mkdir(path); } catch (e) {}
-    FS.mount(IDBFS, {}, path);
+    try {
+        FS.mount(IDBFS, {}, path);
+    } catch (e) {
+        // No IndexedDB (a locked-down or private window): the game plays, but forgets on reload.
+        console.warn("Wenlo: no IndexedDB here, so the save lasts only as long as the page: " + e);
+        _wenlo_storage_ready();
+        return;
+    }
     FS.syncfs(true, function(err) {
         if (err) console.warn("Wenlo: could not read the save from IndexedDB: " + err);
         _wenlo_storage_ready();
