@@ -123,6 +123,8 @@ void WebGame::FitCanvas() {
 void WebGame::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    // The time away is not one long frame.
+    if (!paused) last_ = emscripten_get_now();
     audio_.SetPaused(paused);
     scene_->SetApplicationPaused(paused);
     LogInfo(paused ? "The page went to the background" : "The page came back");
