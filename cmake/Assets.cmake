@@ -1,5 +1,5 @@
 # SVG art is rendered to PNG at twice the reference density when the game is built.
-find_program(RSVG_CONVERT rsvg-convert)
+find_program(RSVG_CONVERT rsvg-convert NO_CMAKE_FIND_ROOT_PATH)
 file(GLOB_RECURSE WENLO_SVG_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*.svg)
 # The composed mock-up and the drawing tools are for artists, not for the game.
 list(FILTER WENLO_SVG_FILES EXCLUDE REGEX "/assets/(room/mockup|tools/)")
@@ -22,5 +22,11 @@ else()
   message(WARNING "rsvg-convert not found: the game will draw without its art")
 endif()
 add_custom_target(wenlo_assets ALL DEPENDS ${WENLO_PNG_FILES})
-add_dependencies(wenlo wenlo_assets)
-target_compile_definitions(wenlo_app PUBLIC WENLO_ASSET_DIR="${WENLO_ASSET_OUT}")
+if(EMSCRIPTEN)
+  # The browser build packs the rendered art with the page.
+  add_dependencies(wenlo_web wenlo_assets)
+  set_property(TARGET wenlo_web APPEND PROPERTY LINK_DEPENDS ${WENLO_PNG_FILES})
+else()
+  add_dependencies(wenlo wenlo_assets)
+  target_compile_definitions(wenlo_app PUBLIC WENLO_ASSET_DIR="${WENLO_ASSET_OUT}")
+endif()

@@ -54,6 +54,7 @@ bool IsSource(const fs::path& path) {
 std::vector<Finding> CheckTree(const fs::path& repo, const std::string& root) {
     static const std::regex QUOTED_INCLUDE(R"(^\s*#\s*include\s*"([^"]*)\")");
     static const std::regex SDL_INCLUDE(R"(^\s*#\s*include\s*<SDL)");
+    static const std::regex BROWSER_INCLUDE(R"(^\s*#\s*include\s*<(emscripten|GLES|AL/))");
     const std::map<std::string, int> layer = LayerOfFolder();
     std::vector<Finding> findings;
     if (!fs::exists(repo / root)) return findings;
@@ -62,6 +63,7 @@ std::vector<Finding> CheckTree(const fs::path& repo, const std::string& root) {
         const fs::path rel = fs::relative(entry.path(), repo);
         const std::string folder = *std::next(rel.begin());
         const bool inSdl = rel.string().starts_with("src/platform/sdl/");
+        const bool inWeb = rel.string().starts_with("src/platform/web/");
         const auto own = layer.find(folder);
         if (own == layer.end()) {
             findings.push_back({rel.string(), "folder \"" + folder + "\" has no place in the layer order"});
@@ -73,6 +75,10 @@ std::vector<Finding> CheckTree(const fs::path& repo, const std::string& root) {
             const std::string where = rel.string() + ":" + std::to_string(number);
             if (!inSdl && std::regex_search(line, SDL_INCLUDE)) {
                 findings.push_back({where, "SDL is included only under src/platform/sdl: " + line});
+                continue;
+            }
+            if (!inWeb && std::regex_search(line, BROWSER_INCLUDE)) {
+                findings.push_back({where, "the browser's headers are included only under src/platform/web: " + line});
                 continue;
             }
             std::smatch match;
@@ -123,6 +129,8 @@ TEST(LayerOrder, TheCheckNamesEveryUpwardIncludeByFileAndLineAndNothingElse) {
         {"src/gadgets/A.cpp", "\n", "folder \"gadgets\" has no place in the layer order"},
         {"src/audio/A.cpp", "#include <SDL2/SDL.h>\n", "src/audio/A.cpp:1: SDL is included only under"},
         {"src/platform/sdl/A.cpp", "#include <SDL2/SDL.h>\n", ""},
+        {"src/app/A.cpp", "#include <emscripten/html5.h>\n", "src/app/A.cpp:1: the browser's headers are included only"},
+        {"src/platform/web/A.cpp", "#include <GLES3/gl3.h>\n#include <AL/al.h>\n", ""},
         {"examples/showcase/A.cpp", "#include \"bedroom/B.h\"\n#include \"app/C.h\"\n", ""},
     };
     for (const Case& c : cases) {

@@ -10,7 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/Texture2D.h"
 #include "platform/particles/ParticleSystem.h"
-#include "platform/sdl/CanvasViewport.h"
+#include "platform/CanvasViewport.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -76,7 +76,7 @@ void ExpectColor(Color32 got, Color32 want, int tolerance = 3) {
 
 TEST(CanvasViewport, FitsTheCanvasAndConvertsBothWays) {
     // A wide window: bars left and right, the canvas as tall as the window.
-    auto v = sdl::CanvasViewport::Fit(1600, 667);
+    auto v = CanvasViewport::Fit(1600, 667);
     EXPECT_FLOAT_EQ(v.scale, 0.5f);
     EXPECT_FLOAT_EQ(v.left, (1600 - 375) / 2.0f);
     EXPECT_FLOAT_EQ(v.top, 0);
@@ -88,7 +88,7 @@ TEST(CanvasViewport, FitsTheCanvasAndConvertsBothWays) {
         EXPECT_NEAR(back.y, p.y, 1e-3);
     }
     // A tall window: bars above and below.
-    auto tall = sdl::CanvasViewport::Fit(375, 2000);
+    auto tall = CanvasViewport::Fit(375, 2000);
     EXPECT_FLOAT_EQ(tall.left, 0);
     EXPECT_GT(tall.top, 0);
 }

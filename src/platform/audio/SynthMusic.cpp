@@ -147,6 +147,12 @@ std::vector<float> MusicLoop(MusicLayer layer) {
 }
 
 std::array<std::vector<float>, 4> AllMusicLoops() {
+#if defined(__EMSCRIPTEN__)
+    // The browser build has no threads: the loops are made one after another.
+    std::array<std::vector<float>, 4> made;
+    for (int i = 0; i < 4; ++i) made[i] = MusicLoop(static_cast<MusicLayer>(i));
+    return made;
+#endif
     std::array<std::future<std::vector<float>>, 4> jobs;
     for (int i = 0; i < 4; ++i)
         jobs[i] = std::async(std::launch::async, [i] { return MusicLoop(static_cast<MusicLayer>(i)); });

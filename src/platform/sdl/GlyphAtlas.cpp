@@ -19,22 +19,10 @@ void GlyphAtlas::Clear() {
 }
 
 bool GlyphAtlas::Place(int w, int h, int& x, int& y, SDL_Texture*& page) {
-    if (w + 2 > PAGE_SIZE || h + 2 > PAGE_SIZE) return false;
-    if (!pages_.empty()) {
-        Page& p = pages_.back();
-        if (p.shelfX + w + 1 > PAGE_SIZE) {
-            p.shelfY += p.shelfHeight + 1;
-            p.shelfX = 1;
-            p.shelfHeight = 0;
-        }
-        if (p.shelfY + h + 1 <= PAGE_SIZE) {
-            x = p.shelfX;
-            y = p.shelfY;
-            p.shelfX += w + 1;
-            p.shelfHeight = std::max(p.shelfHeight, h);
-            page = p.texture;
-            return true;
-        }
+    if (!ShelfPacker(PAGE_SIZE).Fits(w, h)) return false;
+    if (!pages_.empty() && pages_.back().shelves.Place(w, h, x, y)) {
+        page = pages_.back().texture;
+        return true;
     }
     if (static_cast<int>(pages_.size()) >= MAX_PAGES) {
         LogInfo("The glyph atlas is full; starting it again");
@@ -48,7 +36,7 @@ bool GlyphAtlas::Place(int w, int h, int& x, int& y, SDL_Texture*& page) {
     std::vector<uint32_t> clear(static_cast<size_t>(PAGE_SIZE) * PAGE_SIZE, 0);
     SDL_UpdateTexture(t, nullptr, clear.data(), PAGE_SIZE * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    pages_.push_back({t, 1, 1, 0});
+    pages_.push_back({t, ShelfPacker(PAGE_SIZE)});
     return Place(w, h, x, y, page);
 }
 

@@ -3,6 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ui/ShelfPacker.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -39,7 +41,7 @@ public:
 private:
     struct Page {
         SDL_Texture* texture;
-        int shelfX = 0, shelfY = 0, shelfHeight = 0;
+        ShelfPacker shelves;
     };
     bool Place(int w, int h, int& x, int& y, SDL_Texture*& page);
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
 
+#include "platform/FingerSlots.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -72,7 +72,6 @@ private:
     void SetPaused(Scene& scene, bool paused);
     // Window points to canvas units, through the renderer's viewport.
     Vec2 WindowToCanvas(float x, float y) const;
-    int FingerSlot(SDL_FingerID id, bool allocate);
     void ToggleFullscreen();
 
     WindowOptions options_;
@@ -85,7 +84,7 @@ private:
     std::unique_ptr<SdlTextInput> textInput_;
     std::unique_ptr<DesktopServices> services_;
     SdlAudioDevice audio_;
-    std::map<SDL_FingerID, int> fingers_;
+    FingerSlots fingers_;
 };
 
 SdlApp::~SdlApp() {
@@ -164,17 +163,6 @@ Vec2 SdlApp::WindowToCanvas(float x, float y) const {
     return v.ToCanvas({x * sx, y * sy});
 }
 
-int SdlApp::FingerSlot(SDL_FingerID id, bool allocate) {
-    auto it = fingers_.find(id);
-    if (it != fingers_.end()) return it->second;
-    if (!allocate) return -1;
-    // The smallest free number, as phones number their fingers.
-    int slot = 0;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == slot; })) ++slot;
-    fingers_[id] = slot;
-    return slot;
-}
-
 void SdlApp::ToggleFullscreen() {
     if (!window_) return;
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -226,13 +214,13 @@ void SdlApp::HandleEvent(Scene& scene, const SDL_Event& e) {
             if (window_) SDL_GetWindowSize(window_, &ww, &wh);
             // Finger positions are 0..1 across the window.
             Vec2 at = WindowToCanvas(e.tfinger.x * ww, e.tfinger.y * wh);
-            int slot = FingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            int slot = fingers_.Slot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (slot < 0) break;
             if (e.type == SDL_FINGERDOWN) input.QueueTouchDown(slot, at);
             else if (e.type == SDL_FINGERMOTION) input.QueueTouchMove(slot, at);
             else {
                 input.QueueTouchUp(slot, at);
-                fingers_.erase(e.tfinger.fingerId);
+                fingers_.Release(e.tfinger.fingerId);
             }
             break;
         }

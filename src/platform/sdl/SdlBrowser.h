@@ -8,7 +8,6 @@ namespace wenlo::engine::sdl {
 class SdlBrowser final : public Browser {
 public:
     bool OpenURL(const std::string& url) override;
-    static bool IsWebAddress(const std::string& url);
 };
 
 }  // namespace wenlo::engine::sdl

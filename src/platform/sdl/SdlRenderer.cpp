@@ -16,12 +16,14 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/Texture2D.h"
+#include "platform/particles/ParticleMesh.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/sdl/GlyphAtlas.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlTextureCache.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
@@ -34,52 +36,6 @@ namespace {
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(std::isfinite(v) ? v : 0) * 255)); }
 
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
-
-// Where something stands in drawing order: the sorting order of its canvas, the canvas's
-// place in the tree, its own place, and which of its graphics it is.
-using OrderKey = std::tuple<int, int, int, int>;
-
-struct Drawable {
-    OrderKey key;
-    const UIDrawItem* item = nullptr;
-    const ParticleSystem* particles = nullptr;
-};
-
-void Number(SceneObject* o, std::unordered_map<const SceneObject*, int>& out) {
-    out.emplace(o, static_cast<int>(out.size()));
-    for (size_t i = 0; i < o->ChildCount(); ++i) Number(o->Child(i), out);
-}
-
-OrderKey KeyOf(const SceneObject* o, int sub, const std::unordered_map<const SceneObject*, int>& index) {
-    const Canvas* canvas = Canvas::SortingCanvasOf(o);
-    int canvasIndex = canvas ? index.at(canvas->Owner()) : -1;
-    return {canvas ? canvas->sortingOrder : 0, canvasIndex, index.at(o), sub};
-}
-
-// Drawn at all: what the UI's list would leave out is left out here too.
-bool ParticlesVisible(const ParticleSystem& ps) {
-    if (!ps.IsActiveAndEnabled() || ps.ParticleCount() == 0) return false;
-    for (const SceneObject* o = ps.Owner(); o; o = o->Parent())
-        if (auto* c = o->GetComponent<Canvas>(); c && !c->Enabled()) return false;
-    return true;
-}
-
-std::optional<Rect> ClipOf(const SceneObject* o) {
-    std::optional<Rect> clip;
-    for (; o; o = o->Parent()) {
-        auto* mask = o->GetComponent<RectMask2D>();
-        if (!mask || !mask->Enabled()) continue;
-        Rect r = mask->ClipRect();
-        if (!clip) {
-            clip = r;
-            continue;
-        }
-        float x0 = std::max(clip->x, r.x), y0 = std::max(clip->y, r.y);
-        float x1 = std::min(clip->x + clip->width, r.x + r.width), y1 = std::min(clip->y + clip->height, r.y + r.height);
-        clip = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
-    return clip;
-}
 
 SDL_Vertex Mid(const SDL_Vertex& a, const SDL_Vertex& b) {
     auto avg = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x + y + 1) / 2); };
@@ -217,31 +173,11 @@ void SdlRenderer::Draw(Scene& scene) {
     BeginFrame();
     textures_->ReleaseDead();
     std::vector<UIDrawItem> items = UIDrawList::Build(scene.Root());
-    std::unordered_map<const SceneObject*, int> index;
-    Number(&scene.Root(), index);
-
-    std::vector<Drawable> order;
-    order.reserve(items.size());
-    std::unordered_map<const SceneObject*, int> perObject;
-    for (const UIDrawItem& item : items) {
-        const SceneObject* o = item.graphic->Owner();
-        order.push_back({KeyOf(o, perObject[o]++, index), &item, nullptr});
-    }
-    // Particles draw after the graphics of their own object.
-    for (ParticleSystem* ps : scene.FindComponents<ParticleSystem>())
-        if (ParticlesVisible(*ps)) order.push_back({KeyOf(ps->Owner(), 1 << 20, index), nullptr, ps});
-    std::stable_sort(order.begin(), order.end(), [](const Drawable& a, const Drawable& b) { return a.key < b.key; });
-
     itemsDrawn_ = 0;
-    for (const Drawable& d : order) {
-        if (d.item) {
-            SetClip(d.item->clip ? &*d.item->clip : nullptr);
-            DrawItem(*d.item);
-        } else {
-            std::optional<Rect> clip = ClipOf(d.particles->Owner());
-            SetClip(clip ? &*clip : nullptr);
-            DrawParticles(*d.particles);
-        }
+    for (const Drawable& d : DrawOrder::Build(scene, items)) {
+        SetClip(d.clip ? &*d.clip : nullptr);
+        if (d.item) DrawItem(*d.item);
+        else DrawParticles(*d.particles);
         ++itemsDrawn_;
     }
     EndFrame();
@@ -409,11 +345,8 @@ void SdlRenderer::DrawText(const UIDrawItem& item) {
         for (size_t i : glyphIndices) {
             const Vertex2D* q = &item.mesh.vertices[i * 4];
             const GlyphAtlas::Glyph& g = *found[i];
-            // The cell is one natural line high, hung from the top of its (maybe taller) line.
-            Vec2 ul = q[1].position, ur = q[2].position;
-            Vec2 ll = ul + (q[0].position - ul) * (1.0f / spacing);
-            Vec2 lr = ur + (q[3].position - ur) * (1.0f / spacing);
-            const Vec2 corners[4] = {ll, ul, ur, lr};
+            Vec2 corners[4];
+            GlyphCellCorners(q, spacing, corners);
             const Vec2 uvs[4] = {{g.u0, g.v1}, {g.u0, g.v0}, {g.u1, g.v0}, {g.u1, g.v1}};
             int base = static_cast<int>(vertices_.size());
             for (int k = 0; k < 4; ++k) {
@@ -427,20 +360,8 @@ void SdlRenderer::DrawText(const UIDrawItem& item) {
 }
 
 void SdlRenderer::DrawParticles(const ParticleSystem& ps) {
-    std::vector<ParticleSystem::DrawItem> particles;
-    ps.CollectDrawItems(particles);
-    float group = CanvasGroup::EffectiveAlpha(ps.Owner());
-    Mesh2D mesh;
-    static const Vec2 UV[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-    for (const auto& p : particles) {
-        float h = p.size * 0.5f;
-        float r = p.rotation * DEG2RAD, c = std::cos(r), s = std::sin(r);
-        auto corner = [&](float x, float y) { return Vec2{p.center.x + x * c - y * s, p.center.y + x * s + y * c}; };
-        Vec2 q[4] = {corner(-h, -h), corner(-h, h), corner(h, h), corner(h, -h)};
-        Color color = p.color;
-        color.a *= group;
-        mesh.AddQuad(q, color, UV);
-    }
+    Mesh2D& mesh = particleMesh_;
+    BuildParticleMesh(ps, mesh);
     if (ps.sprite.Valid()) {
         DrawMesh(mesh, &ps.sprite, ps.material);
         return;

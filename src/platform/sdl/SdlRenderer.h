@@ -6,7 +6,7 @@
 
 #include "platform/Math.h"
 #include "platform/Presenter.h"
-#include "platform/sdl/CanvasViewport.h"
+#include "platform/CanvasViewport.h"
 #include "platform/ui/Mesh2D.h"
 
 struct SDL_Renderer;
@@ -90,6 +90,8 @@ private:
     std::unique_ptr<SdlTextureCache> textures_;
     std::vector<SDL_Vertex> vertices_;
     Mesh2D bandMesh_;
+    // Reused, so a frame with particles does not allocate their mesh again.
+    Mesh2D particleMesh_;
     std::vector<int> indices_;
 };
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/sdl/CanvasViewport.h"
+#include "platform/CanvasViewport.h"
 
 namespace wenlo::engine::sdl {
 

@@ -5,9 +5,11 @@
 
 struct SDL_Window;
 
-namespace wenlo::engine::sdl {
-
+namespace wenlo::engine {
 struct CanvasViewport;
+}
+
+namespace wenlo::engine::sdl {
 
 // Text entry through SDL: the system's input method (with its composition window placed at
 // the edited field) or, on phones, the on-screen keyboard. Committed text arrives as

@@ -8,6 +8,7 @@
 
 #include "platform/Log.h"
 #include "platform/Texture2D.h"
+#include "platform/particles/ParticleMesh.h"
 
 namespace wenlo::engine::sdl {
 
@@ -191,17 +192,7 @@ SDL_Texture* SdlTextureCache::Silhouette(Entry& e, const std::string& name, cons
 SdlTextureCache::Entry* SdlTextureCache::SoftDot() {
     if (dot_.texture) return &dot_;
     const int n = 64;
-    std::vector<uint8_t> px(n * n * 4);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
-            float d = std::sqrt(dx * dx + dy * dy);
-            // Solid in the middle, fading over the outer third.
-            float a = d >= 1 ? 0 : d < 0.6f ? 1 : 1 - (d - 0.6f) / 0.4f;
-            uint8_t* p = &px[(y * n + x) * 4];
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<uint8_t>(a * a * 255);
-        }
+    std::vector<uint8_t> px = SoftDotPixels(n);
     dot_.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, n, n);
     if (!dot_.texture) return nullptr;
     SDL_UpdateTexture(dot_.texture, nullptr, px.data(), n * 4);

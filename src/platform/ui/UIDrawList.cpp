@@ -92,4 +92,12 @@ std::vector<UIDrawItem> UIDrawList::Build(SceneObject& root) {
     return items;
 }
 
+void GlyphCellCorners(const Vertex2D* q, float spacing, Vec2 (&corners)[4]) {
+    Vec2 ul = q[1].position, ur = q[2].position;
+    corners[0] = ul + (q[0].position - ul) * (1.0f / spacing);
+    corners[1] = ul;
+    corners[2] = ur;
+    corners[3] = ur + (q[3].position - ur) * (1.0f / spacing);
+}
+
 }  // namespace wenlo::engine

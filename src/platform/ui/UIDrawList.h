@@ -41,6 +41,11 @@ struct UIDrawItem {
     std::optional<Rect> clip;
 };
 
+// Where a character's picture goes: its quad (4 vertices of a text item) cut to one natural
+// line high and hung from the top of its line, which `lineSpacing` may make taller. Order:
+// lower-left, upper-left, upper-right, lower-right.
+void GlyphCellCorners(const Vertex2D* quad, float lineSpacing, Vec2 (&corners)[4]);
+
 // The UI's drawing order: canvases by ascending sorting order (ties in tree order), and in
 // each canvas its graphics in tree order, parents before children, earlier siblings first.
 // Taps test the same list from the end. Inactive objects, disabled graphics and switched-off

@@ -1,10 +1,10 @@
-#include "platform/sdl/CanvasViewport.h"
+#include "platform/CanvasViewport.h"
 
 #include <algorithm>
 
 #include "platform/Scene.h"
 
-namespace wenlo::engine::sdl {
+namespace wenlo::engine {
 
 CanvasViewport CanvasViewport::Fit(int outputWidth, int outputHeight) {
     CanvasViewport v;
@@ -28,4 +28,4 @@ Rect CanvasViewport::OutputArea() const {
     return {left, top, Scene::CANVAS_WIDTH * scale, Scene::CANVAS_HEIGHT * scale};
 }
 
-}  // namespace wenlo::engine::sdl
+}  // namespace wenlo::engine

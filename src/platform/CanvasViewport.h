@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Math.h"
 
-namespace wenlo::engine::sdl {
+namespace wenlo::engine {
 
 // Where the reference canvas sits in the output: scaled to fit, centred, letterboxed.
 // The one place that converts between output pixels (origin top-left, y down) and canvas
@@ -21,4 +21,4 @@ struct CanvasViewport {
     Rect OutputArea() const;
 };
 
-}  // namespace wenlo::engine::sdl
+}  // namespace wenlo::engine

@@ -1,0 +1,110 @@
+#include "platform/web/WebTextureCache.h"
+
+#include <GLES3/gl3.h>
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/Texture2D.h"
+#include "platform/particles/ParticleMesh.h"
+
+namespace wenlo::engine::web {
+
+namespace {
+
+// Names come from scene code; keep them inside the asset folder.
+bool SafeAssetName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+    return name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+// Art is drawn smaller than it is stored on most screens, so it gets mipmaps.
+unsigned Upload(const uint8_t* rgba, int w, int h, bool mipmaps, unsigned texture = 0) {
+    if (!texture) glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+void Destroy(WebTextureCache::Entry& e) {
+    if (e.texture) glDeleteTextures(1, &e.texture);
+    e.texture = 0;
+}
+
+}  // namespace
+
+WebTextureCache::~WebTextureCache() {
+    for (auto& [name, e] : named_) Destroy(e);
+    for (auto& [id, e] : dynamic_) Destroy(e);
+    Destroy(dot_);
+}
+
+WebTextureCache::Entry* WebTextureCache::Named(const std::string& name) {
+    auto it = named_.find(name);
+    if (it != named_.end()) return it->second.texture ? &it->second : nullptr;
+    Entry& e = named_[name];
+    if (!SafeAssetName(name)) {
+        LogWarning("Refused the picture name \"" + name + "\"");
+        return nullptr;
+    }
+    std::string path = assetFolder_ + "/" + name + ".png";
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (!pixels) {
+        LogWarning("Missing picture \"" + name + "\" (" + path + ")");
+        return nullptr;
+    }
+    e.texture = Upload(pixels, w, h, true);
+    stbi_image_free(pixels);
+    e.width = w;
+    e.height = h;
+    e.density = ASSET_DENSITY;
+    return &e;
+}
+
+WebTextureCache::Entry* WebTextureCache::Dynamic(const Texture2D& t) {
+    if (t.Width() <= 0 || t.Height() <= 0) return nullptr;
+    Entry& e = dynamic_[t.Id()];
+    if (e.texture && e.version == t.Version()) return &e;
+    // Texture2D rows run bottom-up; texture coordinates here run top-down.
+    std::vector<uint8_t> rows(static_cast<size_t>(t.Width()) * t.Height() * 4);
+    size_t row = static_cast<size_t>(t.Width()) * 4;
+    for (int y = 0; y < t.Height(); ++y)
+        std::copy(t.Data() + y * row, t.Data() + (y + 1) * row, rows.data() + (t.Height() - 1 - y) * row);
+    e.texture = Upload(rows.data(), t.Width(), t.Height(), false, e.texture);
+    e.width = t.Width();
+    e.height = t.Height();
+    e.density = 1;
+    e.version = t.Version();
+    return &e;
+}
+
+WebTextureCache::Entry* WebTextureCache::SoftDot() {
+    if (dot_.texture) return &dot_;
+    const int n = 64;
+    std::vector<uint8_t> px = SoftDotPixels(n);
+    dot_.texture = Upload(px.data(), n, n, true);
+    dot_.width = dot_.height = n;
+    return &dot_;
+}
+
+void WebTextureCache::ReleaseDead() {
+    for (auto it = dynamic_.begin(); it != dynamic_.end();) {
+        if (!Texture2D::IsAlive(it->first)) {
+            Destroy(it->second);
+            it = dynamic_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace wenlo::engine::web

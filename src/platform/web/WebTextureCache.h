@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace wenlo::engine {
+class Texture2D;
+}
+
+namespace wenlo::engine::web {
+
+// The WebGL textures: the game's art (PNG packed with the page) loaded by name on first use,
+// and run-time Texture2Ds uploaded again whenever their version moves.
+class WebTextureCache {
+public:
+    // The art is rendered at twice the canvas density: a PNG pixel is half a canvas unit.
+    static constexpr float ASSET_DENSITY = 2;
+
+    struct Entry {
+        unsigned texture = 0;
+        int width = 0, height = 0;
+        // Pixels per canvas unit of a sprite rectangle.
+        float density = 1;
+        uint64_t version = 0;
+    };
+
+    explicit WebTextureCache(std::string assetFolder) : assetFolder_(std::move(assetFolder)) {}
+    ~WebTextureCache();
+    WebTextureCache(const WebTextureCache&) = delete;
+    WebTextureCache& operator=(const WebTextureCache&) = delete;
+
+    // "flower" or "demo/flower" for <assets>/demo/flower.png. Null (logged once) when missing.
+    Entry* Named(const std::string& name);
+    Entry* Dynamic(const Texture2D& texture);
+    // A soft round dot, for particles without a sprite.
+    Entry* SoftDot();
+    // Drops the uploads of Texture2Ds that no longer exist.
+    void ReleaseDead();
+
+private:
+    std::string assetFolder_;
+    std::unordered_map<std::string, Entry> named_;
+    std::unordered_map<uint64_t, Entry> dynamic_;
+    Entry dot_;
+};
+
+}  // namespace wenlo::engine::web
