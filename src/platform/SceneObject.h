@@ -79,6 +79,13 @@ public:
         return out;
     }
 
+    // Calls fn(T&) for each live component of type T, in order, without building a list.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) fn(*t);
+    }
+
     // This object first, then its descendants depth first.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {

@@ -50,6 +50,9 @@ public:
     bool Overlaps(const Collider2D& other) const;
     Rect WorldBounds() const { return WorldShape().Bounds(); }
     virtual ColliderShape2D WorldShape() const = 0;
+    // The same outline into `out`, reusing its storage: the physics step calls this for every
+    // collider every frame.
+    virtual void FillWorldShape(ColliderShape2D& out) const { out = WorldShape(); }
 
 protected:
     void OnEnable() override;

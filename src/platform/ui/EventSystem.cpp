@@ -96,7 +96,6 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 void EventSystem::Process() {
     Scene* s = Owner()->GetScene();
     if (!s || !IsActiveAndEnabled()) return;
-    ForgetDeadObjects();
     const Input& input = s->Input();
     // Only touches raycast; a frame without one walks no scene.
     std::vector<UIGraphicEntry> graphics;
@@ -276,12 +275,13 @@ void EventSystem::ProcessWheel() {
 }
 
 void EventSystem::ForgetDeadObjects() {
-    // Nothing held can have died unless a component was destroyed since the last look.
+    if (pointers_.empty() && !selected_) return;
+    // Nothing held can have died unless a component or an object was destroyed since the last look.
     const uint64_t generation = Owner()->GetScene()->Generation();
     if (generation == checkedGeneration_) return;
     checkedGeneration_ = generation;
     std::unordered_set<const SceneObject*> live;
-    CollectObjects(&Owner()->GetScene()->Root(), live);
+    CollectObjects(&scene->Root(), live);
     auto check = [&](SceneObject*& o) {
         if (o && !live.count(o)) o = nullptr;
     };
