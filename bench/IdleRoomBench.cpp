@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
         Scene scene;
         FrameDriver driver(scene, &services.clock);
         if (draw) driver.presenterFactory = [] { return CreateOffscreenPresenter(750, 1334, WENLO_ASSET_DIR); };
+        driver.drawEveryFrame = draw;
         if (draw) driver.EnsurePresenter();
         bench::SettleRoom(scene, driver, draw ? 1 : 10);
         AddLoad(scene, objects, particles);
