@@ -217,6 +217,13 @@ void SdlRenderer::Draw(Scene& scene) {
     BeginFrame();
     textures_->ReleaseDead();
     std::vector<UIDrawItem> items = UIDrawList::Build(scene.Root());
+    // Pictures seen for the first time (the whole room, on the first frame) load together.
+    unloadedPictures_.clear();
+    for (const UIDrawItem& item : items)
+        if (item.sprite && !item.sprite->texture && !item.sprite->textureName.empty() &&
+            !textures_->Known(item.sprite->textureName))
+            unloadedPictures_.push_back(item.sprite->textureName);
+    if (!unloadedPictures_.empty()) textures_->Preload(unloadedPictures_);
     std::unordered_map<const SceneObject*, int> index;
     Number(&scene.Root(), index);
 

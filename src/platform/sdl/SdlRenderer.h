@@ -83,6 +83,7 @@ private:
     SDL_Texture* frame_ = nullptr;
     int frameWidth_ = 0, frameHeight_ = 0;
     bool drawn_ = false;
+    std::vector<std::string> unloadedPictures_;
     int itemsDrawn_ = 0;
     CanvasViewport viewport_;
     std::unique_ptr<SdlFonts> fonts_;
