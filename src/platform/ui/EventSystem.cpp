@@ -96,6 +96,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 void EventSystem::Process() {
     Scene* s = Owner()->GetScene();
     if (!s || !IsActiveAndEnabled()) return;
+    ForgetDeadObjects();
     const Input& input = s->Input();
     // Only touches raycast; a frame without one walks no scene.
     std::vector<UIGraphicEntry> graphics;
@@ -281,7 +282,7 @@ void EventSystem::ForgetDeadObjects() {
     if (generation == checkedGeneration_) return;
     checkedGeneration_ = generation;
     std::unordered_set<const SceneObject*> live;
-    CollectObjects(&scene->Root(), live);
+    CollectObjects(&Owner()->GetScene()->Root(), live);
     auto check = [&](SceneObject*& o) {
         if (o && !live.count(o)) o = nullptr;
     };
