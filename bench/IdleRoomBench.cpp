@@ -2,7 +2,7 @@
 // replaced global operator new below), with and without drawing, and, run under callgrind
 // through bench/idle-room-callgrind.sh, the instructions of the logic alone.
 //
-//   IdleRoomBench [--frames N] [--draw] [--objects N] [--particles N]
+//   IdleRoomBench [--frames N] [--draw] [--objects N] [--particles N] [--colliders N]
 //
 // The room is the one the screenshots show: a save some days in, every introduction done, the
 // welcome-back line closed, then ten seconds of nothing.
@@ -22,6 +22,7 @@
 #include "platform/fakes/FakeServices.h"
 #include "platform/headless/FrameDriver.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/sdl/OffscreenPresenter.h"
 #include "platform/ui/Image.h"
 
@@ -56,9 +57,16 @@ using namespace wenlo::engine;
 
 namespace {
 
-// Extra load for the scaling table: plain pictures and a particle system with this many.
-void AddLoad(Scene& scene, int objects, int particles) {
+// Extra load for the scaling table: plain pictures, a particle system with this many, and
+// small trigger boxes scattered over the canvas.
+void AddLoad(Scene& scene, int objects, int particles, int colliders) {
     SceneObject* holder = scene.Root().CreateChild("BenchLoad");
+    for (int i = 0; i < colliders; ++i) {
+        SceneObject* o = holder->CreateChild("BenchCollider");
+        o->Transform().anchorMin = o->Transform().anchorMax = {0, 0};
+        o->Transform().anchoredPosition = {static_cast<float>((i * 37) % 750), static_cast<float>((i * 91) % 1334)};
+        o->AddComponent<BoxCollider2D>()->size = {20, 20};
+    }
     for (int i = 0; i < objects; ++i) {
         SceneObject* o = holder->CreateChild("BenchObject");
         o->AddComponent<Image>()->raycastTarget = false;
@@ -75,7 +83,7 @@ void AddLoad(Scene& scene, int objects, int particles) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int frames = 600, objects = 0, particles = 0;
+    int frames = 600, objects = 0, particles = 0, colliders = 0;
     bool draw = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -83,6 +91,7 @@ int main(int argc, char** argv) {
         else if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
         else if (a == "--objects" && i + 1 < argc) objects = std::atoi(argv[++i]);
         else if (a == "--particles" && i + 1 < argc) particles = std::atoi(argv[++i]);
+        else if (a == "--colliders" && i + 1 < argc) colliders = std::atoi(argv[++i]);
     }
     LogCapture quiet;
     FakeServices services;
@@ -96,7 +105,7 @@ int main(int argc, char** argv) {
         driver.drawEveryFrame = draw;
         if (draw) driver.EnsurePresenter();
         bench::SettleRoom(scene, driver, draw ? 1 : 10);
-        AddLoad(scene, objects, particles);
+        AddLoad(scene, objects, particles, colliders);
         driver.StepFrames(60);
 
         CALLGRIND_START_INSTRUMENTATION;
@@ -107,7 +116,7 @@ int main(int argc, char** argv) {
         CALLGRIND_DUMP_STATS_AT("idle room frames");
         CALLGRIND_STOP_INSTRUMENTATION;
     }
-    std::printf("%d idle room frames%s: %.1f heap allocations per frame\n", frames, draw ? " drawn" : "",
-                static_cast<double>(perFrame) / frames);
+    std::printf("%d idle room frames%s: %lld heap allocations, %.2f per frame (goal 0)\n", frames,
+                draw ? " drawn" : "", perFrame, static_cast<double>(perFrame) / frames);
     return 0;
 }
