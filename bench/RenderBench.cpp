@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include "BenchRoom.h"
+#include "RatioReporter.h"
 #include "showcase/DemoScene.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -104,22 +105,11 @@ void MusicLoops(benchmark::State& state) {
 }
 BENCHMARK(MusicLoops)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Remembers each run's time per iteration so the ratio can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.iterations > 0) seconds[r.run_name.function_name] = r.real_accumulated_time / static_cast<double>(r.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto ratio = [&](const char* label, const char* frame, const char* bareFrame, double goal) {
         auto f = reporter.seconds.find(frame), b = reporter.seconds.find(bareFrame);

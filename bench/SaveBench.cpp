@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "RatioReporter.h"
 #include "app/GameScene.h"
 #include "platform/LocalFileSystem.h"
 #include "platform/Log.h"
@@ -60,15 +61,6 @@ void Load(benchmark::State& state) {
 }
 BENCHMARK(Load)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.iterations > 0) seconds[r.run_name.function_name] = r.real_accumulated_time / static_cast<double>(r.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
 
 }  // namespace
 
@@ -104,7 +96,7 @@ int main(int argc, char** argv) {
         }
         g_text = GameState::Instance().ToJson();
         std::printf("save text: %zu bytes, %zu journal pages\n", g_text.size(), journal.pages.size());
-        RatioReporter reporter;
+        bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         auto& s = reporter.seconds;
         if (s.count("Save") && s.count("RawWriteAndSync"))

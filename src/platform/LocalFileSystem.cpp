@@ -127,7 +127,10 @@ bool LocalFileSystem::WriteAllText(const std::string& name, std::string_view tex
     if (!Check(name)) return false;
     std::string target = FullPath(name);
     std::string temp = WriteTemporary(target, name, text);
-    if (temp.empty()) return false;
+    return !temp.empty() && Publish(temp, target);
+}
+
+bool LocalFileSystem::Publish(const std::string& temp, const std::string& target) {
     if (Fails(WriteStep::Rename) || std::rename(temp.c_str(), target.c_str()) != 0) {
         LogError("Cannot write " + target + ": " + std::strerror(errno));
         std::remove(temp.c_str());
@@ -163,13 +166,7 @@ bool LocalFileSystem::WriteKeepingPrevious(const std::string& name, const std::s
     // A folder without hard links keeps the previous file by copying it.
     if (keepOld && !linked && !Copy(name, previous))
         LogWarning("Could not keep the previous " + name + " as " + previous);
-    if (Fails(WriteStep::Rename) || std::rename(temp.c_str(), target.c_str()) != 0) {
-        LogError("Cannot write " + target + ": " + std::strerror(errno));
-        std::remove(temp.c_str());
-        return false;
-    }
-    SyncFolder();
-    return true;
+    return Publish(temp, target);
 }
 
 bool LocalFileSystem::Fails(WriteStep step) {

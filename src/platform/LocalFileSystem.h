@@ -31,6 +31,8 @@ private:
     // Writes and flushes a fresh temporary file beside `target`; its path, or empty after a log line.
     std::string WriteTemporary(const std::string& target, const std::string& name, std::string_view text);
     void SyncFolder();
+    // Renames the finished temporary file over the target and flushes the folder.
+    bool Publish(const std::string& temp, const std::string& target);
     std::string folder_;
 };
 

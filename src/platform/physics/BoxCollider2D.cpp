@@ -20,16 +20,10 @@ ColliderShape2D BoxCollider2D::WorldShape() const {
 }
 
 void BoxCollider2D::FillWorldShape(ColliderShape2D& s) const {
-    s.isCircle = false;
-    s.center = {};
-    s.radius = 0;
-    if (!Owner()) {
-        s.paths.clear();
-        return;
-    }
+    s.ResetToPaths(Owner() ? 1 : 0);
+    if (!Owner()) return;
     Affine2 m = Transform().LocalToWorld();
     Vec2 h{std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f};
-    s.paths.resize(1);
     s.paths[0].assign({m.Apply(offset + Vec2{-h.x, -h.y}), m.Apply(offset + Vec2{-h.x, h.y}),
                        m.Apply(offset + Vec2{h.x, h.y}), m.Apply(offset + Vec2{h.x, -h.y})});
 }

@@ -27,6 +27,8 @@ struct ColliderShape2D {
     std::vector<std::vector<Vec2>> paths;
 
     bool ContainsPoint(Vec2 p) const;
+    // Makes this an outline of `count` paths, keeping the paths' storage; empty for none.
+    void ResetToPaths(size_t count);
     bool Overlaps(const ColliderShape2D& other) const;
     Rect Bounds() const;
 };

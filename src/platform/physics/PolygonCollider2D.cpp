@@ -31,15 +31,9 @@ ColliderShape2D PolygonCollider2D::WorldShape() const {
 }
 
 void PolygonCollider2D::FillWorldShape(ColliderShape2D& s) const {
-    s.isCircle = false;
-    s.center = {};
-    s.radius = 0;
-    if (!Owner()) {
-        s.paths.clear();
-        return;
-    }
+    s.ResetToPaths(Owner() ? paths_.size() : 0);
+    if (!Owner()) return;
     Affine2 m = Transform().LocalToWorld();
-    s.paths.resize(paths_.size());
     for (size_t i = 0; i < paths_.size(); ++i) {
         std::vector<Vec2>& world = s.paths[i];
         world.clear();
