@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 #include <array>
 #include <cmath>
 #include <tuple>
@@ -39,21 +41,26 @@ SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; 
 // place in the tree, its own place, and which of its graphics it is.
 using OrderKey = std::tuple<int, int, int, int>;
 
-struct Drawable {
-    OrderKey key;
-    const UIDrawItem* item = nullptr;
-    const ParticleSystem* particles = nullptr;
-};
+using TreeIndex = std::vector<std::pair<const SceneObject*, int>>;
 
-void Number(SceneObject* o, std::unordered_map<const SceneObject*, int>& out) {
-    out.emplace(o, static_cast<int>(out.size()));
+// Each object's place in tree order, then sorted by address for lookups. Kept between frames,
+// so numbering the tree allocates nothing once it has grown.
+void Number(SceneObject* o, TreeIndex& out) {
+    out.emplace_back(o, static_cast<int>(out.size()));
     for (size_t i = 0; i < o->ChildCount(); ++i) Number(o->Child(i), out);
 }
 
-OrderKey KeyOf(const SceneObject* o, int sub, const std::unordered_map<const SceneObject*, int>& index) {
+// Where `o` sits in the sorted index.
+size_t Slot(const TreeIndex& index, const SceneObject* o) {
+    auto it = std::lower_bound(index.begin(), index.end(), o, [](const auto& e, const SceneObject* k) { return e.first < k; });
+    if (it == index.end() || it->first != o) throw std::out_of_range("an object outside the scene");
+    return static_cast<size_t>(it - index.begin());
+}
+
+OrderKey KeyOf(const SceneObject* o, int sub, const TreeIndex& index) {
     const Canvas* canvas = Canvas::SortingCanvasOf(o);
-    int canvasIndex = canvas ? index.at(canvas->Owner()) : -1;
-    return {canvas ? canvas->sortingOrder : 0, canvasIndex, index.at(o), sub};
+    int canvasIndex = canvas ? index[Slot(index, canvas->Owner())].second : -1;
+    return {canvas ? canvas->sortingOrder : 0, canvasIndex, index[Slot(index, o)].second, sub};
 }
 
 // Drawn at all: what the UI's list would leave out is left out here too.
@@ -127,6 +134,12 @@ bool StartTtf() {
 }
 
 }  // namespace
+
+struct SdlRenderer::Drawable {
+    OrderKey key;
+    const UIDrawItem* item = nullptr;
+    const ParticleSystem* particles = nullptr;
+};
 
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, std::string assetFolder)
     : SdlRenderer(renderer, nullptr, std::move(assetFolder)) {
@@ -224,19 +237,22 @@ void SdlRenderer::Draw(Scene& scene) {
             !textures_->Known(item.sprite->textureName))
             unloadedPictures_.push_back(item.sprite->textureName);
     if (!unloadedPictures_.empty()) textures_->Preload(unloadedPictures_);
-    std::unordered_map<const SceneObject*, int> index;
+    TreeIndex& index = treeIndex_;
+    index.clear();
     Number(&scene.Root(), index);
+    std::sort(index.begin(), index.end());
+    graphicsSeen_.assign(index.size(), 0);
 
-    std::vector<Drawable> order;
-    order.reserve(items.size());
-    std::unordered_map<const SceneObject*, int> perObject;
+    std::vector<Drawable>& order = order_;
+    order.clear();
     for (const UIDrawItem& item : items) {
         const SceneObject* o = item.graphic->Owner();
-        order.push_back({KeyOf(o, perObject[o]++, index), &item, nullptr});
+        order.push_back({KeyOf(o, graphicsSeen_[Slot(index, o)]++, index), &item, nullptr});
     }
     // Particles draw after the graphics of their own object.
-    for (ParticleSystem* ps : scene.FindComponents<ParticleSystem>())
-        if (ParticlesVisible(*ps)) order.push_back({KeyOf(ps->Owner(), 1 << 20, index), nullptr, ps});
+    scene.Root().ForEachComponentInChildren<ParticleSystem>([&](ParticleSystem& ps) {
+        if (ParticlesVisible(ps)) order.push_back({KeyOf(ps.Owner(), 1 << 20, index), nullptr, &ps});
+    });
     std::stable_sort(order.begin(), order.end(), [](const Drawable& a, const Drawable& b) { return a.key < b.key; });
 
     itemsDrawn_ = 0;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -18,6 +19,7 @@ struct SDL_Vertex;
 namespace wenlo::engine {
 class Material;
 class ParticleSystem;
+class SceneObject;
 struct Mesh2D;
 struct Sprite;
 struct UIDrawItem;
@@ -84,6 +86,11 @@ private:
     int frameWidth_ = 0, frameHeight_ = 0;
     bool drawn_ = false;
     std::vector<std::string> unloadedPictures_;
+    // The frame's working lists, kept between frames.
+    struct Drawable;
+    std::vector<Drawable> order_;
+    std::vector<std::pair<const SceneObject*, int>> treeIndex_;
+    std::vector<int> graphicsSeen_;
     int itemsDrawn_ = 0;
     CanvasViewport viewport_;
     std::unique_ptr<SdlFonts> fonts_;
