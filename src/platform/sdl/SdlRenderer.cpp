@@ -100,9 +100,11 @@ SDL_Vertex Mid(const SDL_Vertex& a, const SDL_Vertex& b) {
 // four by their midpoints until they are safely small; the picture is the same.
 void SplitForSoftware(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int textureSize) {
     constexpr double LIMIT = 1 << 27;
-    std::vector<int> out;
-    out.reserve(indices.size());
-    std::vector<std::array<int, 3>> work;
+    // Kept between calls: every big picture passes through here every frame.
+    thread_local std::vector<int> out;
+    thread_local std::vector<std::array<int, 3>> work;
+    out.clear();
+    work.clear();
     for (size_t i = 0; i + 2 < indices.size(); i += 3) work.push_back({indices[i], indices[i + 1], indices[i + 2]});
     while (!work.empty()) {
         auto [a, b, c] = work.back();
@@ -450,10 +452,12 @@ void SdlRenderer::DrawText(const UIDrawItem& item) {
 }
 
 void SdlRenderer::DrawParticles(const ParticleSystem& ps) {
-    std::vector<ParticleSystem::DrawItem> particles;
+    std::vector<ParticleSystem::DrawItem>& particles = particleItems_;
+    particles.clear();
     ps.CollectDrawItems(particles);
     float group = CanvasGroup::EffectiveAlpha(ps.Owner());
-    Mesh2D mesh;
+    Mesh2D& mesh = particleMesh_;
+    mesh.Clear();
     static const Vec2 UV[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     for (const auto& p : particles) {
         float h = p.size * 0.5f;

@@ -8,6 +8,7 @@
 #include "platform/Math.h"
 #include "platform/Presenter.h"
 #include "platform/sdl/CanvasViewport.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Mesh2D.h"
 
 struct SDL_Renderer;
@@ -91,6 +92,8 @@ private:
     std::vector<Drawable> order_;
     std::vector<std::pair<const SceneObject*, int>> treeIndex_;
     std::vector<int> graphicsSeen_;
+    std::vector<ParticleSystem::DrawItem> particleItems_;
+    Mesh2D particleMesh_;
     int itemsDrawn_ = 0;
     CanvasViewport viewport_;
     std::unique_ptr<SdlFonts> fonts_;
