@@ -1,11 +1,17 @@
-// Drawing cost of the desktop renderer, off-screen at the reference size: the showcase scene
-// against a bare frame (clear and present), and what making the music costs at start-up.
+// Drawing cost of the desktop renderer at the reference size: the showcase scene and the idle
+// bedroom against a bare frame (clear and present), off-screen with the software renderer and,
+// when a display is there (Xvfb gives Mesa's llvmpipe), through a window's accelerated renderer;
+// and what making the music costs at start-up.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
 
+#include <SDL.h>
+
+#include "BenchRoom.h"
+#include "RatioReporter.h"
 #include "showcase/DemoScene.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -40,32 +46,82 @@ void BareFrame(benchmark::State& state) {
 }
 BENCHMARK(BareFrame)->Unit(benchmark::kMillisecond);
 
+// The bedroom of the screenshots' save by day, settled, drawn by `renderer` frame after frame.
+void RoomFrames(benchmark::State& state, sdl::SdlRenderer& renderer) {
+    FakeServices services;
+    bench::PrepareRoomSave(services);
+    Scene scene;
+    FrameDriver driver(scene, &services.clock);
+    bench::SettleRoom(scene, driver, 2);
+    for (int i = 0; i < 30; ++i) scene.Step(1.0f / 60, -1, [&] { renderer.Draw(scene); });
+    for (auto _ : state) scene.Step(1.0f / 60, -1, [&] { renderer.Draw(scene); });
+    state.counters["items"] = renderer.ItemsDrawn();
+}
+
+void BedroomFrame(benchmark::State& state) {
+    LogCapture quiet;
+    auto renderer = MakeRenderer();
+    RoomFrames(state, *renderer);
+}
+BENCHMARK(BedroomFrame)->Unit(benchmark::kMillisecond);
+
+// A hidden window at the reference size with the accelerated renderer, or null.
+struct AcceleratedWindow {
+    AcceleratedWindow() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        window = SDL_CreateWindow("bench", 0, 0, static_cast<int>(Scene::CANVAS_WIDTH),
+                                  static_cast<int>(Scene::CANVAS_HEIGHT), SDL_WINDOW_HIDDEN);
+        if (window) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (sdlRenderer) renderer = std::make_unique<sdl::SdlRenderer>(window, sdlRenderer, WENLO_ASSET_DIR);
+    }
+    ~AcceleratedWindow() {
+        renderer.reset();
+        if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdlRenderer = nullptr;
+    std::unique_ptr<sdl::SdlRenderer> renderer;
+};
+
+void AcceleratedBedroomFrame(benchmark::State& state) {
+    LogCapture quiet;
+    AcceleratedWindow w;
+    if (!w.renderer) return state.SkipWithError("no accelerated renderer (run under Xvfb)");
+    RoomFrames(state, *w.renderer);
+}
+BENCHMARK(AcceleratedBedroomFrame)->Unit(benchmark::kMillisecond);
+
+void AcceleratedBareFrame(benchmark::State& state) {
+    AcceleratedWindow w;
+    if (!w.renderer) return state.SkipWithError("no accelerated renderer (run under Xvfb)");
+    for (auto _ : state) w.renderer->DrawBareFrame();
+}
+BENCHMARK(AcceleratedBareFrame)->Unit(benchmark::kMillisecond);
+
 void MusicLoops(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(synth::AllMusicLoops());
 }
 BENCHMARK(MusicLoops)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Remembers each run's time per iteration so the ratio can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.iterations > 0) seconds[r.benchmark_name()] = r.real_accumulated_time / static_cast<double>(r.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto demo = reporter.seconds.find("DemoFrame"), bare = reporter.seconds.find("BareFrame");
-    if (demo != reporter.seconds.end() && bare != reporter.seconds.end() && bare->second > 0)
-        std::printf("Showcase frame %.3f ms, bare frame %.3f ms: %.1f times the bare frame\n", demo->second * 1e3,
-                    bare->second * 1e3, demo->second / bare->second);
+    auto ratio = [&](const char* label, const char* frame, const char* bareFrame, double goal) {
+        auto f = reporter.seconds.find(frame), b = reporter.seconds.find(bareFrame);
+        if (f == reporter.seconds.end() || b == reporter.seconds.end() || b->second <= 0) return;
+        std::printf("%s %.3f ms, bare frame %.3f ms: %.1f times the bare frame", label, f->second * 1e3,
+                    b->second * 1e3, f->second / b->second);
+        if (goal > 0) std::printf(" (goal %.0f)", goal);
+        std::printf("\n");
+    };
+    ratio("Showcase frame", "DemoFrame", "BareFrame", 0);
+    ratio("Bedroom frame, software", "BedroomFrame", "BareFrame", 25);
+    ratio("Bedroom frame, accelerated", "AcceleratedBedroomFrame", "AcceleratedBareFrame", 3);
     benchmark::Shutdown();
     return 0;
 }

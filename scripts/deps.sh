@@ -6,6 +6,7 @@ WENLO_PACKAGES=(
   nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin fonts-dejavu-core fonts-quicksand python3
+  valgrind
 )
 
 # Extra packages a script needs beyond the usual ones may be given as arguments.

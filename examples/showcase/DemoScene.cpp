@@ -306,7 +306,6 @@ void BuildFooter(SceneObject* demo, DemoShowcase* show) {
 }  // namespace
 
 void BuildDemoScene(Scene& scene) {
-    SynthLibrary::PrepareMusic();
     auto demo = std::make_unique<SceneObject>("Demo");
     demo->Transform().Stretch();
     auto* show = demo->AddComponent<DemoShowcase>();

@@ -29,9 +29,6 @@ engine::AudioSource* AddMusic(engine::SceneObject& parent, const std::string& na
 
 AudioManager* AddAudioManager(engine::SceneObject& owner) {
     engine::SceneObject* object = owner.CreateChild("AudioManager");
-    // The loops are long; render all four side by side instead of one after another.
-    engine::SynthLibrary::PrepareMusic();
-
     // The mood layers start silent; the mood presentation raises them.
     auto* audio = object->AddComponent<AudioManager>();
     audio->musicMain = AddMusic(*object, "MusicMain", MusicLayer::Main, 1);

@@ -15,9 +15,10 @@ void HeartBeatSyncController::OnHeartBeat(float heartRate, BreathState breathSta
     cachedHeartRate = heartRate;
     cachedState = breathState;
     const float speed = animationMultiplier * heartRate;
-    for (auto* animator : Owner()->GetComponentsInChildren<engine::Animator>()) animator->speed = speed;
-    for (auto* particles : Owner()->GetComponentsInChildren<engine::ParticleSystem>())
-        particles->simulationSpeed = speed;
+    // Every beat: visited in place rather than listed.
+    Owner()->ForEachComponentInChildren<engine::Animator>([speed](engine::Animator& a) { a.speed = speed; });
+    Owner()->ForEachComponentInChildren<engine::ParticleSystem>(
+        [speed](engine::ParticleSystem& p) { p.simulationSpeed = speed; });
 }
 
 void HeartBeatSyncController::ForceHeartBeat() { OnHeartBeat(cachedHeartRate, cachedState); }

@@ -57,6 +57,8 @@ void MoodBarController::UpdateCollider() {
     if (!polygonCollider || states.empty()) return;
     long index = std::lround(currentSpriteIndex);
     index = std::clamp(index, 0L, static_cast<long>(states.size() - 1));
+    if (index == appliedColliderIndex) return;
+    appliedColliderIndex = index;
     polygonCollider->SetPoints(states[static_cast<size_t>(index)].collider);
 }
 

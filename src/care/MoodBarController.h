@@ -38,6 +38,8 @@ public:
     float currentMoodRatio = 1;
     // Glides towards the fill step of the ratio.
     float currentSpriteIndex = 0;
+    // The state whose outline the collider holds, so an unchanged one is not copied again.
+    long appliedColliderIndex = -1;
 
     void UpdateMoodBar(MoodLevel moodLevel, float moodRatio, float delta);
 

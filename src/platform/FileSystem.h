@@ -17,6 +17,10 @@ public:
     // Atomic: the old file stays whole until the new one is complete.
     virtual bool WriteAllText(const std::string& name, std::string_view text) = 0;
     virtual bool Copy(const std::string& from, const std::string& to) = 0;
+    // Writes `name` as WriteAllText does, and leaves what it held before as `previous` (when it
+    // held anything). At every instant both names hold a whole file. False when `name` could not
+    // be written; a previous copy that could not be kept is only logged.
+    virtual bool WriteKeepingPrevious(const std::string& name, const std::string& previous, std::string_view text);
     virtual bool Delete(const std::string& name) = 0;
     virtual bool Exists(const std::string& name) = 0;
 

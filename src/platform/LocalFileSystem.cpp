@@ -23,6 +23,11 @@ bool FileSystem::IsSafeName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
+bool FileSystem::WriteKeepingPrevious(const std::string& name, const std::string& previous, std::string_view text) {
+    if (Exists(name) && !Copy(name, previous)) LogWarning("Could not keep the previous " + name + " as " + previous);
+    return WriteAllText(name, text);
+}
+
 LocalFileSystem::LocalFileSystem(std::string folder) : folder_(std::move(folder)) {
     std::error_code ec;
     bool created = fs::create_directories(folder_, ec);
@@ -77,16 +82,14 @@ std::optional<std::string> LocalFileSystem::ReadAllText(const std::string& name)
     return text;
 }
 
-bool LocalFileSystem::WriteAllText(const std::string& name, std::string_view text) {
-    if (!Check(name)) return false;
-    std::string target = FullPath(name);
+std::string LocalFileSystem::WriteTemporary(const std::string& target, const std::string& name, std::string_view text) {
     // A fresh name created exclusively: nothing planted at it can be followed or overwritten.
     // mkstemp makes it readable by the player alone.
     std::string temp = FullPath("." + name + ".XXXXXX");
     int fd = Fails(WriteStep::Create) ? -1 : ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         LogError("Cannot write " + target + ": " + std::strerror(errno));
-        return false;
+        return {};
     }
     const char* p = text.data();
     size_t left = text.size();
@@ -103,19 +106,67 @@ bool LocalFileSystem::WriteAllText(const std::string& name, std::string_view tex
     }
     if (ok && (Fails(WriteStep::Sync) || ::fsync(fd) != 0)) ok = false;
     if (::close(fd) != 0 || Fails(WriteStep::Close)) ok = false;
-    if (ok && (Fails(WriteStep::Rename) || std::rename(temp.c_str(), target.c_str()) != 0)) ok = false;
     if (!ok) {
         LogError("Cannot write " + target + ": " + std::strerror(errno));
         std::remove(temp.c_str());
-        return false;
+        return {};
     }
-    // Make the rename itself durable.
+    return temp;
+}
+
+void LocalFileSystem::SyncFolder() {
+    // Makes the renames themselves durable.
     int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+bool LocalFileSystem::WriteAllText(const std::string& name, std::string_view text) {
+    if (!Check(name)) return false;
+    std::string target = FullPath(name);
+    std::string temp = WriteTemporary(target, name, text);
+    return !temp.empty() && Publish(temp, target);
+}
+
+bool LocalFileSystem::Publish(const std::string& temp, const std::string& target) {
+    if (Fails(WriteStep::Rename) || std::rename(temp.c_str(), target.c_str()) != 0) {
+        LogError("Cannot write " + target + ": " + std::strerror(errno));
+        std::remove(temp.c_str());
+        return false;
+    }
+    SyncFolder();
     return true;
+}
+
+bool LocalFileSystem::WriteKeepingPrevious(const std::string& name, const std::string& previous, std::string_view text) {
+    if (!Check(name) || !Check(previous)) return false;
+    std::string target = FullPath(name), kept = FullPath(previous);
+    std::string temp = WriteTemporary(target, name, text);
+    if (temp.empty()) return false;
+    // The old file gets a second name, which then replaces the previous copy: the backup never
+    // stops being whole, and the old bytes are never read or written again. The second name
+    // looks like a temporary file, so a crash leaves nothing that outlives the next start.
+    bool keepOld = Exists(name);
+    bool linked = false;
+    if (keepOld) {
+        std::string link = FullPath("." + previous + ".linked");
+        ::unlink(link.c_str());
+        if (::link(target.c_str(), link.c_str()) == 0) {
+            linked = true;
+            if (Fails(WriteStep::Rename) || std::rename(link.c_str(), kept.c_str()) != 0) {
+                LogError("Cannot write " + target + ": " + std::strerror(errno));
+                ::unlink(link.c_str());
+                std::remove(temp.c_str());
+                return false;
+            }
+        }
+    }
+    // A folder without hard links keeps the previous file by copying it.
+    if (keepOld && !linked && !Copy(name, previous))
+        LogWarning("Could not keep the previous " + name + " as " + previous);
+    return Publish(temp, target);
 }
 
 bool LocalFileSystem::Fails(WriteStep step) {

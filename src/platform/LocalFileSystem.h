@@ -15,6 +15,8 @@ public:
     std::optional<std::string> ReadAllText(const std::string& name) override;
     bool WriteAllText(const std::string& name, std::string_view text) override;
     bool Copy(const std::string& from, const std::string& to) override;
+    // The previous file is kept by a hard link, not a copy: one file and one folder flush.
+    bool WriteKeepingPrevious(const std::string& name, const std::string& previous, std::string_view text) override;
     bool Delete(const std::string& name) override;
     bool Exists(const std::string& name) override;
 
@@ -26,6 +28,11 @@ private:
     bool Check(const std::string& name) const;
     void RemoveStaleTemporaryFiles();
     bool Fails(WriteStep step);
+    // Writes and flushes a fresh temporary file beside `target`; its path, or empty after a log line.
+    std::string WriteTemporary(const std::string& target, const std::string& name, std::string_view text);
+    void SyncFolder();
+    // Renames the finished temporary file over the target and flushes the folder.
+    bool Publish(const std::string& temp, const std::string& target);
     std::string folder_;
 };
 

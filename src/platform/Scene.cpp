@@ -40,24 +40,25 @@ SceneObject* Scene::Add(std::unique_ptr<SceneObject> tree, SceneObject* parent) 
     return (parent ? parent : root_.get())->AddChild(std::move(tree));
 }
 
-void Scene::CollectLive(SceneObject* n, std::vector<Component*>& out) {
-    if (!n->ActiveSelf()) return;
-    for (auto& c : n->components_)
+void Scene::CollectLive(SceneObject* o, std::vector<Component*>& out) {
+    if (!o->ActiveSelf()) return;
+    for (auto& c : o->components_)
         if (c->live_) out.push_back(c.get());
-    for (auto& ch : n->children_) CollectLive(ch.get(), out);
+    for (auto& ch : o->children_) CollectLive(ch.get(), out);
 }
 
-void Scene::ForEachLive(SceneObject* o, const std::function<void(Component*)>& fn) {
-    std::vector<Component*> own;
-    const bool nested = walking_;
-    std::vector<Component*>& list = nested ? own : liveScratch_;
+template <class Fn>
+void Scene::ForEachLive(SceneObject* o, Fn&& fn) {
+    if (liveLists_.size() <= liveDepth_) liveLists_.resize(liveDepth_ + 1);
+    // Taken out for the walk, so a nested walk growing liveLists_ cannot move it.
+    std::vector<Component*> list = std::move(liveLists_[liveDepth_]);
     list.clear();
+    ++liveDepth_;
     CollectLive(o, list);
-    walking_ = true;
-    // By index: the scratch list is not touched again until this walk ends.
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i]->live_ && !list[i]->destroyed_) fn(list[i]);
-    walking_ = nested;
+    for (Component* c : list)
+        if (c->live_ && !c->destroyed_) fn(c);
+    --liveDepth_;
+    liveLists_[liveDepth_] = std::move(list);
 }
 
 void Scene::Step(float deltaTime, float realDeltaTime, const std::function<void()>& draw) {

@@ -42,8 +42,8 @@ public:
     engine::Input& Input() { return input_; }
     SequenceScheduler& Sequences() { return sequences_; }
 
-    // Changes whenever a component is destroyed or the scene is torn down, so caches of
-    // found components know to look again.
+    // Changes whenever a component or an object is destroyed or the scene is torn down, so
+    // caches of found components or objects know to look again.
     uint64_t Generation() const { return generation_; }
 
     template <class T>
@@ -67,7 +67,9 @@ private:
     friend class SceneObject;
     void QueueDestroy(SceneObject* o) { destroyQueue_.push_back(o); }
     void ComponentDestroyed();
-    void ForEachLive(SceneObject* o, const std::function<void(Component*)>& fn);
+    // Calls fn for each component live when the walk began and still live when its turn comes.
+    template <class Fn>
+    void ForEachLive(SceneObject* o, Fn&& fn);
     void CollectLive(SceneObject* o, std::vector<Component*>& out);
     void ProcessDestroyQueue();
 
@@ -76,13 +78,13 @@ private:
     engine::Input input_;
     SequenceScheduler sequences_;
     std::vector<SceneObject*> destroyQueue_;
+    // The lists of the walks in progress, kept so that a steady frame allocates none. A walk
+    // started from inside another (a pause during Update) takes the next list.
+    std::vector<std::vector<Component*>> liveLists_;
+    size_t liveDepth_ = 0;
     uint64_t generation_;
     bool paused_ = false;
     Scene* previous_ = nullptr;
-    // Reused by the frame's walks, so a steady frame allocates nothing; a walk started from
-    // inside another takes a list of its own.
-    std::vector<Component*> liveScratch_;
-    bool walking_ = false;
 };
 
 // Finds a component of this type in the current scene on first use and remembers it until the

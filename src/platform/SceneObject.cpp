@@ -178,6 +178,8 @@ void SceneObject::DestroyNow() {
         if (c->awoken_) c->OnDestroy();
         if (scene_) scene_->ComponentDestroyed();
     }
+    // An object without components going still changes what pointers to objects may hold.
+    if (scene_) scene_->ComponentDestroyed();
 }
 
 }  // namespace wenlo::engine

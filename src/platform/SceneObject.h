@@ -79,6 +79,22 @@ public:
         return out;
     }
 
+    // Calls fn(T&) for each live component of type T, in order, without building a list.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) fn(*t);
+    }
+
+    // fn(T&) for the live components of type T here and below, in the order
+    // GetComponentsInChildren gives them, without building the list.
+    template <class T, class Fn>
+    void ForEachComponentInChildren(Fn&& fn, bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        ForEachComponent<T>(fn);
+        for (auto& ch : children_) ch->ForEachComponentInChildren<T>(fn, includeInactive);
+    }
+
     // This object first, then its descendants depth first.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,10 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from a pool of recycled ones, so a sequence started every few frames (a
+        // heartbeat) allocates nothing once the pool holds a frame of its size.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

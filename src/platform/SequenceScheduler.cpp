@@ -13,7 +13,14 @@ SequenceScheduler::~SequenceScheduler() {
 
 SequenceHandle SequenceScheduler::Start(Component* owner, Sequence sequence) {
     if (!sequence.Valid()) return {};
-    auto entry = std::make_unique<Entry>();
+    std::unique_ptr<Entry> entry;
+    if (spare_.empty()) {
+        entry = std::make_unique<Entry>();
+    } else {
+        entry = std::move(spare_.back());
+        spare_.pop_back();
+        *entry = Entry{};
+    }
     entry->id = nextId_++;
     entry->owner = owner;
     entry->handle = sequence.Release();
@@ -135,7 +142,13 @@ void SequenceScheduler::Tick(Phase phase) {
 
 void SequenceScheduler::Compact() {
     if (depth_ > 0) return;
-    std::erase_if(entries_, [](auto& e) { return e->dead && !e->running; });
+    // Finished entries are kept for the next sequences rather than freed.
+    size_t kept = 0;
+    for (auto& e : entries_) {
+        if (e->dead && !e->running) spare_.push_back(std::move(e));
+        else entries_[kept++] = std::move(e);
+    }
+    entries_.resize(kept);
 }
 
 }  // namespace wenlo::engine

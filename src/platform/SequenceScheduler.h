@@ -43,6 +43,7 @@ private:
     void Compact();
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<std::unique_ptr<Entry>> spare_;
     uint64_t nextId_ = 1;
     int depth_ = 0;
     Phase phase_ = Phase::Normal;

@@ -226,9 +226,7 @@ void GameStateManager::SaveGame() {
     std::string text = current.ToJson();
     if (text.empty()) return;
     // The backup always holds the save before the latest one.
-    if (files->Exists(JSON_DATA_FILE) && !files->Copy(JSON_DATA_FILE, JSON_BACKUP_FILE))
-        DebugUI::LogWarning("GameStateManager.SaveGame: could not copy the save to the backup");
-    if (!files->WriteAllText(JSON_DATA_FILE, text)) {
+    if (!files->WriteKeepingPrevious(JSON_DATA_FILE, JSON_BACKUP_FILE, text)) {
         DebugUI::LogError("GameStateManager.SaveGame: could not write " + std::string(JSON_DATA_FILE) +
                           "; the last save is kept and the next save tries again");
         onSaveFailed.Raise();

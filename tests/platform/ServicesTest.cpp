@@ -89,6 +89,25 @@ TEST(LocalFileSystem, TemporaryFilesLeftByACrashAreRemovedAtTheNextStart) {
     EXPECT_TRUE(std::filesystem::exists(dir.path + "/.keep"));
 }
 
+TEST(LocalFileSystem, AWriteKeepingThePreviousLeavesTheOldTextUnderTheSecondName) {
+    TempDir dir;
+    LocalFileSystem files(dir.path);
+    // Nothing before: nothing is kept. A link left by a cut-off save is no obstacle.
+    { std::ofstream(dir.path + "/.b.dat.linked") << "stale"; }
+    ASSERT_TRUE(files.WriteKeepingPrevious("a.dat", "b.dat", "one"));
+    EXPECT_FALSE(files.Exists("b.dat"));
+    ASSERT_TRUE(files.WriteKeepingPrevious("a.dat", "b.dat", "two"));
+    ASSERT_TRUE(files.WriteKeepingPrevious("a.dat", "b.dat", "three"));
+    EXPECT_EQ(files.ReadAllText("a.dat").value(), "three");
+    EXPECT_EQ(files.ReadAllText("b.dat").value(), "two");
+    // The two names are separate files: writing one never changes the other.
+    ASSERT_TRUE(files.WriteAllText("a.dat", "four"));
+    EXPECT_EQ(files.ReadAllText("b.dat").value(), "two");
+    int entries = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.path)) entries += e.is_regular_file();
+    EXPECT_EQ(entries, 2);
+}
+
 TEST(DataFolderLock, OneRunAtATimeHoldsTheFolder) {
     TempDir dir;
     LogCapture log;

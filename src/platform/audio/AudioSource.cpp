@@ -209,6 +209,17 @@ bool AudioSource::MixVoice(Voice& v, float* out, int frames, int channels, int s
     if (length == 0) return false;
     const int clipChannels = clip.Channels();
     const double step = static_cast<double>(pitch_) * clip.Frequency() / sampleRate;
+    if (!clip.Ready() && clip.BeingMade()) {
+        // Its samples are still being made: the voice keeps its place in silence, so layers
+        // started together stay together once they are heard.
+        v.position += step * frames;
+        if (v.position >= static_cast<double>(length)) {
+            if (!v.loop) return false;
+            v.position = std::fmod(v.position, static_cast<double>(length));
+        }
+        return true;
+    }
+    clip.Prepare();
     const float ramp = 1.0f / (RAMP_SECONDS * sampleRate);
     const float volumeStep = (volumeTo - volumeFrom) / static_cast<float>(frames);
     float volume = volumeFrom;

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
@@ -19,6 +21,16 @@ struct Cache {
     std::map<std::string, ClipPtr, std::less<>> named;
     std::map<int, ClipPtr> bells, crystals;
     std::array<ClipPtr, 4> music;
+    std::mutex workersMutex;
+    std::vector<std::thread> workers;
+
+    void JoinWorkers() {
+        std::lock_guard<std::mutex> lock(workersMutex);
+        for (std::thread& t : workers)
+            if (t.joinable()) t.join();
+        workers.clear();
+    }
+    ~Cache() { JoinWorkers(); }
 };
 
 Cache& TheCache() {
@@ -85,21 +97,37 @@ ClipPtr SynthLibrary::Music(synth::MusicLayer layer) {
     int i = static_cast<int>(layer);
     if (i < 0 || i > 3) return nullptr;
     ClipPtr& slot = TheCache().music[i];
-    if (!slot) slot = MakeClip(MUSIC_NAMES[i], synth::MusicLoop(layer));
+    // The loops are long to make; a run without sound never makes them.
+    if (!slot)
+        slot = AudioClip::CreateDeferred(MUSIC_NAMES[i], static_cast<int64_t>(synth::MusicLoopLength(layer)), 1,
+                                         synth::SAMPLE_RATE, [layer] { return synth::MusicLoop(layer); });
     return slot;
 }
 
-void SynthLibrary::PrepareMusic() {
+void SynthLibrary::PrepareMusicInBackground() {
     Cache& c = TheCache();
-    if (c.music[0] && c.music[1] && c.music[2] && c.music[3]) return;
-    auto start = std::chrono::steady_clock::now();
-    auto loops = synth::AllMusicLoops();
-    for (int i = 0; i < 4; ++i)
-        if (!c.music[i]) c.music[i] = MakeClip(MUSIC_NAMES[i], std::move(loops[i]));
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    LogInfo("Made the music loops in " + std::to_string(static_cast<int>(ms)) + " ms");
+    std::lock_guard<std::mutex> lock(c.workersMutex);
+    for (int i = 0; i < 4; ++i) {
+        ClipPtr clip = Music(static_cast<synth::MusicLayer>(i));
+        if (clip->Ready() || clip->BeingMade()) continue;
+        clip->MarkBeingMade();
+        // Side by side, one worker a loop; each holds its clip, so Clear cannot pull it away.
+        c.workers.emplace_back([clip] {
+            auto start = std::chrono::steady_clock::now();
+            clip->Prepare();
+            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            LogInfo("Made " + clip->Name() + " in " + std::to_string(static_cast<int>(ms)) + " ms");
+        });
+    }
 }
 
-void SynthLibrary::Clear() { TheCache() = Cache{}; }
+void SynthLibrary::Clear() {
+    Cache& c = TheCache();
+    c.JoinWorkers();
+    c.named.clear();
+    c.bells.clear();
+    c.crystals.clear();
+    c.music = {};
+}
 
 }  // namespace wenlo::engine

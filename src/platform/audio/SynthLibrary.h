@@ -13,6 +13,7 @@ namespace wenlo::engine {
 class AudioClip;
 
 // The synthesized sounds as clips, made on first request and kept for the run. Main thread.
+// The music loops are clips of known length whose samples are made on first read.
 //
 // Named effects: "bell", "crystal", "click", "whoosh", "paper_rustle", "page_turn", "purr",
 // "pop", "chime". Music: "music_main", "music_thunder", "music_waves", "music_chimes".
@@ -25,8 +26,9 @@ public:
     static std::shared_ptr<const AudioClip> Bell(float hz);
     static std::shared_ptr<const AudioClip> Crystal(float hz);
     static std::shared_ptr<const AudioClip> Music(synth::MusicLayer layer);
-    // Renders the four music loops side by side if they are not made yet; call once at start-up.
-    static void PrepareMusic();
+    // Starts making the four music loops side by side on worker threads, if they are not made
+    // yet; the audio device calls it when it opens. Until a loop is made it plays as silence.
+    static void PrepareMusicInBackground();
     // Drops every clip (tests; sources still playing one keep it alive).
     static void Clear();
 };

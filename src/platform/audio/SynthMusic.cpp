@@ -146,6 +146,16 @@ std::vector<float> MusicLoop(MusicLayer layer) {
     return {};
 }
 
+size_t MusicLoopLength(MusicLayer layer) {
+    switch (layer) {
+        case MusicLayer::Main: return SecondsToSamples(16.0f);
+        case MusicLayer::Thunder: return SecondsToSamples(24.0f);
+        case MusicLayer::Waves: return SecondsToSamples(24.0f);
+        case MusicLayer::Chimes: return SecondsToSamples(20.0f);
+    }
+    return 0;
+}
+
 std::array<std::vector<float>, 4> AllMusicLoops() {
 #if defined(__EMSCRIPTEN__)
     // The browser build has no threads: the loops are made one after another.

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace wenlo::engine::synth {
@@ -12,6 +13,8 @@ const char* ToString(MusicLayer layer);
 
 // Mono samples at SAMPLE_RATE, the same on every run.
 std::vector<float> MusicLoop(MusicLayer layer);
+// How many samples MusicLoop(layer) gives, known without making them.
+size_t MusicLoopLength(MusicLayer layer);
 
 // All four, rendered side by side on worker threads, indexed by the layer's number.
 std::array<std::vector<float>, 4> AllMusicLoops();

@@ -9,7 +9,7 @@ namespace wenlo::engine {
 
 void FrameDriver::StepFrame(float dt) {
     if (clock_) clock_->AdvanceSeconds(dt);
-    Presenter* p = presenter_.get();
+    Presenter* p = drawEveryFrame ? presenter_.get() : nullptr;
     scene_.Step(dt, dt, [this, p] {
         if (p) p->Draw(scene_);
     });

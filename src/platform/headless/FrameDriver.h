@@ -28,6 +28,9 @@ public:
     // Drawing is off until a screenshot needs it; the factory makes the off-screen picture.
     std::function<std::unique_ptr<Presenter>()> presenterFactory;
     Presenter* EnsurePresenter();
+    // Frames are drawn only for the screenshots that capture them, unless this asks for every
+    // frame (the benches measure drawing that way).
+    bool drawEveryFrame = false;
     // Called after every frame, e.g. by the game assembly.
     std::function<void()> afterFrame;
 

@@ -10,6 +10,11 @@ namespace wenlo::engine {
 
 void BuildParticleMesh(const ParticleSystem& ps, Mesh2D& mesh) {
     std::vector<ParticleSystem::DrawItem> particles;
+    BuildParticleMesh(ps, mesh, particles);
+}
+
+void BuildParticleMesh(const ParticleSystem& ps, Mesh2D& mesh, std::vector<ParticleSystem::DrawItem>& particles) {
+    particles.clear();
     ps.CollectDrawItems(particles);
     float group = CanvasGroup::EffectiveAlpha(ps.Owner());
     mesh.vertices.clear();

@@ -15,12 +15,17 @@ void BoxCollider2D::FitToRect() {
 
 ColliderShape2D BoxCollider2D::WorldShape() const {
     ColliderShape2D s;
-    if (!Owner()) return s;
+    FillWorldShape(s);
+    return s;
+}
+
+void BoxCollider2D::FillWorldShape(ColliderShape2D& s) const {
+    s.ResetToPaths(Owner() ? 1 : 0);
+    if (!Owner()) return;
     Affine2 m = Transform().LocalToWorld();
     Vec2 h{std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f};
-    s.paths.push_back({m.Apply(offset + Vec2{-h.x, -h.y}), m.Apply(offset + Vec2{-h.x, h.y}),
+    s.paths[0].assign({m.Apply(offset + Vec2{-h.x, -h.y}), m.Apply(offset + Vec2{-h.x, h.y}),
                        m.Apply(offset + Vec2{h.x, h.y}), m.Apply(offset + Vec2{h.x, -h.y})});
-    return s;
 }
 
 }  // namespace wenlo::engine

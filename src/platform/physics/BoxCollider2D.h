@@ -10,6 +10,7 @@ public:
     // Matches the object's rectangle.
     void FitToRect();
     ColliderShape2D WorldShape() const override;
+    void FillWorldShape(ColliderShape2D& out) const override;
 };
 
 }  // namespace wenlo::engine

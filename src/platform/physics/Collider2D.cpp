@@ -70,6 +70,13 @@ bool PathsOverlap(const ColliderShape2D& a, const ColliderShape2D& b) {
 
 }  // namespace
 
+void ColliderShape2D::ResetToPaths(size_t count) {
+    isCircle = false;
+    center = {};
+    radius = 0;
+    paths.resize(count);
+}
+
 bool ColliderShape2D::ContainsPoint(Vec2 p) const {
     if (isCircle) return (p - center).SqrLength() <= radius * radius;
     bool inside = false;

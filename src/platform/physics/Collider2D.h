@@ -27,6 +27,8 @@ struct ColliderShape2D {
     std::vector<std::vector<Vec2>> paths;
 
     bool ContainsPoint(Vec2 p) const;
+    // Makes this an outline of `count` paths, keeping the paths' storage; empty for none.
+    void ResetToPaths(size_t count);
     bool Overlaps(const ColliderShape2D& other) const;
     Rect Bounds() const;
 };
@@ -50,6 +52,9 @@ public:
     bool Overlaps(const Collider2D& other) const;
     Rect WorldBounds() const { return WorldShape().Bounds(); }
     virtual ColliderShape2D WorldShape() const = 0;
+    // The same outline into `out`, reusing its storage: the physics step calls this for every
+    // collider every frame.
+    virtual void FillWorldShape(ColliderShape2D& out) const { out = WorldShape(); }
 
 protected:
     void OnEnable() override;

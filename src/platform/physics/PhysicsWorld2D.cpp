@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/Scene.h"
@@ -114,24 +115,43 @@ void PhysicsWorld2D::ReleaseIfIdle() {
 
 void PhysicsWorld2D::Step() {
     ++busy_;
-    std::vector<Collider2D*> live = colliders_;
-    std::vector<ColliderShape2D> shapes;
-    std::vector<Rect> bounds;
-    shapes.reserve(live.size());
-    bounds.reserve(live.size());
-    for (Collider2D* c : live) {
-        shapes.push_back(c->WorldShape());
-        bounds.push_back(shapes.back().Bounds());
+    std::vector<Collider2D*>& live = stepColliders_;
+    live = colliders_;
+    if (stepShapes_.size() < live.size()) stepShapes_.resize(live.size());
+    stepBounds_.resize(live.size());
+    stepOrder_.clear();
+    for (size_t i = 0; i < live.size(); ++i) {
+        live[i]->FillWorldShape(stepShapes_[i]);
+        stepBounds_[i] = stepShapes_[i].Bounds();
+        // A shape that is not a number anywhere overlaps nothing, and must stay out of the sort.
+        const Rect& r = stepBounds_[i];
+        if (std::isfinite(r.x) && std::isfinite(r.width) && std::isfinite(r.y) && std::isfinite(r.height))
+            stepOrder_.push_back(static_cast<uint32_t>(i));
     }
-    std::set<Pair> now;
-    for (size_t i = 0; i < live.size(); ++i)
-        for (size_t j = i + 1; j < live.size(); ++j) {
+    // Sort and sweep along x: only colliders whose spans on x meet are tested, so the step
+    // grows with the colliders rather than with their pairs.
+    std::sort(stepOrder_.begin(), stepOrder_.end(),
+              [&](uint32_t a, uint32_t b) { return stepBounds_[a].x < stepBounds_[b].x; });
+    std::vector<Pair>& now = stepNow_;
+    now.clear();
+    for (size_t oi = 0; oi < stepOrder_.size(); ++oi) {
+        uint32_t i = stepOrder_[oi];
+        float right = stepBounds_[i].x + stepBounds_[i].width;
+        for (size_t oj = oi + 1; oj < stepOrder_.size(); ++oj) {
+            uint32_t j = stepOrder_[oj];
+            if (stepBounds_[j].x > right) break;
             if (!live[i]->isTrigger && !live[j]->isTrigger) continue;
-            if (!BoundsOverlap(bounds[i], bounds[j])) continue;
-            if (shapes[i].Overlaps(shapes[j])) now.insert(MakePair(live[i], live[j]));
+            if (!BoundsOverlap(stepBounds_[i], stepBounds_[j])) continue;
+            if (stepShapes_[i].Overlaps(stepShapes_[j])) now.push_back(MakePair(live[i], live[j]));
         }
+    }
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
 
-    std::vector<Pair> exits, enters;
+    std::vector<Pair>& exits = stepExits_;
+    std::vector<Pair>& enters = stepEnters_;
+    exits.clear();
+    enters.clear();
     std::set_difference(contacts_.begin(), contacts_.end(), now.begin(), now.end(), std::back_inserter(exits));
     std::set_difference(now.begin(), now.end(), contacts_.begin(), contacts_.end(), std::back_inserter(enters));
 

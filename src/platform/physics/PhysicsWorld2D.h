@@ -12,6 +12,7 @@
 namespace wenlo::engine {
 
 class Collider2D;
+struct ColliderShape2D;
 class Scene;
 
 // The live colliders of one scene and the pairs of them that overlap. It exists while the
@@ -51,6 +52,12 @@ private:
     std::map<uint64_t, Collider2D*> bySerial_;
     std::set<Pair> contacts_;
     Subscription lateFrame_;
+    // The step's working lists, kept between frames so a steady step allocates nothing.
+    std::vector<Collider2D*> stepColliders_;
+    std::vector<ColliderShape2D> stepShapes_;
+    std::vector<Rect> stepBounds_;
+    std::vector<uint32_t> stepOrder_;
+    std::vector<Pair> stepNow_, stepExits_, stepEnters_;
     // Depth of event raising; the world must outlive every raise it is inside.
     int busy_ = 0;
 };

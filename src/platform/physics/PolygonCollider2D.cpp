@@ -26,15 +26,19 @@ void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
 
 ColliderShape2D PolygonCollider2D::WorldShape() const {
     ColliderShape2D s;
-    if (!Owner()) return s;
-    Affine2 m = Transform().LocalToWorld();
-    for (auto& path : paths_) {
-        std::vector<Vec2> world;
-        world.reserve(path.size());
-        for (Vec2 p : path) world.push_back(m.Apply(p + offset));
-        s.paths.push_back(std::move(world));
-    }
+    FillWorldShape(s);
     return s;
+}
+
+void PolygonCollider2D::FillWorldShape(ColliderShape2D& s) const {
+    s.ResetToPaths(Owner() ? paths_.size() : 0);
+    if (!Owner()) return;
+    Affine2 m = Transform().LocalToWorld();
+    for (size_t i = 0; i < paths_.size(); ++i) {
+        std::vector<Vec2>& world = s.paths[i];
+        world.clear();
+        for (Vec2 p : paths_[i]) world.push_back(m.Apply(p + offset));
+    }
 }
 
 }  // namespace wenlo::engine

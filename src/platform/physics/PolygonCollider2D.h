@@ -16,6 +16,7 @@ public:
     // Makes the collider this single path.
     void SetPoints(std::vector<Vec2> points);
     ColliderShape2D WorldShape() const override;
+    void FillWorldShape(ColliderShape2D& out) const override;
 
 private:
     std::vector<std::vector<Vec2>> paths_;

@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/SynthLibrary.h"
 
 namespace wenlo::engine::sdl {
 
@@ -31,6 +32,8 @@ bool SdlAudioDevice::Open() {
     sampleRate_ = have.freq;
     channels_ = have.channels;
     AudioMixer::SetDeviceRunning(true);
+    // Someone will hear the music now: make it while the first frames are drawn.
+    SynthLibrary::PrepareMusicInBackground();
     SDL_PauseAudioDevice(device_, 0);
     LogInfo("Audio: " + std::to_string(sampleRate_) + " Hz, " + std::to_string(channels_) + " channels, " +
             SDL_GetCurrentAudioDriver());

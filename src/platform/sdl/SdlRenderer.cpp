@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 #include <array>
 #include <cmath>
 #include <tuple>
@@ -49,9 +51,11 @@ SDL_Vertex Mid(const SDL_Vertex& a, const SDL_Vertex& b) {
 // four by their midpoints until they are safely small; the picture is the same.
 void SplitForSoftware(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int textureSize) {
     constexpr double LIMIT = 1 << 27;
-    std::vector<int> out;
-    out.reserve(indices.size());
-    std::vector<std::array<int, 3>> work;
+    // Kept between calls: every big picture passes through here every frame.
+    thread_local std::vector<int> out;
+    thread_local std::vector<std::array<int, 3>> work;
+    out.clear();
+    work.clear();
     for (size_t i = 0; i + 2 < indices.size(); i += 3) work.push_back({indices[i], indices[i + 1], indices[i + 2]});
     while (!work.empty()) {
         auto [a, b, c] = work.back();
@@ -173,8 +177,15 @@ void SdlRenderer::Draw(Scene& scene) {
     BeginFrame();
     textures_->ReleaseDead();
     std::vector<UIDrawItem> items = UIDrawList::Build(scene.Root());
+    // Pictures seen for the first time (the whole room, on the first frame) load together.
+    unloadedPictures_.clear();
+    for (const UIDrawItem& item : items)
+        if (item.sprite && !item.sprite->texture && !item.sprite->textureName.empty() &&
+            !textures_->Known(item.sprite->textureName))
+            unloadedPictures_.push_back(item.sprite->textureName);
+    if (!unloadedPictures_.empty()) textures_->Preload(unloadedPictures_);
     itemsDrawn_ = 0;
-    for (const Drawable& d : DrawOrder::Build(scene, items)) {
+    for (const Drawable& d : drawOrder_.Order(scene, items)) {
         SetClip(d.clip ? &*d.clip : nullptr);
         if (d.item) DrawItem(*d.item);
         else DrawParticles(*d.particles);
@@ -361,7 +372,7 @@ void SdlRenderer::DrawText(const UIDrawItem& item) {
 
 void SdlRenderer::DrawParticles(const ParticleSystem& ps) {
     Mesh2D& mesh = particleMesh_;
-    BuildParticleMesh(ps, mesh);
+    BuildParticleMesh(ps, mesh, particleItems_);
     if (ps.sprite.Valid()) {
         DrawMesh(mesh, &ps.sprite, ps.material);
         return;

@@ -2,11 +2,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
 #include "platform/Presenter.h"
 #include "platform/CanvasViewport.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/Mesh2D.h"
 
 struct SDL_Renderer;
@@ -18,6 +21,7 @@ struct SDL_Vertex;
 namespace wenlo::engine {
 class Material;
 class ParticleSystem;
+class SceneObject;
 struct Mesh2D;
 struct Sprite;
 struct UIDrawItem;
@@ -83,6 +87,10 @@ private:
     SDL_Texture* frame_ = nullptr;
     int frameWidth_ = 0, frameHeight_ = 0;
     bool drawn_ = false;
+    std::vector<std::string> unloadedPictures_;
+    // The frame's working lists, kept between frames.
+    DrawOrder drawOrder_;
+    std::vector<ParticleSystem::DrawItem> particleItems_;
     int itemsDrawn_ = 0;
     CanvasViewport viewport_;
     std::unique_ptr<SdlFonts> fonts_;

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "platform/Log.h"
@@ -87,10 +90,36 @@ SdlTextureCache::Entry* SdlTextureCache::Named(const std::string& name) {
         LogWarning("Refused the picture name \"" + name + "\"");
         return nullptr;
     }
-    std::string path = assetFolder_ + "/" + name + ".png";
-    SDL_Surface* s = IMG_Load(path.c_str());
+    return Finish(name, e, IMG_Load((assetFolder_ + "/" + name + ".png").c_str()));
+}
+
+bool SdlTextureCache::Known(const std::string& name) const { return named_.count(name) > 0; }
+
+void SdlTextureCache::Preload(const std::vector<std::string>& names) {
+    std::vector<std::string> wanted;
+    for (const std::string& name : names)
+        if (!Known(name) && SafeAssetName(name) && std::find(wanted.begin(), wanted.end(), name) == wanted.end())
+            wanted.push_back(name);
+    if (wanted.size() < 2) return;
+    // Decoding is most of a first frame; the pictures are decoded side by side, and only
+    // uploaded here, on the thread that draws.
+    IMG_Init(IMG_INIT_PNG);
+    size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<SDL_Surface*> decoded(wanted.size(), nullptr);
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> pool;
+    for (size_t w = 0; w < std::min(workers, wanted.size()); ++w)
+        pool.emplace_back([&] {
+            for (size_t i; (i = next.fetch_add(1)) < wanted.size();)
+                decoded[i] = IMG_Load((assetFolder_ + "/" + wanted[i] + ".png").c_str());
+        });
+    for (std::thread& t : pool) t.join();
+    for (size_t i = 0; i < wanted.size(); ++i) Finish(wanted[i], named_[wanted[i]], decoded[i]);
+}
+
+SdlTextureCache::Entry* SdlTextureCache::Finish(const std::string& name, Entry& e, SDL_Surface* s) {
     if (!s) {
-        LogWarning("Missing picture \"" + name + "\" (" + path + ")");
+        LogWarning("Missing picture \"" + name + "\" (" + assetFolder_ + "/" + name + ".png)");
         return nullptr;
     }
     e.density = ASSET_DENSITY;

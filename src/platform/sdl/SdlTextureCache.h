@@ -5,6 +5,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace wenlo::engine {
@@ -42,6 +43,10 @@ public:
 
     // "flower" or "demo/flower" for <assets>/demo/flower.png. Null (logged once) when missing.
     Entry* Named(const std::string& name);
+    // Loads the named pictures not loaded yet all at once, decoding them on worker threads.
+    void Preload(const std::vector<std::string>& names);
+    // True once Named has been asked for this name (found or not).
+    bool Known(const std::string& name) const;
     Entry* Dynamic(const Texture2D& texture);
     SDL_Texture* Silhouette(Entry& entry, const std::string& name, const Texture2D* dynamic);
     // A soft round dot, for particles without a sprite.
@@ -55,6 +60,8 @@ private:
     // Uploads only what changed since the entry's version, when the texture can tell; false
     // when the whole picture must go up again.
     bool UpdatePart(Entry& e, const Texture2D& t);
+    // Fits and uploads a decoded picture (freed here) into its entry; null when it is missing.
+    Entry* Finish(const std::string& name, Entry& e, SDL_Surface* decoded);
 
     SDL_Renderer* renderer_;
     std::string assetFolder_;

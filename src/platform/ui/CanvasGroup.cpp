@@ -12,13 +12,12 @@ template <class Fn>
 void ForEachGroup(const SceneObject* o, Fn&& fn) {
     for (; o; o = o->Parent()) {
         bool stop = false;
-        // Walked in place: this runs for every control every frame and must not allocate.
-        for (const auto& c : o->Components()) {
-            auto* g = dynamic_cast<CanvasGroup*>(c.get());
-            if (!g || !g->Enabled()) continue;
-            fn(*g);
-            stop = stop || g->ignoreParentGroups;
-        }
+        // No list is built: this runs for every selectable every frame.
+        o->ForEachComponent<CanvasGroup>([&](CanvasGroup& g) {
+            if (!g.Enabled()) return;
+            fn(g);
+            stop = stop || g.ignoreParentGroups;
+        });
         if (stop) return;
     }
 }

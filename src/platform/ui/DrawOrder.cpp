@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <tuple>
-#include <unordered_map>
 
 #include "platform/Scene.h"
 #include "platform/particles/ParticleSystem.h"
@@ -14,19 +13,24 @@ namespace wenlo::engine {
 
 namespace {
 
-// Where something stands in drawing order: the sorting order of its canvas, the canvas's
-// place in the tree, its own place, and which of its graphics it is.
-using OrderKey = std::tuple<int, int, int, int>;
+using TreeIndex = std::vector<std::pair<const SceneObject*, int>>;
 
-void Number(SceneObject* o, std::unordered_map<const SceneObject*, int>& out) {
-    out.emplace(o, static_cast<int>(out.size()));
+void Number(SceneObject* o, TreeIndex& out) {
+    out.emplace_back(o, static_cast<int>(out.size()));
     for (size_t i = 0; i < o->ChildCount(); ++i) Number(o->Child(i), out);
 }
 
-OrderKey KeyOf(const SceneObject* o, int sub, const std::unordered_map<const SceneObject*, int>& index) {
+// Where `o` sits in the sorted index.
+size_t Slot(const TreeIndex& index, const SceneObject* o) {
+    auto it = std::lower_bound(index.begin(), index.end(), o,
+                               [](const auto& e, const SceneObject* k) { return e.first < k; });
+    return static_cast<size_t>(it - index.begin());
+}
+
+DrawOrder::Key KeyOf(const SceneObject* o, int sub, const TreeIndex& index) {
     const Canvas* canvas = Canvas::SortingCanvasOf(o);
-    int canvasIndex = canvas ? index.at(canvas->Owner()) : -1;
-    return {canvas ? canvas->sortingOrder : 0, canvasIndex, index.at(o), sub};
+    int canvasIndex = canvas ? index[Slot(index, canvas->Owner())].second : -1;
+    return {canvas ? canvas->sortingOrder : 0, canvasIndex, index[Slot(index, o)].second, sub};
 }
 
 // Drawn at all: what the UI's list would leave out is left out here too.
@@ -57,24 +61,31 @@ std::optional<Rect> ClipOf(const SceneObject* o) {
 }  // namespace
 
 std::vector<Drawable> DrawOrder::Build(Scene& scene, const std::vector<UIDrawItem>& items) {
-    std::unordered_map<const SceneObject*, int> index;
-    Number(&scene.Root(), index);
+    DrawOrder order;
+    return order.Order(scene, items);
+}
 
-    std::vector<std::pair<OrderKey, Drawable>> keyed;
-    keyed.reserve(items.size());
-    std::unordered_map<const SceneObject*, int> perObject;
+const std::vector<Drawable>& DrawOrder::Order(Scene& scene, const std::vector<UIDrawItem>& items) {
+    treeIndex_.clear();
+    Number(&scene.Root(), treeIndex_);
+    std::sort(treeIndex_.begin(), treeIndex_.end());
+    graphicsSeen_.assign(treeIndex_.size(), 0);
+
+    keyed_.clear();
     for (const UIDrawItem& item : items) {
         const SceneObject* o = item.graphic->Owner();
-        keyed.push_back({KeyOf(o, perObject[o]++, index), {&item, nullptr, item.clip}});
+        keyed_.push_back({KeyOf(o, graphicsSeen_[Slot(treeIndex_, o)]++, treeIndex_), {&item, nullptr, item.clip}});
     }
-    for (ParticleSystem* ps : scene.FindComponents<ParticleSystem>())
-        if (ParticlesVisible(*ps)) keyed.push_back({KeyOf(ps->Owner(), 1 << 20, index), {nullptr, ps, ClipOf(ps->Owner())}});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Particles draw after the graphics of their own object.
+    scene.Root().ForEachComponentInChildren<ParticleSystem>([&](ParticleSystem& ps) {
+        if (ParticlesVisible(ps))
+            keyed_.push_back({KeyOf(ps.Owner(), 1 << 20, treeIndex_), {nullptr, &ps, ClipOf(ps.Owner())}});
+    });
+    std::stable_sort(keyed_.begin(), keyed_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    std::vector<Drawable> order;
-    order.reserve(keyed.size());
-    for (auto& [key, d] : keyed) order.push_back(d);
-    return order;
+    order_.clear();
+    for (const auto& entry : keyed_) order_.push_back(entry.second);
+    return order_;
 }
 
 }  // namespace wenlo::engine

@@ -1,5 +1,7 @@
 #pragma once
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -25,6 +27,20 @@ class DrawOrder {
 public:
     // `items` is UIDrawList::Build of the scene's root; it must outlive the result.
     static std::vector<Drawable> Build(Scene& scene, const std::vector<UIDrawItem>& items);
+    // The same, into lists kept between frames, so a steady frame allocates nothing; valid until
+    // the next call.
+    const std::vector<Drawable>& Order(Scene& scene, const std::vector<UIDrawItem>& items);
+
+    // Where something stands: its canvas's sorting order, the canvas's place in the tree, its
+    // own place, and which of its graphics it is.
+    using Key = std::tuple<int, int, int, int>;
+
+private:
+    // Each object's place in tree order, sorted by address for lookups.
+    std::vector<std::pair<const SceneObject*, int>> treeIndex_;
+    std::vector<int> graphicsSeen_;
+    std::vector<std::pair<Key, Drawable>> keyed_;
+    std::vector<Drawable> order_;
 };
 
 }  // namespace wenlo::engine

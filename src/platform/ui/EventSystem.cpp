@@ -276,7 +276,8 @@ void EventSystem::ProcessWheel() {
 }
 
 void EventSystem::ForgetDeadObjects() {
-    // Nothing held can have died unless a component was destroyed since the last look.
+    if (pointers_.empty() && !selected_) return;
+    // Nothing held can have died unless a component or an object was destroyed since the last look.
     const uint64_t generation = Owner()->GetScene()->Generation();
     if (generation == checkedGeneration_) return;
     checkedGeneration_ = generation;

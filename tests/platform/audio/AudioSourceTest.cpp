@@ -61,6 +61,45 @@ TEST(AudioClip, LengthAndChannelsComeFromTheSamples) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
 }
 
+TEST(AudioClip, ADeferredClipKnowsItsLengthAndIsMadeOnceOnFirstReadToThatLength) {
+    int made = 0;
+    auto make = [&made](size_t n) {
+        return [&made, n] {
+            ++made;
+            return std::vector<float>(n, 0.25f);
+        };
+    };
+    auto clip = AudioClip::CreateDeferred("later", 2000, 1, RATE, make(2000));
+    EXPECT_EQ(clip->SampleCount(), 2000);
+    EXPECT_FLOAT_EQ(clip->Length(), 2.0f);
+    EXPECT_FALSE(clip->Ready());
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(clip->Sample(10, 0), 0.25f);
+    EXPECT_EQ(clip->Data().size(), 2000u);
+    EXPECT_EQ(made, 1);
+    // A maker that gives another length is held to the promised one.
+    LogCapture log;
+    auto short_ = AudioClip::CreateDeferred("short", 100, 1, RATE, make(60));
+    EXPECT_EQ(short_->Data().size(), 100u);
+    EXPECT_EQ(short_->Sample(80, 0), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "instead of 100"));
+}
+
+TEST_F(Audio, AClipStillBeingMadePlaysSilenceAndKeepsItsPlace) {
+    AudioMixer::SetDeviceRunning(true);
+    std::vector<float> ramp(2000);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 4000;
+    auto clip = AudioClip::CreateDeferred("ramp", 2000, 1, RATE, [ramp] { return ramp; });
+    clip->MarkBeingMade();
+    source->SetClip(clip);
+    source->Play();
+    for (float v : Mix(500)) EXPECT_EQ(v, 0);
+    clip->Prepare();
+    // Heard from where it would have been: half a second in.
+    auto later = Mix(100);
+    EXPECT_NEAR(later[99], 599.0f / 4000, 2e-3f);
+}
+
 TEST_F(Audio, VolumeStaysWithinZeroAndOneAndPitchWithinZeroAndThree) {
     struct Case {
         float in, volume, pitch;

@@ -74,4 +74,6 @@ TEST(SynthMusic, EachLayerLoopsWithoutASeam) {
     }
     // Rendered the same on every run.
     EXPECT_EQ(synth::MusicLoop(synth::MusicLayer::Waves), loops[2]);
+    // The length the music clips promise before they are made.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(synth::MusicLoopLength(static_cast<synth::MusicLayer>(i)), loops[i].size());
 }
