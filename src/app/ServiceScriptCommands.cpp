@@ -45,7 +45,9 @@ void RegisterServiceScriptCommands(engine::ScriptRunner& runner, engine::Recordi
                                 std::visit([&](const auto& v) { parameters[key] = v; }, value);
                             events.push_back({{"name", event.name}, {"parameters", parameters}});
                         }
-                        nlohmann::json j = {{"screenSleepAllowed", app.screenSleepAllowed}, {"analytics", events}};
+                        nlohmann::json j = {{"screenSleepAllowed", app.screenSleepAllowed},
+                                            {"analyticsConsent", analytics.consent},
+                                            {"analytics", events}};
                         r.Out() << j.dump() << std::endl;
                         return std::string();
                     });

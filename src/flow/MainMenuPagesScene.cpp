@@ -166,8 +166,8 @@ std::unique_ptr<engine::SceneObject> BuildOtherPage() {
 const std::vector<std::string>& CreditLines() {
     static const std::vector<std::string> lines = {
         "#Wenlo",
-        "A calm game about looking after yourself",
-        "and a small companion.",
+        "A calm game about looking after",
+        "yourself and a small companion.",
         "",
         "#Made by",
         "the small Wenlo team,",

@@ -49,5 +49,54 @@ TEST(SettingsRunner, SoundMusicAndSkinChosenInTheMenuHoldAfterARestart) {
     EXPECT_NEAR(second["state"]["skinColorB"].get<double>(), 0x14 / 255.0, 1e-4);
 }
 
+// The run as a fresh install: the settings store decides whether the dialog shows.
+std::vector<nlohmann::json> RunFirstStart(GameRun& run, const std::string& script) {
+    const CommandResult r =
+        RunGame(script, {.dataDir = run.DataDir(), .now = GameRun::NOW, .seed = 2, .args = "--privacy-dialog"});
+    run.output = r.out;
+    EXPECT_EQ(r.exitCode, 0) << r.out.substr(0, 3000);
+    EXPECT_EQ(r.out.find("WENLO ASSERT"), std::string::npos) << r.out.substr(0, 3000);
+    return JsonLines(r.out);
+}
+
+int Count(const nlohmann::json& platform, const std::string& event) {
+    int n = 0;
+    for (const auto& e : platform["analytics"]) n += e["name"] == event;
+    return n;
+}
+
+TEST(SettingsRunner, TheFirstStartWaitsForThePrivacyDialogWhichNeverShowsAgain) {
+    GameRun run;
+    std::vector<nlohmann::json> dumps = RunFirstStart(run,
+                                                      "wait 3\n"
+                                                      "dump object PrivacyDialog\n"
+                                                      "dump flow\n"
+                                                      "dump platform\n"
+                                                      "tap \"Accept Button\"\n"
+                                                      "wait 0.5\n"
+                                                      "dump object PrivacyDialog\n"
+                                                      "wait 1\n"
+                                                      "dump flow\n"
+                                                      "dump platform\n");
+    ASSERT_EQ(dumps.size(), 6u) << run.output.substr(0, 3000);
+    EXPECT_EQ(dumps[0]["activeInHierarchy"], true);
+    EXPECT_EQ(dumps[1]["roomState"], "Base") << "the welcome waits behind the dialog";
+    EXPECT_EQ(dumps[2]["analyticsConsent"], false);
+    EXPECT_TRUE(dumps[2]["analytics"].empty()) << "nothing is recorded before the player agrees";
+    EXPECT_EQ(dumps[3]["activeInHierarchy"], false) << "the dialog faded out";
+    EXPECT_EQ(dumps[4]["roomState"], "Tutorial") << "the welcome starts once accepted";
+    EXPECT_EQ(dumps[5]["analyticsConsent"], true);
+    EXPECT_EQ(Count(dumps[5], "PrivacyAccept"), 1);
+    EXPECT_NE(ReadFile(run.DataDir() + "/settings.txt").find("PrivacyDialogAcceptedFlag=1"), std::string::npos);
+
+    // Deleting the save does not bring the dialog back: the answer lives in the settings.
+    std::filesystem::remove(run.DataDir() + "/gameState.dat");
+    dumps = RunFirstStart(run, "wait 1\ndump object PrivacyDialog\ndump platform\n");
+    ASSERT_EQ(dumps.size(), 2u) << run.output.substr(0, 3000);
+    EXPECT_EQ(dumps[0]["activeInHierarchy"], false);
+    EXPECT_EQ(dumps[1]["analyticsConsent"], true);
+    EXPECT_EQ(Count(dumps[1], "PrivacyAccept"), 0) << "accepting is reported once, on the first start";
+}
+
 }  // namespace
 }  // namespace wenlo::test

@@ -22,6 +22,7 @@ public:
         AnalyticsParameters parameters;
     };
     void CustomEvent(const std::string& name, const AnalyticsParameters& parameters) override {
+        if (recordOnlyWithConsent && !consent) return;
         events.push_back({name, parameters});
     }
     void FetchOptOutStatus(std::function<void(bool)> done) override { done(optedOut); }
@@ -33,6 +34,8 @@ public:
     bool privacyUrlOk = true;
     std::string privacyUrl = "https://example.invalid/privacy";
     bool consent = false;
+    // As a real service would: nothing is kept before the player consents (the headless runner).
+    bool recordOnlyWithConsent = false;
 };
 
 class RecordingShareSheet final : public ShareSheet {
