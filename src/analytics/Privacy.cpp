@@ -2,6 +2,7 @@
 
 #include "platform/Analytics.h"
 #include "platform/Browser.h"
+#include "platform/JsonLinesAnalytics.h"
 #include "platform/Log.h"
 #include "platform/Network.h"
 #include "platform/Services.h"
@@ -44,6 +45,10 @@ void Privacy::OpenOptOut() {
     if (optOut.state != PrivacyOptOutState::UrlValid) return;
     if (optOut.url.empty()) {
         engine::LogWarning("WARNING: Opt-out URL is empty.");
+        return;
+    }
+    if (optOut.url == engine::JsonLinesAnalytics::DATA_PAGE_URL) {
+        if (openLocalDataPage) openLocalDataPage();
         return;
     }
     Open(optOut.url);
@@ -117,8 +122,14 @@ void Privacy::OptOutUrlFetchFailure(const std::string& err) {
     optOut.urlFetchDelay = STATUS_POLL_SECONDS;
 }
 
+void Privacy::StopCollection() {
+    if (auto* analytics = engine::Services::Current().analytics) analytics->SetOptOut(true);
+    SetOptOutStatus(true);
+}
+
 void Privacy::Reset() {
     optOut = {};
+    openLocalDataPage = nullptr;
     ++generation_;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,9 @@ public:
     static inline std::string TERMS_URL;
 
     static inline PrivacyOptOut optOut;
+    // Opens the game's own page about the records kept on this device, when the service's
+    // personal data page is that page (it is no address a browser could open).
+    static inline std::function<void()> openLocalDataPage;
 
     static void OpenPolicy();
     static void OpenTermsOfUse();
@@ -55,6 +59,10 @@ public:
     static void SetOptOutStatus(bool collection_disabled);
     static void OptOutUrlFetchSuccess(const std::string& privacy_url);
     static void OptOutUrlFetchFailure(const std::string& err);
+
+    // The player stops the recording from the local page: the service is told, and the status
+    // line says so at once instead of at the next poll.
+    static void StopCollection();
 
     // Forgets every answer, and ignores the ones still on their way, as a new run would.
     static void Reset();

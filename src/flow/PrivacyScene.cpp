@@ -8,6 +8,7 @@
 #include "flow/FlowSceneParts.h"
 #include "flow/GameFlowManager.h"
 #include "flow/GameFlowManagerScene.h"
+#include "flow/DataSettingsMenu.h"
 #include "flow/Menu.h"
 #include "flow/PrivacyDialog.h"
 #include "flow/PrivacyOptionsMenu.h"
@@ -112,11 +113,47 @@ std::unique_ptr<engine::SceneObject> PageTemplate() {
     return root;
 }
 
+constexpr const char* RECORDED =
+    "Only after you accept: which mini-games you play and for how long, the looks you chose, time in "
+    "the bedroom, things found, tutorials finished and journal pages. Never what you type, no pictures, "
+    "no heart rate. Nothing is sent anywhere.";
+constexpr const char* HOW_TO =
+    "Stop recording below (it stays stopped on later starts), and delete what was recorded below or by "
+    "deleting the file yourself.";
+
+std::unique_ptr<engine::SceneObject> DataPageTemplate() {
+    auto root = flowscene::MakeOverlay("DataSettingsCanvas", PRIVACY_DIALOG_LAYER + 10);
+    engine::SceneObject* panel = MakePanel(*root, "Your data");
+    flowscene::MakeText(*panel, "Recorded", RECORDED, {0, 250}, {540, 300}, flowscene::HINT_SIZE + 2);
+    engine::Text* where = flowscene::MakeText(*panel, "Where", "", {0, 70}, {540, 110}, flowscene::HINT_SIZE);
+    where->color = flowscene::HINT_COLOR;
+    flowscene::MakeText(*panel, "HowTo", HOW_TO, {0, -50}, {540, 120}, flowscene::HINT_SIZE + 2);
+    auto* menu = root->AddComponent<DataSettingsMenu>();
+    menu->whereText = where;
+    flowscene::MakeButton(*panel, "StopRecordingButton", "Stop recording", {0, -180}, {440, 96},
+                          [menu] { menu->OnStopButton(); }, flowscene::ButtonStyle::Secondary);
+    flowscene::MakeButton(*panel, "DeleteRecordsButton", "Delete the file", {0, -296}, {440, 96},
+                          [menu] { menu->OnDeleteButton(); }, flowscene::ButtonStyle::Secondary);
+    menu->resultText = flowscene::MakeText(*panel, "Result", "", {0, -384}, {540, 60}, flowscene::HINT_SIZE);
+    menu->resultText->color = flowscene::TITLE_COLOR;
+    flowscene::MakeCloseButton(*panel, "DataSettingsCloseButton", {PANEL.x / 2 - 64, PANEL.y / 2 - 64},
+                               [menu] { menu->OnCloseButton(); });
+    return root;
+}
+
 std::string LocalPage(const char* relativePath) {
     const std::string file = ContentManifest::Root() + "/" + relativePath;
     std::error_code ec;
     std::filesystem::path path = std::filesystem::absolute(file, ec);
     return "file://" + (ec ? file : path.lexically_normal().string());
+}
+
+engine::SceneObject* MakeDataPage(engine::SceneObject* parent) {
+    std::unique_ptr<engine::SceneObject> tree = DataPageTemplate();
+    tree->SetActive(false);
+    engine::SceneObject* page = parent->AddChild(std::move(tree));
+    page->SetAsLastSibling();
+    return page;
 }
 
 }  // namespace
@@ -127,6 +164,8 @@ void AddPrivacy(GameFlowManager& flow, engine::SceneObject& ui) {
     engine::SceneObject* parent = &ui;
     GameFlowManager::hooks.createPrivacyDialog = [parent](GameFlowManager& f) -> engine::SceneObject* {
         if (auto* page = Menu::MakeInstance<PrivacyOptionsMenu>(PageTemplate, parent)) f.privacyOptionsCanvas = page->Owner();
+        if (engine::SceneObject* data = MakeDataPage(parent))
+            Privacy::openLocalDataPage = [data] { data->SetActive(true); };
         auto* dialog = Menu::MakeInstance<PrivacyDialog>(DialogTemplate, parent);
         if (!dialog) return nullptr;
         dialog->Open();

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "analytics/Privacy.h"
+#include "analytics/WenloAnalytics.h"
+#include "flow/DataSettingsMenu.h"
 #include "flow/PrivacyDialog.h"
 #include "flow/PrivacyOptionsMenu.h"
 #include "flow/PrivacyScene.h"
 #include "FlowRoom.h"
+#include "platform/JsonLinesAnalytics.h"
 #include "platform/ui/Button.h"
 
 namespace wenlo::test {
@@ -104,6 +107,38 @@ TEST(PrivacyDialog, ThePrivacyPageHidesTheHeartExplanationEachTimeItOpens) {
     r.Step();
     EXPECT_FALSE(page->heartInfo->Owner()->ActiveSelf());
     EXPECT_TRUE(r.Asserts().empty()) << r.Asserts().front();
+}
+
+TEST(PrivacyDialog, TheLocalDataPageStopsTheRecordingAndDeletesIt) {
+    PrivacyRoom r(true);
+    r.services.analytics.privacyUrl = engine::JsonLinesAnalytics::DATA_PAGE_URL;
+    r.services.analytics.recordsLocation = "/data/analytics.jsonl";
+    r.services.network.reachability = engine::NetworkReachability::ViaLocalArea;
+    auto* page = r.flow->privacyOptionsCanvas->GetComponent<PrivacyOptionsMenu>();
+    r.flow->StartMainMenu();
+    r.Wait(0.4);
+    r.flow->StartPrivacyOptions();
+    r.Wait(0.4);
+    r.services.analytics.events.clear();
+    page->optOutButton->onClick.Raise();
+    EXPECT_TRUE(r.services.browser.opened.empty()) << "no browser for the game's own page";
+    engine::SceneObject* data = r.ui->FindDescendant("DataSettingsCanvas");
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->ActiveSelf());
+    auto* menu = data->GetComponent<DataSettingsMenu>();
+    EXPECT_EQ(menu->whereText->text, "It is kept in /data/analytics.jsonl");
+
+    WenloAnalytics::SendEvent("Before");
+    menu->OnDeleteButton();
+    EXPECT_TRUE(r.services.analytics.events.empty());
+    EXPECT_EQ(menu->resultText->text, "Deleted.");
+    menu->OnStopButton();
+    EXPECT_TRUE(r.services.analytics.optedOut);
+    r.Step();
+    EXPECT_EQ(page->optOutText->text, "Data collection is disabled <3");
+    menu->OnCloseButton();
+    EXPECT_FALSE(data->ActiveSelf());
+    EXPECT_TRUE(r.In(MenuState::PrivacyOptions)) << "back on the privacy page";
 }
 
 }  // namespace

@@ -22,14 +22,21 @@ public:
         AnalyticsParameters parameters;
     };
     void CustomEvent(const std::string& name, const AnalyticsParameters& parameters) override {
-        if (recordOnlyWithConsent && !consent) return;
+        if (recordOnlyWithConsent && (!consent || optedOut)) return;
         events.push_back({name, parameters});
     }
     void FetchOptOutStatus(std::function<void(bool)> done) override { done(optedOut); }
     void FetchPrivacyUrl(std::function<void(bool, std::string)> done) override { done(privacyUrlOk, privacyUrl); }
     void SetConsent(bool given) override { consent = given; }
+    std::string RecordsLocation() const override { return recordsLocation; }
+    void SetOptOut(bool o) override { optedOut = o; }
+    bool DeleteRecords() override {
+        events.clear();
+        return true;
+    }
 
     std::vector<Event> events;
+    std::string recordsLocation;
     bool optedOut = false;
     bool privacyUrlOk = true;
     std::string privacyUrl = "https://example.invalid/privacy";
