@@ -6,12 +6,14 @@
 
 namespace wenlo {
 
+void SkinColourController::Awake() { image_ = Owner()->GetComponent<engine::Image>(); }
+
 void SkinColourController::Start() { Paint(); }
 
 void SkinColourController::Update(float) { Paint(); }
 
 void SkinColourController::Paint() {
-    if (auto* image = Owner()->GetComponent<engine::Image>()) image->color = skincolour::Saved();
+    if (image_) image_->color = skincolour::Saved();
 }
 
 }  // namespace wenlo
