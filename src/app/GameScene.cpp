@@ -24,6 +24,7 @@
 #include "customization/CustomizationRules.h"
 #include "debug/DebugUIScene.h"
 #include "flow/GameFlowManagerScene.h"
+#include "flow/PrivacyScene.h"
 #include "flow/SaveNoticeScene.h"
 #include "games/handson/books/BooksCustomization.h"
 #include "games/handson/bubbles/BubblesCustomization.h"
@@ -60,6 +61,8 @@ void BuildGameScene(engine::Scene& scene) {
     MoodManager* moodManager = AddMoodManager(*managers, moodBar.get());
     GameFlowManager* flow = AddGameFlow(*managers, *ui, view.room, walls, std::move(moodBar));
     AddCustomizationMenus(*flow, *ui);
+    // Made when the flow wakes; the dialog holds the game until the player answers it once.
+    AddPrivacy(*flow, *ui);
     AddAudioManager(*managers);
     AddImageShareController(*ui);
     AddSaveNotice(*ui);

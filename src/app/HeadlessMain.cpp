@@ -13,6 +13,8 @@
 #include "config/ContentManifest.h"
 #include "platform/DateTime.h"
 #include "platform/DataFolderLock.h"
+#include "platform/FileSettingsStore.h"
+#include "flow/PrivacyDialog.h"
 #include "platform/LocalFileSystem.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -21,7 +23,6 @@
 #include "platform/sdl/SdlPictureLoader.h"
 #include "platform/SystemClock.h"
 #include "platform/fakes/FakeClock.h"
-#include "platform/fakes/MemorySettingsStore.h"
 #include "platform/fakes/RecordingServices.h"
 #include "platform/headless/FrameDriver.h"
 #include "platform/headless/ScriptRunner.h"
@@ -57,8 +58,14 @@ int RunHeadless(const LaunchOptions& options) {
     engine::LocalFileSystem files(dataDir);
     engine::DataFolderLock lock(dataDir);
     if (!lock.Held()) return 1;
-    engine::MemorySettingsStore settings;
+    // Kept in the data folder as on the desktop, so a second run remembers the first.
+    engine::FileSettingsStore settings(files);
+    // Scripts test the game, not the first-start dialog: unless asked for it, the runner is a
+    // player who accepted it on an earlier start.
+    if (!options.privacyDialog && !settings.HasKey(PrivacyDialog::ACCEPTED_PREF_KEY))
+        settings.SetInt(PrivacyDialog::ACCEPTED_PREF_KEY, 1);
     engine::RecordingAnalytics analytics;
+    analytics.recordOnlyWithConsent = true;
     engine::RecordingShareSheet shareSheet;
     engine::RecordingBrowser browser;
     engine::FakeNetwork network;

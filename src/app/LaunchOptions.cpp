@@ -22,6 +22,8 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, int& exitCode) 
     app.add_option("--script", o.script, "Run a script of commands (see docs/scripting.md)")->check(CLI::ExistingFile);
     app.add_option("--screenshot", o.screenshot, "Save a PNG of the frame, then quit");
     app.add_option("--content-dir", o.contentDir, "Folder of the configuration texts");
+    app.add_flag("--privacy-dialog", o.privacyDialog,
+                 "Headless: show the first-start privacy dialog unless this data folder accepted it");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

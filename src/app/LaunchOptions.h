@@ -18,6 +18,9 @@ struct LaunchOptions {
     std::string script;
     std::string screenshot;
     std::string contentDir;
+    // Headless only: start as the data folder's settings say, so a fresh folder shows the
+    // privacy dialog. Without it the runner plays a player who accepted it before.
+    bool privacyDialog = false;
 };
 
 // Returns false, after printing why, when the arguments are wrong or only help was asked for;

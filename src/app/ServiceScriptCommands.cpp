@@ -48,7 +48,9 @@ void RegisterServiceScriptCommands(engine::ScriptRunner& runner, engine::Recordi
                             }
                             events.push_back({{"name", event.name}, {"parameters", parameters}});
                         }
-                        nlohmann::json j = {{"screenSleepAllowed", app.screenSleepAllowed}, {"analytics", events}};
+                        nlohmann::json j = {{"screenSleepAllowed", app.screenSleepAllowed},
+                                            {"analyticsConsent", analytics.consent},
+                                            {"analytics", events}};
                         r.Out() << j.dump() << std::endl;
                         return std::string();
                     });

@@ -1,9 +1,9 @@
 #include "bedroom/BedroomCompanion.h"
 
 #include "bedroom/BedroomBuilder.h"
-#include "bedroom/BedroomSkinTint.h"
 #include "care/MoodManager.h"
 #include "care/MoodManagerScene.h"
+#include "flow/SkinColourController.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
 
@@ -14,13 +14,13 @@ void BuildBedroomCompanion(BedroomBuilder& room, MoodManager& moodManager) {
     BedroomBuilder::PlaceAt(*poses, {750, 490});
     room.SetSort(poses, 102);
 
-    auto* tint = poses->AddComponent<BedroomSkinTint>();
+    // Each body takes the saved skin colour, so a colour chosen in the menu shows at once.
     for (const auto* list :
          {&moodManager.veryGoodMoodCharacterPoses, &moodManager.goodMoodCharacterPoses,
           &moodManager.neutralMoodCharacterPoses, &moodManager.badMoodCharacterPoses,
           &moodManager.veryBadMoodCharacterPoses})
         for (engine::SceneObject* pose : *list)
-            if (auto* body = pose->GetComponent<engine::Image>()) tint->bodies.push_back(body);
+            if (pose->GetComponent<engine::Image>()) pose->AddComponent<SkinColourController>();
 }
 
 }  // namespace wenlo

@@ -138,7 +138,7 @@ const std::vector<ContentManifest::BookPack>& ContentManifest::BookPacks() {
 
 std::vector<std::string> ContentManifest::AllFiles() {
     std::vector<std::string> files = {WENLO_MAIN_CONFIG, WENLO_VARIABLES_CONFIG, MELODY_CONFIG, PLANT_YES_CONFIG,
-                                      PLANT_NO_CONFIG};
+                                      PLANT_NO_CONFIG, PRIVACY_POLICY_PAGE, TERMS_OF_USE_PAGE};
     files.insert(files.end(), GameConfigs().begin(), GameConfigs().end());
     for (const CareObject& o : CareObjects()) {
         files.push_back(o.mainConfig);

@@ -54,6 +54,9 @@ public:
     static constexpr const char* PLANT_NO_CONFIG = "plantreading/No.txt";
     // The bubbles' kaleidoscope: its cycle, wedges, petal counts and flocks.
     static constexpr const char* BUBBLES_CONFIG = "bubbles/kaleidoscope.txt";
+    // The local pages the privacy views open in the browser.
+    static constexpr const char* PRIVACY_POLICY_PAGE = "privacy/policy.html";
+    static constexpr const char* TERMS_OF_USE_PAGE = "privacy/terms.html";
 
     // The content folder: the run-time override when set, else the environment variable
     // WENLO_CONTENT_DIR, else the folder the game was built with.

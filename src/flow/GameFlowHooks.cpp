@@ -1,5 +1,6 @@
 #include "flow/GameFlowHooks.h"
 
+#include "analytics/Privacy.h"
 #include "config/CustomizationAction.h"
 #include "state/AltarState.h"
 #include "state/CustomizationState.h"
@@ -24,6 +25,7 @@ void ResetGameGlobals() {
     CustomizationAction::applyInteraction = nullptr;
     AltarState::onThingFound = nullptr;
     TutorialState::onTutorialDone = nullptr;
+    Privacy::Reset();
 }
 
 }  // namespace wenlo

@@ -59,7 +59,7 @@ inline GameFlowHooks GameFlowHooks::installed;
 
 // Empties every hook the subsystems install into the flow and the records (these hooks, the mood
 // and care rules, the use steps, the save manager's welcome and room questions, progression,
-// customization, the altar's report, the tutorial report), as a test does between cases. The
+// customization, the altar's report, the tutorial report) and the privacy answers, as a test does between cases. The
 // next Install of each subsystem fills them again.
 void ResetGameGlobals();
 

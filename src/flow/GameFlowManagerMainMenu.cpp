@@ -104,6 +104,11 @@ void GameFlowManager::ShowMenuButton() {
 // Main-menu pages
 
 void GameFlowManager::StartMainMenuPage(engine::SceneObject* canvas) {
+    // A scene without the page keeps the main menu open rather than leaving nothing to close.
+    if (!canvas) {
+        DebugUI::LogError("GameFlowManager.StartMainMenuPage: this scene has no such page.");
+        return;
+    }
     SetActive(menuBackgroundCanvas, false);
     SetActive(canvas, true);
     SetMenuButtonInteractable(false);

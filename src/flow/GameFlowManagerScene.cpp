@@ -4,6 +4,7 @@
 #include "flow/FoundThingControllerScene.h"
 #include "flow/GameFlowManager.h"
 #include "flow/InteractionMenuScene.h"
+#include "flow/MainMenuPagesScene.h"
 #include "flow/MainMenuScene.h"
 #include "flow/Menu.h"
 #include "flow/MenuBackground.h"
@@ -35,6 +36,7 @@ GameFlowManager* AddGameFlow(engine::SceneObject& managers, engine::SceneObject&
     flow->menuBackgroundCanvas = ui.AddChild(std::move(background));
 
     flow->mainMenuCanvas = ui.AddChild(BuildMainMenuCanvas(dimGroup, flowlayers::MENUS));
+    AddMainMenuPages(*flow, ui);
     flow->interactionMenuCanvas = ui.AddChild(BuildInteractionMenuCanvas(dimGroup, flowlayers::MENUS));
     flow->toggleOptionsCanvas = ui.AddChild(BuildToggleOptionsCanvas(flowlayers::SUB_MENUS));
     flow->textInputCanvas = ui.AddChild(BuildTextInputCanvas(flowlayers::SUB_MENUS));

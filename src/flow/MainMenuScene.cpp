@@ -15,18 +15,35 @@ std::unique_ptr<engine::SceneObject> BuildMainMenuCanvas(engine::CanvasGroup* me
     auto* menu = canvas->AddComponent<MainMenu>();
     menu->menuBackground = menuBackground;
 
-    constexpr engine::Vec2 PANEL{600, 520};
-    engine::SceneObject* panel = flowscene::MakePanel(*canvas, "MainMenuPanel", {0, 40}, PANEL)->Owner();
+    constexpr engine::Vec2 PANEL{600, 1080};
+    engine::SceneObject* panel = flowscene::MakePanel(*canvas, "MainMenuPanel", {0, 0}, PANEL)->Owner();
     menu->mainMenuGroup = flowscene::AddGroup(*panel, 0);
-    flowscene::MakeTitle(*panel, "MainMenuTitle", "Menu", {0, 136}, 400);
-    flowscene::MakeImage(*panel, "MainMenuRule", {0, 118}, {120, 4}, flowscene::RULE_COLOR)->raycastTarget = false;
+    flowscene::MakeTitle(*panel, "MainMenuTitle", "Menu", {0, PANEL.y / 2 - 130}, 400);
+    flowscene::MakeImage(*panel, "MainMenuRule", {0, PANEL.y / 2 - 146}, {120, 4}, flowscene::RULE_COLOR)
+        ->raycastTarget = false;
     flowscene::MakeCloseButton(*panel, "MainMenuCloseButton", {PANEL.x / 2 - 64, PANEL.y / 2 - 64},
                                [menu] { menu->CloseMainMenu(); });
 
-    flowscene::MakeButton(*panel, "MainMenuBackButton", "Back to the room", {0, 4}, {440, 100},
-                          [menu] { menu->CloseMainMenu(); });
+    struct Page {
+        const char* name;
+        const char* label;
+        void (GameFlowManager::*open)();
+    };
+    const Page pages[] = {{"MainMenuSkinButton", "Skin colour", &GameFlowManager::StartSkinOptions},
+                          {"MainMenuRoomButton", "Your room", &GameFlowManager::StartRoomOptions},
+                          {"MainMenuOtherButton", "Sound and music", &GameFlowManager::StartOtherOptions},
+                          {"MainMenuPrivacyButton", "Privacy", &GameFlowManager::StartPrivacyOptions},
+                          {"MainMenuCreditsButton", "About", &GameFlowManager::StartCredits}};
+    float y = 250;
+    for (const Page& page : pages) {
+        auto open = page.open;
+        flowscene::MakeButton(*panel, page.name, page.label, {0, y}, {440, 100}, [open] {
+            if (auto* flow = GameFlowManager::Instance()) (flow->*open)();
+        });
+        y -= 124;
+    }
     engine::Button* exit = flowscene::MakeButton(
-        *panel, "MainMenuExitButton", "Save and quit", {0, -130}, {440, 100},
+        *panel, "MainMenuExitButton", "Save and quit", {0, y - 30}, {440, 100},
         [] {
             if (auto* flow = GameFlowManager::Instance()) flow->ExitApplication();
         },

@@ -9,7 +9,8 @@ class SceneObject;
 }  // namespace engine
 
 // "MainMenuCanvas", switched off: the panel "MainMenuPanel" with its round close button
-// "MainMenuCloseButton", "MainMenuBackButton" (also back to the room) and the save-and-quit
+// "MainMenuCloseButton", the page buttons "MainMenuSkinButton", "MainMenuRoomButton",
+// "MainMenuOtherButton", "MainMenuPrivacyButton", "MainMenuCreditsButton" and the save-and-quit
 // button "MainMenuExitButton".
 std::unique_ptr<engine::SceneObject> BuildMainMenuCanvas(engine::CanvasGroup* menuBackground, int sortingOrder);
 

@@ -19,6 +19,15 @@ public:
     virtual void FetchPrivacyUrl(std::function<void(bool ok, std::string url)> done) = 0;
     // Events are recorded only after the player agreed.
     virtual void SetConsent(bool given) = 0;
+
+    // A service that keeps its records on this device offers them to the player directly.
+    // Where they are (empty when elsewhere).
+    virtual std::string RecordsLocation() const { return {}; }
+    // Stops (or resumes) recording for good, whatever the consent says; the opt-out status
+    // then reports collection disabled.
+    virtual void SetOptOut(bool) {}
+    // Deletes what was recorded; false when nothing could be deleted.
+    virtual bool DeleteRecords() { return false; }
 };
 
 }  // namespace wenlo::engine

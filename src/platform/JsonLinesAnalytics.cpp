@@ -22,10 +22,11 @@ JsonLinesAnalytics::JsonLinesAnalytics(FileSystem& files, Clock* clock, uint64_t
     std::error_code ec;
     auto size = fs::file_size(files_.FullPath(FILE_NAME), ec);
     if (!ec) size_ = size;
+    optedOut_ = files_.Exists(OPT_OUT_FILE_NAME);
 }
 
 void JsonLinesAnalytics::CustomEvent(const std::string& name, const AnalyticsParameters& parameters) {
-    if (!consent_) return;
+    if (!consent_ || optedOut_) return;
     nlohmann::ordered_json line;
     if (clock_) line["time"] = DateTime(clock_->UtcNowTicks()).ToIsoString() + "Z";
     line["event"] = name;
@@ -80,11 +81,29 @@ void JsonLinesAnalytics::Append(const std::string& line) {
 }
 
 void JsonLinesAnalytics::FetchOptOutStatus(std::function<void(bool)> done) {
-    if (done) done(!consent_);
+    if (done) done(!consent_ || optedOut_);
 }
 
 void JsonLinesAnalytics::FetchPrivacyUrl(std::function<void(bool, std::string)> done) {
-    if (done) done(false, "Analytics stay on this computer in " + files_.FullPath(FILE_NAME));
+    if (done) done(true, DATA_PAGE_URL);
+}
+
+std::string JsonLinesAnalytics::RecordsLocation() const { return files_.FullPath(FILE_NAME); }
+
+void JsonLinesAnalytics::SetOptOut(bool optedOut) {
+    if (optedOut == optedOut_) return;
+    bool stored = optedOut ? files_.WriteAllText(OPT_OUT_FILE_NAME, "Recording stopped by the player.\n")
+                           : files_.Delete(OPT_OUT_FILE_NAME);
+    if (!stored) LogWarning("Could not remember the analytics opt-out in the data folder");
+    LogInfo(optedOut ? "Analytics recording stopped" : "Analytics recording resumed");
+    optedOut_ = optedOut;
+}
+
+bool JsonLinesAnalytics::DeleteRecords() {
+    for (const char* name : {FILE_NAME, ROTATED_FILE_NAME})
+        if (files_.Exists(name) && !files_.Delete(name)) LogWarning(std::string("Could not delete ") + name);
+    size_ = 0;
+    return !files_.Exists(FILE_NAME) && !files_.Exists(ROTATED_FILE_NAME);
 }
 
 void JsonLinesAnalytics::SetConsent(bool given) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -98,7 +99,9 @@ struct FlowRoom {
     WenloMiniGame* host = nullptr;
     TestMiniGame* game = nullptr;
 
-    explicit FlowRoom(bool restartAfterFinish = false) {
+    // `beforeStart` runs on the built scene just before it comes to life (to add what a test
+    // needs to be there when the flow wakes).
+    explicit FlowRoom(bool restartAfterFinish = false, const std::function<void(FlowRoom&)>& beforeStart = {}) {
         ForgetFlowRun();
         CareRules::Install();
         scene = std::make_unique<engine::Scene>();
@@ -154,6 +157,7 @@ struct FlowRoom {
         game = miniGame->GetComponent<TestMiniGame>();
         game->restartAfterFinish = restartAfterFinish;
 
+        if (beforeStart) beforeStart(*this);
         scene->Add(std::move(root));
         Step();
     }

@@ -103,9 +103,42 @@ TEST_F(AnalyticsFile, NothingIsRecordedBeforeConsentAndEachEventIsOneJsonLine) {
     // The broken byte is replaced, the valid text kept.
     EXPECT_EQ(p["name"].get<std::string>().substr(0, 5), "caf\xc3\xa9");
 
-    bool ok = true;
-    analytics.FetchPrivacyUrl([&](bool o, std::string) { ok = o; });
-    EXPECT_FALSE(ok);
+    bool ok = false;
+    std::string url;
+    analytics.FetchPrivacyUrl([&](bool o, std::string u) {
+        ok = o;
+        url = std::move(u);
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(url, JsonLinesAnalytics::DATA_PAGE_URL) << "the game's own page about the file";
+    EXPECT_EQ(analytics.RecordsLocation(), files.FullPath(JsonLinesAnalytics::FILE_NAME));
+}
+
+TEST_F(AnalyticsFile, StoppingHoldsOnLaterStartsAndDeletingRemovesBothFiles) {
+    LocalFileSystem files(path);
+    {
+        JsonLinesAnalytics analytics(files, nullptr, 200);
+        analytics.SetConsent(true);
+        for (int i = 0; i < 10; ++i) analytics.CustomEvent("Tick", {{"i", int64_t{i}}});
+        ASSERT_TRUE(files.Exists(JsonLinesAnalytics::ROTATED_FILE_NAME));
+        analytics.SetOptOut(true);
+        analytics.CustomEvent("After", {});
+        bool disabled = false;
+        analytics.FetchOptOutStatus([&](bool o) { disabled = o; });
+        EXPECT_TRUE(disabled) << "consent given, but stopped";
+        EXPECT_EQ(Lines(JsonLinesAnalytics::FILE_NAME).back()["event"], "Tick");
+    }
+    JsonLinesAnalytics later(files, nullptr);
+    later.SetConsent(true);
+    EXPECT_TRUE(later.OptedOut()) << "remembered in the data folder";
+    later.CustomEvent("Later", {});
+    EXPECT_TRUE(later.DeleteRecords());
+    EXPECT_FALSE(files.Exists(JsonLinesAnalytics::FILE_NAME));
+    EXPECT_FALSE(files.Exists(JsonLinesAnalytics::ROTATED_FILE_NAME));
+    later.SetOptOut(false);
+    later.CustomEvent("Resumed", {});
+    ASSERT_EQ(Lines(JsonLinesAnalytics::FILE_NAME).size(), 1u);
+    EXPECT_EQ(Lines(JsonLinesAnalytics::FILE_NAME)[0]["event"], "Resumed");
 }
 
 TEST_F(AnalyticsFile, AFullFileMovesAsideSoAtMostTwoRemain) {

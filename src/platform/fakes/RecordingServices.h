@@ -22,17 +22,27 @@ public:
         AnalyticsParameters parameters;
     };
     void CustomEvent(const std::string& name, const AnalyticsParameters& parameters) override {
+        if (recordOnlyWithConsent && (!consent || optedOut)) return;
         events.push_back({name, parameters});
     }
     void FetchOptOutStatus(std::function<void(bool)> done) override { done(optedOut); }
     void FetchPrivacyUrl(std::function<void(bool, std::string)> done) override { done(privacyUrlOk, privacyUrl); }
     void SetConsent(bool given) override { consent = given; }
+    std::string RecordsLocation() const override { return recordsLocation; }
+    void SetOptOut(bool o) override { optedOut = o; }
+    bool DeleteRecords() override {
+        events.clear();
+        return true;
+    }
 
     std::vector<Event> events;
+    std::string recordsLocation;
     bool optedOut = false;
     bool privacyUrlOk = true;
     std::string privacyUrl = "https://example.invalid/privacy";
     bool consent = false;
+    // As a real service would: nothing is kept before the player consents (the headless runner).
+    bool recordOnlyWithConsent = false;
 };
 
 class RecordingShareSheet final : public ShareSheet {
