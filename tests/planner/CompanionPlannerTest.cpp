@@ -115,6 +115,7 @@ TEST_F(PlannerChoice, PlanStepsKeepTheirSettingsAndThePoolsComeBackWhole) {
     auto goal = Goal("mood", 1, moodGood);
     agent.goals = {goal.get()};
     CompanionPlannerNode::Warmup(20);
+    CompanionGoalState::Warmup(100);
     size_t nodes = CompanionPlannerNode::PoolCount();
     size_t states = CompanionGoalState::PoolCount();
     {
