@@ -337,6 +337,25 @@ void PlannerChain(benchmark::State& state) {
 }
 BENCHMARK(PlannerChain)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
+// What the plan manager does when the room is built: the default pools of 1000 nodes and 10000
+// state records.
+void PoolWarmup(benchmark::State& state) {
+    long total = 0;
+    for (auto _ : state) {
+        long before = allocations.load();
+        counting = true;
+        CompanionPlannerNode::Warmup(1000);
+        CompanionGoalState::Warmup(10000);
+        counting = false;
+        total += allocations.load() - before;
+    }
+    state.counters["allocations"] = static_cast<double>(total) / static_cast<double>(state.iterations());
+    state.counters["state_bytes"] = static_cast<double>(sizeof(CompanionGoalState) +
+                                                        2 * CompanionGoalState::DEFAULT_SIZE *
+                                                            sizeof(CompanionGoalState::Entry));
+}
+BENCHMARK(PoolWarmup)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
