@@ -81,7 +81,7 @@ bool CompanionAgent::CalculateNewGoal(bool forceStart) {
     double now = engine::Time::GameTime();
     if (!forceStart && now - lastCalculationTime <= calculationDelay) return false;
     CompanionPlanManager* manager = CompanionPlanManager::Instance();
-    if (!manager) {
+    if (!manager || !manager->IsRunning()) {
         engine::LogWarning("CompanionAgent " + ID + ": no plan manager in the scene, no plan requested");
         return false;
     }

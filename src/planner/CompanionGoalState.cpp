@@ -1,39 +1,27 @@
 #include "planner/CompanionGoalState.h"
 
+#include "planner/ObjectPool.h"
+
 namespace wenlo {
 
 namespace {
 
-// Lives for the whole process, so a handle may return its record at any time, even while
-// statics are torn down.
-struct StatePool {
-    std::mutex mutex;
-    std::vector<CompanionGoalState*> states;
-};
-
-StatePool& Pool() {
-    static StatePool* pool = new StatePool;
-    return *pool;
-}
-
 // Locks one to three records, each once, all together.
 template <class F>
-auto Locked(const std::mutex& a, const std::mutex& b, F&& f) {
-    auto& ma = const_cast<std::mutex&>(a);
-    auto& mb = const_cast<std::mutex&>(b);
-    if (&ma == &mb) {
-        std::scoped_lock lock(ma);
+auto Locked(std::mutex& a, std::mutex& b, F&& f) {
+    if (&a == &b) {
+        std::scoped_lock lock(a);
         return f();
     }
-    std::scoped_lock lock(ma, mb);
+    std::scoped_lock lock(a, b);
     return f();
 }
 
 template <class F>
-auto Locked(const std::mutex& a, const std::mutex& b, const std::mutex& c, F&& f) {
+auto Locked(std::mutex& a, std::mutex& b, std::mutex& c, F&& f) {
     if (&a == &b || &a == &c) return Locked(b, c, f);
     if (&b == &c) return Locked(a, b, f);
-    std::scoped_lock lock(const_cast<std::mutex&>(a), const_cast<std::mutex&>(b), const_cast<std::mutex&>(c));
+    std::scoped_lock lock(a, b, c);
     return f();
 }
 
@@ -53,23 +41,12 @@ CompanionGoalState::CompanionGoalState() {
 }
 
 void CompanionGoalState::Recycler::operator()(CompanionGoalState* state) const {
-    StatePool& pool = Pool();
-    std::scoped_lock lock(pool.mutex);
-    pool.states.push_back(state);
+    ObjectPool<CompanionGoalState>::Shared().Give(state);
 }
 
 CompanionGoalState::Ptr CompanionGoalState::Instantiate(const CompanionGoalState* old) {
-    CompanionGoalState* state = nullptr;
-    {
-        StatePool& pool = Pool();
-        std::scoped_lock lock(pool.mutex);
-        if (!pool.states.empty()) {
-            state = pool.states.back();
-            pool.states.pop_back();
-        }
-    }
     // The pool's lock is given back before any record's lock is wanted.
-    if (!state) state = new CompanionGoalState;
+    CompanionGoalState* state = ObjectPool<CompanionGoalState>::Shared().Take();
     Ptr result(state);
     if (old) {
         Locked(state->mutex, old->mutex, [&] { state->CopyFromUnlocked(*old); });
@@ -79,23 +56,9 @@ CompanionGoalState::Ptr CompanionGoalState::Instantiate(const CompanionGoalState
     return result;
 }
 
-void CompanionGoalState::Warmup(int32_t count) {
-    std::vector<CompanionGoalState*> fresh;
-    fresh.reserve(static_cast<size_t>(count > 0 ? count : 0));
-    for (int32_t i = 0; i < count; i++) fresh.push_back(new CompanionGoalState);
-    StatePool& pool = Pool();
-    {
-        std::scoped_lock lock(pool.mutex);
-        pool.states.swap(fresh);
-    }
-    for (CompanionGoalState* state : fresh) delete state;
-}
+void CompanionGoalState::Warmup(int32_t count) { ObjectPool<CompanionGoalState>::Shared().Warmup(count); }
 
-size_t CompanionGoalState::PoolCount() {
-    StatePool& pool = Pool();
-    std::scoped_lock lock(pool.mutex);
-    return pool.states.size();
-}
+size_t CompanionGoalState::PoolCount() { return ObjectPool<CompanionGoalState>::Shared().Count(); }
 
 const CompanionGoalValuePtr* CompanionGoalState::Find(CompanionGoalType key) const {
     for (const Entry& entry : *values)
@@ -203,6 +166,14 @@ bool CompanionGoalState::HasAnyConflict(const CompanionGoalState& changes, const
     });
 }
 
+// Whether an entry is missing from other, as MissingDifference counts it.
+bool CompanionGoalState::IsMissingIn(const Entry& entry, const CompanionGoalState& other, Predicate predicate) {
+    const CompanionGoalValuePtr* theirs = other.Find(entry.first);
+    CompanionGoalValuePtr otherValue = theirs ? *theirs : nullptr;
+    if (otherValue == entry.second) return false;
+    return !predicate || predicate(entry, otherValue);
+}
+
 int32_t CompanionGoalState::MissingDifference(const CompanionGoalState& other, int32_t stopAt) const {
     return MissingDifference(other, nullptr, stopAt);
 }
@@ -220,10 +191,7 @@ int32_t CompanionGoalState::MissingDifferenceUnlocked(const CompanionGoalState& 
     int32_t count = 0;
     for (const Entry& entry : *values) {
         if (count >= stopAt) break;
-        const CompanionGoalValuePtr* theirs = other.Find(entry.first);
-        CompanionGoalValuePtr otherValue = theirs ? *theirs : nullptr;
-        if (otherValue == entry.second) continue;
-        if (predicate && !predicate(entry, otherValue)) continue;
+        if (!IsMissingIn(entry, other, predicate)) continue;
         count++;
         if (difference) difference->SetUnlocked(entry.first, entry.second);
     }
@@ -244,10 +212,7 @@ int32_t CompanionGoalState::ReplaceWithMissingDifference(const CompanionGoalStat
         int32_t count = 0;
         for (const Entry& entry : *old) {
             if (count >= stopAt) break;
-            const CompanionGoalValuePtr* theirs = other.Find(entry.first);
-            CompanionGoalValuePtr otherValue = theirs ? *theirs : nullptr;
-            if (otherValue == entry.second) continue;
-            if (predicate && !predicate(entry, otherValue)) continue;
+            if (!IsMissingIn(entry, other, predicate)) continue;
             count++;
             values->push_back(entry);
         }

@@ -74,6 +74,7 @@ private:
     using Values = std::vector<Entry>;
 
     const CompanionGoalValuePtr* Find(CompanionGoalType key) const;
+    static bool IsMissingIn(const Entry& entry, const CompanionGoalState& other, Predicate predicate);
     void SetUnlocked(CompanionGoalType key, CompanionGoalValuePtr value);
     void CopyFromUnlocked(const CompanionGoalState& other);
     int32_t MissingDifferenceUnlocked(const CompanionGoalState& other, CompanionGoalState* difference,

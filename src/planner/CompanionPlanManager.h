@@ -33,6 +33,8 @@ public:
     // request is waited for, and its undelivered results are dropped.
     void ForgetAgent(ICompanionAgent* agent);
 
+    // Awake and not shut down: requests are taken.
+    bool IsRunning() const { return works && !stopped; }
     // Workers started (0 in single-threaded mode).
     size_t ThreadCount() const { return threads.size(); }
     size_t PendingCount();

@@ -1,63 +1,25 @@
 #include "planner/CompanionPlannerNode.h"
 
 #include <climits>
-#include <mutex>
 
 #include "planner/CompanionPlanner.h"
 #include "planner/ICompanionAction.h"
+#include "planner/ObjectPool.h"
 
 namespace wenlo {
-
-namespace {
-
-// Lives for the whole process, as the state pool does.
-struct NodePool {
-    std::mutex mutex;
-    std::vector<CompanionPlannerNode*> nodes;
-};
-
-NodePool& Pool() {
-    static NodePool* pool = new NodePool;
-    return *pool;
-}
-
-}  // namespace
 
 CompanionPlannerNode* CompanionPlannerNode::Instantiate(CompanionPlanner* planner, CompanionPlannerNode* parent,
                                                         ICompanionAction* action,
                                                         const CompanionGoalState* actionSettings,
                                                         const CompanionGoalState& goal) {
-    CompanionPlannerNode* node = nullptr;
-    {
-        NodePool& pool = Pool();
-        std::scoped_lock lock(pool.mutex);
-        if (!pool.nodes.empty()) {
-            node = pool.nodes.back();
-            pool.nodes.pop_back();
-        }
-    }
-    if (!node) node = new CompanionPlannerNode;
+    CompanionPlannerNode* node = ObjectPool<CompanionPlannerNode>::Shared().Take();
     node->Init(planner, parent, action, actionSettings, goal);
     return node;
 }
 
-void CompanionPlannerNode::Warmup(int32_t count) {
-    std::vector<CompanionPlannerNode*> fresh;
-    fresh.reserve(static_cast<size_t>(count > 0 ? count : 0));
-    for (int32_t i = 0; i < count; i++) fresh.push_back(new CompanionPlannerNode);
-    NodePool& pool = Pool();
-    {
-        std::scoped_lock lock(pool.mutex);
-        pool.nodes.swap(fresh);
-    }
-    for (CompanionPlannerNode* node : fresh) delete node;
-}
+void CompanionPlannerNode::Warmup(int32_t count) { ObjectPool<CompanionPlannerNode>::Shared().Warmup(count); }
 
-size_t CompanionPlannerNode::PoolCount() {
-    NodePool& pool = Pool();
-    std::scoped_lock lock(pool.mutex);
-    return pool.nodes.size();
-}
+size_t CompanionPlannerNode::PoolCount() { return ObjectPool<CompanionPlannerNode>::Shared().Count(); }
 
 void CompanionPlannerNode::Init(CompanionPlanner* owner, CompanionPlannerNode* parentNode, ICompanionAction* nodeAction,
                                 const CompanionGoalState* settings, const CompanionGoalState& goal) {
@@ -144,9 +106,7 @@ void CompanionPlannerNode::Recycle() {
     action = nullptr;
     planner = nullptr;
     expandList.clear();
-    NodePool& pool = Pool();
-    std::scoped_lock lock(pool.mutex);
-    pool.nodes.push_back(this);
+    ObjectPool<CompanionPlannerNode>::Shared().Give(this);
 }
 
 }  // namespace wenlo
