@@ -69,9 +69,13 @@ void CompanionPlanManager::Deliver() {
         delivering.swap(worksFinished);
     }
     // Outside the lock: a callback may ask for a new plan, and workers need not wait.
-    for (CompanionPlanWork& work : delivering) {
+    // By index: a callback may make ForgetAgent drop a later entry of this list.
+    for (size_t i = 0; i < delivering.size(); i++) {
+        CompanionPlanWork& work = delivering[i];
+        if (!work.agent && !work.Callback) continue;
         CompanionPlanResult result{work.newGoal, work.plan ? std::move(*work.plan) : CompanionPlan{}};
-        CompanionPlanner::Deliver(result, work.Callback);
+        auto callback = std::move(work.Callback);
+        CompanionPlanner::Deliver(result, callback);
     }
     delivering.clear();
 }
@@ -87,6 +91,11 @@ void CompanionPlanManager::ForgetAgent(ICompanionAgent* agent) {
             return std::find(works->planning.begin(), works->planning.end(), agent) == works->planning.end();
         });
     }
+    for (CompanionPlanWork& work : delivering)
+        if (work.agent == agent) {
+            work.agent = nullptr;
+            work.Callback = nullptr;
+        }
     std::scoped_lock lock(finishedMutex);
     worksFinished.erase(std::remove_if(worksFinished.begin(), worksFinished.end(),
                                        [&](const auto& w) { return w.agent == agent; }),
@@ -101,6 +110,11 @@ size_t CompanionPlanManager::PendingCount() {
     }
     std::scoped_lock lock(finishedMutex);
     return count + worksFinished.size();
+}
+
+size_t CompanionPlanManager::FinishedCount() {
+    std::scoped_lock lock(finishedMutex);
+    return worksFinished.size();
 }
 
 void CompanionPlanManager::Shutdown() {

@@ -37,7 +37,10 @@ public:
     bool IsRunning() const { return works && !stopped; }
     // Workers started (0 in single-threaded mode).
     size_t ThreadCount() const { return threads.size(); }
+    // Requests queued, being planned or waiting for delivery.
     size_t PendingCount();
+    // Results waiting for delivery.
+    size_t FinishedCount();
 
     bool multiThread = false;
     // Below 1 counts as 1.

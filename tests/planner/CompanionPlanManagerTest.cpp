@@ -218,3 +218,23 @@ TEST(PlannerManager, AForgottenAgentHearsNothing) {
     for (int i = 0; i < 5; i++) s.scene.Step(0.1f);
     EXPECT_EQ(quick.callbacks, 1);
 }
+
+TEST(PlannerManager, AnAgentForgottenDuringDeliveryMissesItsResultOfTheSameFrame) {
+    ManagerScene s(true, 1);
+    AgentSetup first;
+    AgentSetup second;
+    auto callback = first.Callback();
+    s.manager->Plan(&first.agent, nullptr, nullptr, [&](ICompanionGoal* goal) {
+        callback(goal);
+        s.manager->ForgetAgent(&second.agent);
+    });
+    s.manager->Plan(&second.agent, nullptr, nullptr, second.Callback());
+    auto end = Clock::now() + std::chrono::seconds(5);
+    while (s.manager->FinishedCount() < 2 && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(s.manager->FinishedCount(), 2u);
+    s.scene.Step(0.1f);
+    s.scene.Step(0.1f);
+    EXPECT_EQ(first.callbacks, 1);
+    EXPECT_EQ(second.callbacks, 0);
+    EXPECT_EQ(second.goal.plansSet, 0);
+}
