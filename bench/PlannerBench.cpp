@@ -194,7 +194,9 @@ void AStarAgainstBoostGraph(benchmark::State& state) {
         auto* goal = astar.Run(start, grid.Goal(), capacity, false, true);
         return goal ? goal->GetPathCost() : -1.0f;
     };
-    // Warm-up: the pools and containers reach their size.
+    // Warm-up: the pools and containers reach their size (the second run's start node is taken
+    // before the first run's nodes are recycled, so it takes two).
+    runOurs();
     float oursCost = runOurs();
     float boostCost = boostSearch.Run(grid);
     if (oursCost != boostCost) state.SkipWithError("the two searches disagree on the shortest path");
