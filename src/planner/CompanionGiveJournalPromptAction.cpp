@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "state/GameState.h"
+#include "journal/JournalStateUtil.h"
 
 namespace wenlo {
 
@@ -22,7 +22,7 @@ bool CompanionGiveJournalPromptAction::DoRun(const CompanionGoalState& /*goalSta
     JournalState::JournalPrompt prompt;
     prompt.strength = strength;
     prompt.promptID = journalPrompt;
-    GameState::Instance().state.journalState.prompts.push_back(std::move(prompt));
+    JournalStateUtil::State().prompts.push_back(std::move(prompt));
     return true;
 }
 
