@@ -28,6 +28,7 @@
 #include "flow/SaveNoticeScene.h"
 #include "games/handson/books/BooksCustomization.h"
 #include "games/handson/bubbles/BubblesCustomization.h"
+#include "planner/CompanionPlannerScene.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/EventSystem.h"
@@ -72,6 +73,7 @@ void BuildGameScene(engine::Scene& scene) {
     CustomizationRules::Install();
     auto* tutorialManager = managers->AddComponent<TutorialManager>();
     tutorialManager->scroller = view.scroller;
+    AddCompanionPlanner(*managers);
 
     BuildBedroomCompanion(room, *moodManager);
     BuildBedroomCareObjects(room, *definitions, interactions);
