@@ -46,12 +46,13 @@ void MoodManager::Start() {
     pause = true;
     MoodLevel level = GameState::Instance().state.CalculateCurrentMoodLevel();
     ChangePose(level);
-    // The room's air starts at the top of the scale and glides to the real mood once unpaused.
-    UpdateDust(1, 100);
-    UpdateBloom(1, 100);
-    // The bar and its face tell the truth from the first frame, even while the welcome holds
-    // the rest back; a happy full bar over a crying companion would be a lie.
-    UpdateMoodBar(level, MoodRatio(), 100);
+    // The room's air, the bar and its face show the saved mood from the first frame, even while
+    // the welcome holds the rest back: nothing glides under the first bubble, and a happy full
+    // bar over a crying companion would be a lie.
+    float r = MoodRatio();
+    UpdateDust(r, 100);
+    UpdateBloom(r, 100);
+    UpdateMoodBar(level, r, 100);
     UpdateMusic(MoodLevel::VeryGoodMood, 100);
 }
 

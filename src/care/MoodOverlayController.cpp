@@ -12,7 +12,10 @@ void MoodOverlayController::Awake() {
     if (!image) image = Owner()->GetComponent<engine::Image>();
 }
 
-void MoodOverlayController::Start() { UpdateMoodOverlay(1, 100); }
+// The veil starts where the saved mood puts it, so the room does not brighten under the welcome.
+void MoodOverlayController::Start() {
+    UpdateMoodOverlay(GameState::Instance().state.GetMood() / DefinitionManager::MAX_MOOD, 100);
+}
 
 void MoodOverlayController::Update(float dt) {
     WenloState& state = GameState::Instance().state;

@@ -10,7 +10,9 @@
 #include "care/MoodOverlayController.h"
 #include "care/MoodOverlayControllerScene.h"
 #include "care/WenloUtil.h"
+#include "care/Bloom.h"
 #include "platform/Log.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/ui/Image.h"
 
@@ -98,17 +100,18 @@ TEST_F(MoodBar, ABarWithoutStatesLogsInsteadOfReadingPastTheList) {
 }
 
 TEST_F(MoodBar, TheVeilFollowsTheMoodEvenWhileTheMoodManagerIsPaused) {
+    SetMood(10);
     engine::SceneObject* veil = scene->Add(BuildMoodOverlay());
     auto* overlay = veil->GetComponent<MoodOverlayController>();
     auto* image = veil->GetComponent<engine::Image>();
-    SetMood(10);
     Step(1, 0.3f);
-    float top = overlay->multiplier * WenloUtil::AsinFeedbackCurve(100);
-    EXPECT_NEAR(image->color.a, top - 0.1f, 1e-5f) << "it starts at the top and falls a third of the frame time";
+    EXPECT_NEAR(image->color.a, overlay->multiplier * WenloUtil::AsinFeedbackCurve(10), 1e-5f)
+        << "it starts at the saved mood, not at the top of the scale";
     flow->state = GameFlowState::Menu;
     moodManager->SetPause(true);
+    SetMood(60);
     Step(30, 0.3f);
-    EXPECT_NEAR(image->color.a, overlay->multiplier * WenloUtil::AsinFeedbackCurve(10), 1e-5f);
+    EXPECT_NEAR(image->color.a, overlay->multiplier * WenloUtil::AsinFeedbackCurve(60), 1e-5f);
 }
 
 TEST_F(MoodBar, EveryEntryIntoAVeryGoodMoodIsCelebrated) {
@@ -156,5 +159,19 @@ TEST(MoodBarAtStart, TheFirstFrameShowsTheSavedMoodWhileTheManagerIsHeldBack) {
         EXPECT_NEAR(bar->currentMoodRatio, c.mood / 100, 1e-5f) << c.mood;
         float steps = static_cast<float>(bar->states.size() - 1);
         EXPECT_FLOAT_EQ(bar->currentSpriteIndex, std::round(steps * c.mood / 100)) << c.mood;
+        // The room's air does not start at the top of the scale and glide under the welcome.
+        auto* dust = manager->dust->GetComponent<engine::ParticleSystem>();
+        EXPECT_NEAR(dust->startColor.min.a, WenloUtil::AsinFeedbackCurve(c.mood), 1e-5f) << c.mood;
+        float fromTop = 1 - c.mood / 100;
+        EXPECT_NEAR(manager->bloom->intensity,
+                    manager->bloomIntensityVeryGood +
+                        fromTop * (manager->bloomIntensityVeryBad - manager->bloomIntensityVeryGood),
+                    1e-5f)
+            << c.mood;
+        EXPECT_NEAR(manager->bloom->threshold,
+                    manager->bloomThresholdVeryGood +
+                        fromTop * (manager->bloomThresholdVeryBad - manager->bloomThresholdVeryGood),
+                    1e-5f)
+            << c.mood;
     }
 }
