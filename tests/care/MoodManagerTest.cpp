@@ -41,7 +41,8 @@ struct MoodPresentation : ::testing::Test, CareRoom {
 
 }  // namespace
 
-TEST_F(MoodPresentation, ItStartsPausedWithEverythingAtTheTopOfTheScale) {
+// The welcome holds the manager back; the room under its bubbles already shows the saved mood.
+TEST_F(MoodPresentation, ItStartsPausedWithTheRoomAtTheSavedMood) {
     SetMood(5);
     auto fresh = std::make_unique<engine::SceneObject>("Fresh");
     MoodManager* second = AddMoodManager(*fresh, nullptr);
@@ -51,9 +52,13 @@ TEST_F(MoodPresentation, ItStartsPausedWithEverythingAtTheTopOfTheScale) {
     scene->Add(std::move(fresh));
     Step();
     EXPECT_TRUE(second->Pause());
-    EXPECT_FLOAT_EQ(second->bloom->threshold, second->bloomThresholdVeryGood);
-    EXPECT_FLOAT_EQ(second->bloom->intensity, second->bloomIntensityVeryGood);
-    EXPECT_NEAR(particles->startColor.min.a, WenloUtil::AsinFeedbackCurve(100), 1e-6f);
+    EXPECT_NEAR(second->bloom->threshold,
+                second->bloomThresholdVeryGood + 0.95f * (second->bloomThresholdVeryBad - second->bloomThresholdVeryGood),
+                1e-5f);
+    EXPECT_NEAR(second->bloom->intensity,
+                second->bloomIntensityVeryGood + 0.95f * (second->bloomIntensityVeryBad - second->bloomIntensityVeryGood),
+                1e-5f);
+    EXPECT_NEAR(particles->startColor.min.a, WenloUtil::AsinFeedbackCurve(5), 1e-6f);
 }
 
 TEST_F(MoodPresentation, WhilePausedNothingMoves) {
