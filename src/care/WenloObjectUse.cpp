@@ -169,20 +169,15 @@ void WenloObjectUse::StartVoice(WenloObjectState& state, const WenloObjectEffect
     if (CareFlow* flow = CareFlow::Instance()) flow->StartVoice("");
 }
 
-bool WenloObjectUse::TryStartVoice_AltarThing(const WenloObjectState& state, MoodLevel previousMoodLevel,
+bool WenloObjectUse::TryStartVoice_AltarThing(const WenloObjectState&, MoodLevel previousMoodLevel,
                                               MoodLevel currentMoodLevel, engine::SceneObject* wenloObject) {
     if (previousMoodLevel == currentMoodLevel || currentMoodLevel != MoodLevel::VeryGoodMood) return false;
     CareFlow* flow = CareFlow::Instance();
     if (!flow) return false;
-    GameFlowState before = flow->FlowState();
     flow->StartFoundRandomThing(wenloObject);
-    if (FoundThingIsShowing(*flow)) return true;
-    // The flow may have answered a failed find itself by restarting or closing the round; a
-    // line now would open over the next round.
-    if (state.currentState == WenloObjectState::State::MiniGame || flow->FlowState() != before) return true;
-    // Otherwise a thing the altar could not create counts as not having spoken, so a line still
-    // follows (or the silence that restarts or closes the round).
-    return false;
+    // A thing the altar could not create counts as not having spoken, in a mini-game as in the
+    // room, so a line still follows (or the silence that restarts or closes the round).
+    return FoundThingIsShowing(*flow);
 }
 
 bool WenloObjectUse::TryStartVoice_FirstRound(const WenloObjectState& state, const WenloObjectEffectDefinition& effect,

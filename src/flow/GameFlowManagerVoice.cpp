@@ -249,11 +249,8 @@ void GameFlowManager::StartFoundThing(engine::SceneObject* wenloObject, const st
                      (!hooks.describeThing || hooks.describeThing(*thing, foundMoodText, image));
     if (thing && flip) thing->isFlipped = !thing->isFlipped;
     if (thing && suppressPopup) return;
-    if (!thing || !described) {
-        // The find took the place of the round's line: without it, go on as after an empty line.
-        if (state == GameFlowState::Interaction && !suppressPopup) StartVoice("");
-        return;
-    }
+    // A find that cannot be made shows nothing; the caller goes on to its next line.
+    if (!thing || !described) return;
     SetMoodBarTappable(false);
     SetActive(foundThingCanvas, true);
     if (auto* popup = ComponentOn<FoundThingController>(foundThingCanvas)) popup->SetFoundThing(foundMoodText, image);

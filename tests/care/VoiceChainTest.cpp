@@ -133,7 +133,7 @@ TEST_F(VoiceChain, ARepeatableGameAtTheTopSpeaksAfterSixSilentRoundsInARow) {
     EXPECT_EQ(silent, WenloObjectState::VOICE_REPEAT);
 }
 
-TEST_F(VoiceChain, AFailedFindInsideAMiniGameNeverLeavesTheRoundStuck) {
+TEST_F(VoiceChain, AFailedFindInsideAMiniGameCountsAsNotSpoken) {
     altarCanCreate = false;
     engine::SceneObject* object = scene->Add(std::make_unique<engine::SceneObject>("Crystals Button"));
     SetMood(80);
@@ -144,7 +144,8 @@ TEST_F(VoiceChain, AFailedFindInsideAMiniGameNeverLeavesTheRoundStuck) {
     game->Tap();
     Step(8);
     ASSERT_EQ(Companion().CalculateCurrentMoodLevel(), L::VeryGoodMood);
-    bool answered = VoiceShowing() || flow->state == GameFlowState::Room ||
-                    State("crystals").currentState == WenloObjectState::State::MiniGame;
-    EXPECT_TRUE(answered) << "a line, a restarted round or the room: never an open round with nothing to do";
+    // The find that could not be made counts as not spoken: the companion still answers the round.
+    EXPECT_TRUE(VoiceShowing()) << "a failed find is followed by the round's line";
+    EXPECT_EQ(flow->state, GameFlowState::Interaction);
+    EXPECT_EQ(flow->interactionState, InteractionState::Voice);
 }

@@ -248,27 +248,22 @@ TEST(GameFlowFoundThings, ASuppressedFindChangesTheAltarOnlyAndFlipInvertsTheThi
     EXPECT_FALSE(thing.isFlipped);
 }
 
-TEST(GameFlowFoundThings, AFindThatCannotBeMadeInAnInteractionGoesOnAsAfterAnEmptyLine) {
-    for (bool restart : {false, true}) {
-        FlowRoom r(restart);
-        GameFlowManager::hooks.instantiateThing = [](engine::SceneObject*, const std::string&) {
-            return static_cast<AltarState::AltarThing*>(nullptr);
-        };
-        r.OpenCandle();
-        r.host->_shouldRestart = restart;
-        r.host->_shouldExit = !restart;
-        r.flow->StartFoundRandomThing(r.candleButton);
-        if (restart) {
-            EXPECT_TRUE(r.In(InteractionState::Base));
-        } else {
-            EXPECT_TRUE(r.In(RoomState::Base));
-        }
-        EXPECT_FALSE(r.flow->foundThingCanvas->ActiveSelf());
-        EXPECT_TRUE(r.Asserts().empty());
-    }
+// A find that cannot be made is no answer of its own: the flow stays where it was, so the care
+// chain's next line follows, in a mini-game as in the room.
+TEST(GameFlowFoundThings, AFindThatCannotBeMadeLeavesTheFlowWhereItWas) {
     FlowRoom r;
-    r.flow->StartFoundRandomThing(r.catButton);
-    EXPECT_TRUE(r.In(RoomState::Base)) << "in the room nothing happens";
+    GameFlowManager::hooks.instantiateThing = [](engine::SceneObject*, const std::string&) {
+        return static_cast<AltarState::AltarThing*>(nullptr);
+    };
+    r.OpenCandle();
+    r.host->_shouldExit = true;
+    r.flow->StartFoundRandomThing(r.candleButton);
+    EXPECT_TRUE(r.In(InteractionState::Base));
+    EXPECT_FALSE(r.flow->foundThingCanvas->ActiveSelf());
+    EXPECT_TRUE(r.Asserts().empty());
+    FlowRoom room;
+    room.flow->StartFoundRandomThing(room.catButton);
+    EXPECT_TRUE(room.In(RoomState::Base)) << "in the room nothing happens";
 }
 
 TEST(GameFlowClose, TheTryClosesOfTheMenusFadeThroughTheMenusAndUndimTheRoom) {
