@@ -29,6 +29,10 @@ inline constexpr engine::Color TEXT_COLOR = engine::Color::Hex(0x3A2D52);
 inline constexpr engine::Color TITLE_COLOR = engine::Color::Hex(0x94566A);
 // Quiet hints (lavender).
 inline constexpr engine::Color HINT_COLOR = engine::Color::Hex(0x6F5A88);
+// "Tap to continue": a deeper lavender that still reads at 4.5:1 on cream at the low point of
+// its pulse, so the player can read it from the moment it appears.
+inline constexpr engine::Color TAP_HINT_COLOR = engine::Color::Hex(0x5E4A78);
+inline constexpr float TAP_HINT_LOWEST_ALPHA = 0.85f;
 // Text on the dimmed room or on a ribbon.
 inline constexpr engine::Color LIGHT_TEXT_COLOR = engine::Color::Hex(0xFFF9EF);
 // Thin rules under titles.

@@ -20,6 +20,7 @@ void TextFader::StartText(const std::string& txt, engine::Color color) {
     textToFadeIn = TrimTrailingBlanks(txt);
     state = FadeState::FadeOut;
     fadedIn = color;
+    if (lowestAlpha > 0) fadedOut = color.WithAlpha(color.a * lowestAlpha);
     fadeOutStartTime = engine::Time::GameTime();
 }
 

@@ -29,6 +29,9 @@ public:
     double fadeOutStartTime = 0;
     double fadeInStartTime = 0;
     engine::Color fadedOut = engine::Color::Clear();
+    // Above 0, the text never fades below this share of its colour's alpha: it appears and
+    // pulses without ever passing through invisible.
+    float lowestAlpha = 0;
     engine::Color fadedIn = engine::Color::White();
 
     void StartText(const std::string& txt, engine::Color color);

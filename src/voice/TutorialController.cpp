@@ -164,7 +164,7 @@ void TutorialController::Update(float dt) {
 }
 
 void TutorialController::StartHint() {
-    if (endFader) endFader->StartText(endTextText, textColor);
+    if (endFader) endFader->StartText(endTextText, hintColor);
 }
 
 void TutorialController::ClearHint() {

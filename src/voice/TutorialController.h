@@ -36,6 +36,8 @@ public:
     // Each with an image.
     std::vector<engine::SceneObject*> arrows;
     engine::Color textColor = engine::Color::White();
+    // The colour of "Tap to continue".
+    engine::Color hintColor = engine::Color::White();
     engine::SceneObject* endText = nullptr;
     TextFader* endFader = nullptr;
     std::string endTextText;

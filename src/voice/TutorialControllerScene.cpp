@@ -73,16 +73,17 @@ std::unique_ptr<engine::SceneObject> BuildTutorialCanvas(int sortingOrder) {
     bubble->fader = textObject->AddComponent<TextFader>();
     bubble->fader->text = bubble->voiceText;
 
-    // The hint pulses in the text colour, softened, and leaves with the bubble.
+    // The hint pulses, always readable, and leaves with the bubble.
     engine::Text* hint = flowscene::MakeText(*box, "TutorialHint", "", {32, -106}, {300, 40}, flowscene::HINT_SIZE);
     hint->alignment = engine::TextAnchor::MiddleRight;
     hint->color = engine::Color::Clear();
-    flowscene::AddGroup(*hint->Owner(), 0.7f);
     FadeWithBox(hint, bubble->voiceBox);
     bubble->endText = hint->Owner();
     bubble->endFader = bubble->endText->AddComponent<TextFader>();
     bubble->endFader->text = hint;
     bubble->endFader->fadeTime = 0.6f;
+    bubble->endFader->lowestAlpha = flowscene::TAP_HINT_LOWEST_ALPHA;
+    bubble->hintColor = flowscene::TAP_HINT_COLOR;
 
     engine::Image* icon = flowscene::MakeSprite(*box, "TutorialHintIcon", "ui/hint_tap", {212, -106}, {56, 56});
     auto* pulse = icon->Owner()->AddComponent<FollowAlpha>();

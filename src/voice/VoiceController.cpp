@@ -88,7 +88,7 @@ void VoiceController::StartSuccess() {
 }
 
 void VoiceController::StartHint() {
-    if (endFader) endFader->StartText(endTextText, textColor);
+    if (endFader) endFader->StartText(endTextText, hintColor);
 }
 
 void VoiceController::OnTextFaderEnd(engine::SceneObject* fader) {

@@ -30,6 +30,8 @@ public:
     engine::CanvasGroup* voiceGroup = nullptr;
     engine::Text* voiceText = nullptr;
     engine::Color textColor = engine::Color::White();
+    // The colour of "Tap to continue".
+    engine::Color hintColor = engine::Color::White();
     engine::SceneObject* endText = nullptr;
     TextFader* endFader = nullptr;
     std::string endTextText;

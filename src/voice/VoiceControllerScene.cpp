@@ -48,6 +48,8 @@ std::unique_ptr<engine::SceneObject> BuildVoiceCanvas(engine::CanvasGroup* menuB
     auto* hintFader = voice->endText->AddComponent<TextFader>();
     hintFader->text = hint;
     hintFader->fadeTime = 0.6f;
+    hintFader->lowestAlpha = flowscene::TAP_HINT_LOWEST_ALPHA;
+    voice->hintColor = flowscene::TAP_HINT_COLOR;
     voice->endFader = hintFader;
 
     engine::Image* icon = flowscene::MakeSprite(box, "VoiceHintIcon", "ui/hint_tap", {212, -100}, {56, 56});
