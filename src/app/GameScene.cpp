@@ -1,5 +1,7 @@
 #include "app/GameScene.h"
 
+#include <utility>
+
 #include "altar/AltarRules.h"
 #include "bedroom/BedroomBuilder.h"
 #include "bedroom/BedroomButtonsLook.h"
@@ -34,12 +36,45 @@
 #include "platform/ui/EventSystem.h"
 #include "progression/ProgressionScene.h"
 #include "sharing/ImageShareControllerScene.h"
+#include "state/GameStateManager.h"
 #include "state/GameStateManagerScene.h"
 #include "voice/TutorialManager.h"
 
 namespace wenlo {
 
-void BuildGameScene(engine::Scene& scene) {
+namespace {
+
+// The developer's actions, one button each in the overlay.
+void AddDebugActions(engine::SceneObject& debugUi) {
+    using Action = void (GameStateManager::*)();
+    constexpr std::pair<const char*, Action> ACTIONS[] = {
+        {"DEBUG_RESET_TUTORIALS", &GameStateManager::DEBUG_RESET_TUTORIALS},
+        {"DEBUG_RESET_SAVE", &GameStateManager::DEBUG_RESET_SAVE},
+        {"DEBUG_ADD_MOOD", &GameStateManager::DEBUG_ADD_MOOD},
+        {"DEBUG_REMOVE_MOOD", &GameStateManager::DEBUG_REMOVE_MOOD},
+        {"DEBUG_ADD_DAY", &GameStateManager::DEBUG_ADD_DAY},
+        {"DEBUG_RESET_ALTAR", &GameStateManager::DEBUG_RESET_ALTAR},
+        {"DEBUG_ADD_ALTAR_THING", &GameStateManager::DEBUG_ADD_ALTAR_THING},
+        {"DEBUG_RESET_TAROT", &GameStateManager::DEBUG_RESET_TAROT},
+    };
+    for (const auto& [name, action] : ACTIONS)
+        AddDebugActionButton(debugUi, name, [action] {
+            if (GameStateManager* manager = GameStateManager::Instance()) (manager->*action)();
+        });
+}
+
+}  // namespace
+
+bool WantsDebugOverlay(bool debugFlag) {
+#ifdef NDEBUG
+    return debugFlag;
+#else
+    (void)debugFlag;
+    return true;
+#endif
+}
+
+void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto game = std::make_unique<engine::SceneObject>("Game");
     game->Transform().Stretch();
 
@@ -94,8 +129,11 @@ void BuildGameScene(engine::Scene& scene) {
     // Last among the managers: enabling it parses the definitions and creates the mini-games.
     // The bedroom root: progression restores the care objects among its direct children.
     AddGameStateManager(*managers, view.room);
-    engine::SceneObject* debugUi = game->AddChild(CreateDebugUI());
-    StyleDebugConsole(*debugUi);
+    if (options.debugOverlay) {
+        engine::SceneObject* debugUi = game->AddChild(CreateDebugUI());
+        AddDebugActions(*debugUi);
+        StyleDebugConsole(*debugUi);
+    }
     scene.Add(std::move(game));
 }
 

@@ -6,7 +6,15 @@ namespace engine {
 class Scene;
 }
 
+struct GameSceneOptions {
+    // The developer's overlay: a players' build leaves it out.
+    bool debugOverlay = false;
+};
+
+// Whether a run with or without `--debug` gets the developer's overlay: a Debug build always does.
+bool WantsDebugOverlay(bool debugFlag);
+
 // Builds the whole game into a fresh scene: the managers, the bedroom and its overlays.
-void BuildGameScene(engine::Scene& scene);
+void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options = {});
 
 }  // namespace wenlo

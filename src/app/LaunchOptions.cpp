@@ -11,6 +11,7 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, int& exitCode) 
     CLI::App app{"Wenlo: a calm game about looking after yourself and a small companion."};
     app.add_flag("--headless", o.headless, "Run without a window (tests, scripts)");
     app.add_flag("--demo", o.demo, "Show the engine's showcase scene");
+    app.add_flag("--debug", o.debug, "Show the developer's overlay and its actions");
     app.add_option("--data-dir", o.dataDir, "Folder for the save file and settings");
     app.add_option("--now", o.now, "Start a fake wall clock at this UTC time, e.g. 2026-03-01T09:00:00Z");
     app.add_option("--utc-offset", o.utcOffsetHours, "Local time zone offset in hours for the fake clock")

@@ -9,6 +9,8 @@ namespace wenlo {
 struct LaunchOptions {
     bool headless = false;
     bool demo = false;
+    // The developer's overlay; a Debug build has it always.
+    bool debug = false;
     std::string dataDir;
     // UTC start of a fake wall clock that then advances with game time.
     std::string now;

@@ -34,7 +34,9 @@ int RunWindowed(const LaunchOptions& options) {
         if (window.clock) fakeClock.AdvanceSeconds(dt);
     };
     if (options.demo) return engine::sdl::RunWindowed(window, BuildDemoScene, perFrame);
-    return engine::sdl::RunWindowed(window, BuildGameScene, perFrame);
+    const GameSceneOptions sceneOptions{.debugOverlay = WantsDebugOverlay(options.debug)};
+    return engine::sdl::RunWindowed(
+        window, [sceneOptions](engine::Scene& scene) { BuildGameScene(scene, sceneOptions); }, perFrame);
 }
 
 }  // namespace wenlo

@@ -49,6 +49,27 @@ Image* AddPanel(SceneObject* o, Color color) {
 
 }  // namespace
 
+void AddDebugActionButton(SceneObject& debugUi, const std::string& name, std::function<void()> action) {
+    constexpr float HEIGHT = 52, GAP = 8;
+    SceneObject* out = debugUi.Find("DebugOut");
+    if (!out) return;
+    SceneObject* actions = out->Find("DebugActions");
+    if (!actions) actions = Place(out, "DebugActions", {0, 0}, {1, 0}, {0.5f, 1}, {0, -GAP}, {0, 4 * (HEIGHT + GAP)});
+    // Two columns under the console, filled row by row.
+    const int index = static_cast<int>(actions->ChildCount());
+    const float column = static_cast<float>(index % 2), row = static_cast<float>(index / 2);
+    SceneObject* button = Place(actions, name.c_str(), {column / 2, 1}, {(column + 1) / 2, 1}, {0.5f, 1},
+                                {0, -row * (HEIGHT + GAP)}, {-GAP, HEIGHT});
+    auto* image = button->AddComponent<Image>();
+    image->color = PANEL_COLOR;
+    auto* click = button->AddComponent<Button>();
+    click->targetGraphic = image;
+    click->onClick.Subscribe(std::move(action)).Detach();
+    SceneObject* label = button->CreateChild("Label");
+    label->Transform().Stretch();
+    AddText(label, 20, TextAnchor::MiddleCenter)->text = name;
+}
+
 std::unique_ptr<SceneObject> CreateDebugUI(bool doOutput) {
     auto root = std::make_unique<SceneObject>("DebugUI");
     root->Transform().Stretch();
