@@ -2,12 +2,41 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "platform/Log.h"
 
 namespace wenlo::engine::sdl {
 
+void DesktopServices::MoveOldDataFolder(const std::string& oldFolder, const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(oldFolder, ec)) return;
+    int moved = 0, kept = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(oldFolder, ec)) {
+        fs::path target = fs::path(folder) / entry.path().filename();
+        std::error_code one;
+        if (fs::exists(target, one)) {
+            ++kept;
+            continue;
+        }
+        fs::rename(entry.path(), target, one);
+        if (one) {
+            ++kept;
+            LogWarning("Could not move " + entry.path().string() + " to " + folder + ": " + one.message());
+        } else {
+            ++moved;
+        }
+    }
+    if (kept == 0) fs::remove(oldFolder, ec);
+    if (moved > 0 || kept > 0)
+        LogInfo("Moved " + std::to_string(moved) + " file(s) of the old save folder " + oldFolder + " to " + folder +
+                (kept > 0 ? "; " + std::to_string(kept) + " left there" : ""));
+}
+
 std::string DesktopServices::DefaultDataFolder() {
-    char* pref = SDL_GetPrefPath("Wenlo", "Wenlo");
+    // An empty organisation keeps the folder's name single: ~/.local/share/Wenlo.
+    char* pref = SDL_GetPrefPath("", "Wenlo");
     if (!pref) {
         LogWarning(std::string("No per-user data folder (") + SDL_GetError() + "); using ./wenlo-data");
         return "wenlo-data";
@@ -15,6 +44,8 @@ std::string DesktopServices::DefaultDataFolder() {
     std::string path = pref;
     SDL_free(pref);
     while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+    // Earlier builds named both the organisation and the game: Wenlo/Wenlo.
+    MoveOldDataFolder(path + "/Wenlo", path);
     return path;
 }
 

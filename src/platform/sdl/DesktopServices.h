@@ -32,9 +32,13 @@ public:
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
-    // SDL_GetPrefPath for the game, without the trailing separator; "wenlo-data" in the
-    // working folder when SDL cannot name one.
+    // SDL_GetPrefPath for the game (~/.local/share/Wenlo on Linux), without the trailing
+    // separator; "wenlo-data" in the working folder when SDL cannot name one. A save left in
+    // the old doubled folder (Wenlo/Wenlo) is moved up once.
     static std::string DefaultDataFolder();
+    // Moves every file of `oldFolder` into `folder` that `folder` does not have yet, then
+    // removes `oldFolder` if it is left empty. A file both hold stays in both: nothing is lost.
+    static void MoveOldDataFolder(const std::string& oldFolder, const std::string& folder);
 
     const Services& Installed() const { return services_; }
 
