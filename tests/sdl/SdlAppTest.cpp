@@ -146,3 +146,26 @@ TEST_F(LoopFixture, TheShowcaseScreenshotShowsTheScene) {
     // Sky, art, text and controls: far more than a blank or single-colour frame.
     EXPECT_GT(DistinctColours(options.screenshotPath), 500);
 }
+
+// The window opens as large as the display's usable area allows, frame included, and portrait.
+TEST(WindowFit, TheLargestPortraitWindowTheUsableAreaHolds) {
+    struct Case {
+        int usableWidth, usableHeight, width, height;
+    };
+    for (const Case& c : {
+             Case{1366, 728, 387, 688},     // a 1366 × 768 laptop with its panel: 800 tall would be cut off
+             Case{1920, 1040, 562, 1000},
+             Case{3840, 2120, 1170, 2080},
+             Case{300, 2000, 260, 462},     // a tall, narrow area: the width decides
+             Case{0, 0, 450, 800},          // unknown: the given size
+             Case{120, 120, 150, 200},      // never below the smallest window
+         }) {
+        wenlo::engine::sdl::WindowSize size =
+            wenlo::engine::sdl::FitWindowToDisplay(450, 800, c.usableWidth, c.usableHeight);
+        EXPECT_EQ(size.width, c.width) << c.usableWidth << "x" << c.usableHeight;
+        EXPECT_EQ(size.height, c.height) << c.usableWidth << "x" << c.usableHeight;
+        if (c.usableHeight > 200) {
+            EXPECT_LE(size.height + 40, c.usableHeight);
+        }
+    }
+}

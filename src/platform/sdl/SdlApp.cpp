@@ -13,6 +13,7 @@
 #include "platform/Scene.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/sdl/DesktopServices.h"
+#include "platform/sdl/QuietAlsa.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextInput.h"
@@ -26,6 +27,15 @@ bool HasDisplay() {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
 #endif
     return true;
+}
+
+WindowSize FitWindowToDisplay(int width, int height, int usableWidth, int usableHeight, int frame) {
+    if (width <= 0 || height <= 0 || usableWidth <= frame || usableHeight <= frame) return {width, height};
+    double scale = std::min(static_cast<double>(usableWidth - frame) / width,
+                            static_cast<double>(usableHeight - frame) / height);
+    WindowSize size{static_cast<int>(width * scale), static_cast<int>(height * scale)};
+    if (size.width < 150 || size.height < 200) return {std::max(size.width, 150), std::max(size.height, 200)};
+    return size;
 }
 
 namespace {
@@ -110,6 +120,7 @@ bool SdlApp::Start() {
         LogError(std::string("SDL cannot start: ") + SDL_GetError());
         return false;
     }
+    if (options_.audio) QuietAlsaLibraryMessages();
     if (options_.audio && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         LogWarning(std::string("No sound: ") + SDL_GetError());
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) LogInfo("No sensors on this machine");
@@ -117,8 +128,12 @@ bool SdlApp::Start() {
     if (display_) {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        WindowSize size{options_.width, options_.height};
+        SDL_Rect usable;
+        if (options_.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+            size = FitWindowToDisplay(options_.width, options_.height, usable.w, usable.h);
         window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options_.width, options_.height, flags);
+                                   size.width, size.height, flags);
         if (!window_) {
             LogWarning(std::string("No window (") + SDL_GetError() + "); drawing off-screen");
             display_ = false;

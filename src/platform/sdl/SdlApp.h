@@ -11,8 +11,10 @@ namespace wenlo::engine::sdl {
 
 struct WindowOptions {
     std::string title = "Wenlo";
-    // Window points; portrait like a phone.
+    // Window points; portrait like a phone. With `fitToDisplay` these are only the shape: the
+    // window opens at the largest size of that shape the display's usable area holds.
     int width = 450, height = 800;
+    bool fitToDisplay = true;
     bool fullscreen = false;
     // Empty: SDL's per-user folder for the game.
     std::string dataDir;
@@ -29,6 +31,15 @@ struct WindowOptions {
     // Opens the sound device.
     bool audio = true;
 };
+
+struct WindowSize {
+    int width = 0, height = 0;
+};
+
+// The largest window of the shape `width` × `height` whose frame fits a usable display area of
+// `usableWidth` × `usableHeight` points, leaving `frame` points for the title bar and borders;
+// never smaller than 150 × 200, and the given size when the area is unknown (zero or less).
+WindowSize FitWindowToDisplay(int width, int height, int usableWidth, int usableHeight, int frame = 40);
 
 // The desktop game loop. Starts SDL, installs the desktop services (data folder, settings,
 // analytics, browser, sensors, ...), the sound device and text input, builds the scene with

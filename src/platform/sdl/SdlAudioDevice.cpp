@@ -26,7 +26,7 @@ bool SdlAudioDevice::Open() {
     want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (!device_) {
-        LogWarning(std::string("No audio device: ") + SDL_GetError());
+        LogWarning(std::string("No sound card or sound server; playing without sound (") + SDL_GetError() + ")");
         return false;
     }
     sampleRate_ = have.freq;
