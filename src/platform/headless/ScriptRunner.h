@@ -27,6 +27,12 @@ public:
     // Later registrations of the same name replace earlier ones.
     void Register(const std::string& name, std::string usage, Handler handler);
     bool HasCommand(const std::string& name) const { return commands_.count(name) > 0; }
+    // Every command's name, in order; the documentation lists them all.
+    std::vector<std::string> CommandNames() const {
+        std::vector<std::string> names;
+        for (const auto& [name, command] : commands_) names.push_back(name);
+        return names;
+    }
 
     // True when every line ran; errors go to the log with the source name and line number.
     bool RunText(const std::string& text, const std::string& sourceName);
