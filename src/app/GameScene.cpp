@@ -24,6 +24,7 @@
 #include "customization/CustomizationCatalogueScene.h"
 #include "customization/CustomizationMenusScene.h"
 #include "customization/CustomizationRules.h"
+#include "debug/DebugStartMenu.h"
 #include "debug/DebugUIScene.h"
 #include "flow/GameFlowManagerScene.h"
 #include "flow/PrivacyScene.h"
@@ -64,6 +65,14 @@ void AddDebugActions(engine::SceneObject& debugUi) {
 }
 
 }  // namespace
+
+void BuildStartScene(engine::Scene& scene, const GameSceneOptions& options) {
+    if (!options.debugStartMenu) {
+        BuildGameScene(scene, options);
+        return;
+    }
+    scene.Add(CreateDebugStartMenu([&scene, options] { BuildGameScene(scene, options); }));
+}
 
 bool WantsDebugOverlay(bool debugFlag) {
 #ifdef NDEBUG

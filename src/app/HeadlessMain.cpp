@@ -94,7 +94,7 @@ int RunHeadless(const LaunchOptions& options) {
     int exitCode = 0;
     {
         engine::Scene scene;
-        BuildGameScene(scene, {.debugOverlay = WantsDebugOverlay(options.debug)});
+        BuildStartScene(scene, {.debugOverlay = WantsDebugOverlay(options.debug), .debugStartMenu = options.debug});
         engine::FrameDriver driver(scene, &clock);
         driver.presenterFactory = [] { return engine::CreateOffscreenPresenter(750, 1334, WENLO_ASSET_DIR); };
         engine::ScriptRunner runner(driver, std::cout);

@@ -34,9 +34,10 @@ int RunWindowed(const LaunchOptions& options) {
         if (window.clock) fakeClock.AdvanceSeconds(dt);
     };
     if (options.demo) return engine::sdl::RunWindowed(window, BuildDemoScene, perFrame);
-    const GameSceneOptions sceneOptions{.debugOverlay = WantsDebugOverlay(options.debug)};
+    const GameSceneOptions sceneOptions{.debugOverlay = WantsDebugOverlay(options.debug),
+                                        .debugStartMenu = options.debug};
     return engine::sdl::RunWindowed(
-        window, [sceneOptions](engine::Scene& scene) { BuildGameScene(scene, sceneOptions); }, perFrame);
+        window, [sceneOptions](engine::Scene& scene) { BuildStartScene(scene, sceneOptions); }, perFrame);
 }
 
 }  // namespace wenlo
