@@ -44,7 +44,9 @@ int main(int argc, char** argv) {
         }
     }
     // With a start time the wall clock is fake and moves with game time, as on the desktop.
-    wenlo::engine::web::RunWeb(options, wenlo::BuildGameScene, [](float dt) {
+    // A players' build: no developer's overlay.
+    auto build = [](wenlo::engine::Scene& scene) { wenlo::BuildGameScene(scene); };
+    wenlo::engine::web::RunWeb(options, build, [](float dt) {
         if (g_fakeTime) g_fakeClock.AdvanceSeconds(dt);
     });
     return 0;
