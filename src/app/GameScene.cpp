@@ -58,10 +58,13 @@ void AddDebugActions(engine::SceneObject& debugUi) {
         {"DEBUG_ADD_ALTAR_THING", &GameStateManager::DEBUG_ADD_ALTAR_THING},
         {"DEBUG_RESET_TAROT", &GameStateManager::DEBUG_RESET_TAROT},
     };
-    for (const auto& [name, action] : ACTIONS)
-        AddDebugActionButton(debugUi, name, [action] {
+    // Named, not a structured binding: the browser build's clang 14 cannot capture one.
+    for (const auto& entry : ACTIONS) {
+        auto action = entry.second;
+        AddDebugActionButton(debugUi, entry.first, [action] {
             if (GameStateManager* manager = GameStateManager::Instance()) (manager->*action)();
         });
+    }
 }
 
 }  // namespace
