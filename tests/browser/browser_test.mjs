@@ -102,15 +102,29 @@ try {
 
   // 2. A tap on a care object opens its game; the room then scrolls to the candle and a tap opens it.
   const page = await open('', phone);
+  // A first start asks for the privacy consent before anything else, as a new player sees it.
+  await sleep(1500);
+  const accept = await find(page, 'Accept Button');
+  if (accept && accept.active) {
+    await page.touchscreen.tap(accept.x, accept.y);
+    await sleep(800);
+  }
   await tapThroughBubbles(page, 16);
   check(!(await find(page, 'TutorialBubble')).active, 'taps move through the welcome');
   const cdp = await page.createCDPSession();
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent',
       {type, touchPoints: points.map(([x, y], id) => ({x, y, id}))});
-  await touch('touchStart', [[100, 500]]);
-  for (let i = 1; i <= 10; i++) { await touch('touchMove', [[100 + i * 15, 500]]); await sleep(30); }
-  await touch('touchEnd', []);
-  await sleep(1200);
+  // The welcome may leave the room scrolled either way: drag towards the candle when it is not
+  // in view, along the wall above the furniture.
+  const candleBefore = await find(page, 'Candle Button');
+  if (!(candleBefore.x > 20 && candleBefore.x < phone.width - 20)) {
+    const step = candleBefore.x < 0 ? 15 : -15;
+    const startX = step > 0 ? 60 : phone.width - 60;
+    await touch('touchStart', [[startX, 120]]);
+    for (let i = 1; i <= 16; i++) { await touch('touchMove', [[startX + i * step, 120]]); await sleep(30); }
+    await touch('touchEnd', []);
+    await sleep(1200);
+  }
   const candle = await find(page, 'Candle Button');
   check(candle.x > 0 && candle.x < phone.width, 'a drag scrolls the candle into view');
   const closed = await find(page, 'CandleInteraction');
