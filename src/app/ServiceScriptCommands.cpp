@@ -50,6 +50,7 @@ void RegisterServiceScriptCommands(engine::ScriptRunner& runner, engine::Recordi
                         }
                         nlohmann::json j = {{"screenSleepAllowed", app.screenSleepAllowed},
                                             {"analyticsConsent", analytics.consent},
+                                            {"quitRequested", app.quitRequested},
                                             {"analytics", events}};
                         r.Out() << j.dump() << std::endl;
                         return std::string();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/Input.h"
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -46,6 +48,27 @@ bool Uncovered(const std::vector<UIGraphicEntry>& graphics, size_t index, Vec2 c
     return false;
 }
 
+// A point where a tap would reach the graphic at `index`: its centre, or failing that (a
+// drawn shape that leaves the centre empty, a corner under another object) a point of a grid
+// over its rectangle.
+std::optional<Vec2> ReachablePoint(const std::vector<UIGraphicEntry>& graphics, size_t index, Rect bounds) {
+    const Rect screen{0, 0, Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT};
+    auto reachable = [&](Vec2 p) {
+        const UIGraphicEntry& e = graphics[index];
+        return screen.Contains(p) && (!e.clip || e.clip->Contains(p)) && e.graphic->HitTest(p) &&
+               Uncovered(graphics, index, p);
+    };
+    if (reachable(bounds.Center())) return bounds.Center();
+    constexpr int GRID = 5;
+    for (int y = 0; y < GRID; ++y)
+        for (int x = 0; x < GRID; ++x) {
+            const Vec2 p{bounds.x + bounds.width * (static_cast<float>(x) + 0.5f) / GRID,
+                         bounds.y + bounds.height * (static_cast<float>(y) + 0.5f) / GRID};
+            if (reachable(p)) return p;
+        }
+    return std::nullopt;
+}
+
 bool TypingInto(const EventSystem& events) {
     SceneObject* selected = events.CurrentSelected();
     return selected && selected->ActiveInHierarchy() && selected->GetComponent<InputField>();
@@ -58,7 +81,7 @@ Button* TopButton(const std::vector<UIGraphicEntry>& graphics, bool (*wanted)(co
         SceneObject* handler = HandlerOf(graphics[i].graphic->Owner());
         auto* button = handler ? handler->GetComponent<Button>() : nullptr;
         if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable() || !wanted(*button)) continue;
-        if (Uncovered(graphics, i, graphics[i].graphic->Transform().WorldCenter())) return button;
+        if (ReachablePoint(graphics, i, graphics[i].graphic->Transform().WorldBounds())) return button;
     }
     return nullptr;
 }
@@ -74,10 +97,11 @@ std::vector<KeyboardFocus::Target> KeyboardFocus::CollectTargets(const std::vect
         if (!target || std::any_of(out.begin(), out.end(), [&](const Target& t) { return t.object == target; }))
             continue;
         if (auto* s = target->GetComponent<Selectable>(); s && (!s->navigable || !s->IsInteractable())) continue;
-        Rect bounds = e.graphic->Transform().WorldBounds();
-        if (e.clip && !e.clip->Contains(bounds.Center())) continue;
-        if (!Uncovered(graphics, i, bounds.Center())) continue;
-        out.push_back({target, bounds});
+        // The room reaches past the screen; what lies outside it is not in reach.
+        const Rect bounds = e.graphic->Transform().WorldBounds();
+        const std::optional<Vec2> point = ReachablePoint(graphics, i, bounds);
+        if (!point) continue;
+        out.push_back({target, e.graphic->Owner(), bounds, *point});
     }
     std::stable_sort(out.begin(), out.end(), [](const Target& a, const Target& b) {
         const float rowA = std::round(-a.bounds.Center().y / ROW_HEIGHT);
@@ -117,11 +141,11 @@ void KeyboardFocus::Process(Input& input, SceneObject& root) {
         }
     }
     // The ring follows its target as it moves, and goes when the target does.
-    if (focused_ && !focused_->ActiveInHierarchy()) {
+    if (focused_ && !(focused_->ActiveInHierarchy() && focusedShape_ && focusedShape_->ActiveInHierarchy())) {
         focused_ = nullptr;
         ShowRing(false);
     }
-    if (focused_) PlaceRing(focused_->Transform().WorldBounds());
+    if (focused_) PlaceRing(focusedShape_->Transform().WorldBounds());
 }
 
 void KeyboardFocus::Move(const std::vector<Target>& targets, int step) {
@@ -136,13 +160,14 @@ void KeyboardFocus::Move(const std::vector<Target>& targets, int step) {
     if (it == targets.end()) index = step > 0 ? 0 : count - 1;
     else index = (static_cast<int>(it - targets.begin()) + step + count) % count;
     focused_ = targets[static_cast<size_t>(index)].object;
+    focusedShape_ = targets[static_cast<size_t>(index)].shape;
     ShowRing(true);
 }
 
 bool KeyboardFocus::Activate(const std::vector<Target>& targets, const std::vector<UIGraphicEntry>& graphics) {
     auto it = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.object == focused_; });
     if (it != targets.end()) {
-        events_.KeyboardTap(it->bounds.Center());
+        events_.KeyboardTap(it->point);
         return true;
     }
     // The focus went under a bubble or a page: the key moves the bubble on instead.
@@ -165,7 +190,8 @@ bool KeyboardFocus::Cancel(const std::vector<UIGraphicEntry>& graphics) {
 }
 
 void KeyboardFocus::Forget(const std::unordered_set<const SceneObject*>& live) {
-    if (focused_ && !live.count(focused_)) focused_ = nullptr;
+    if ((focused_ && !live.count(focused_)) || (focusedShape_ && !live.count(focusedShape_)))
+        focused_ = focusedShape_ = nullptr;
     if (ring_ && !live.count(ring_)) {
         ring_ = nullptr;
         ringParts_.clear();

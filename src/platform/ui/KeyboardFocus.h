@@ -33,7 +33,11 @@ public:
 private:
     struct Target {
         SceneObject* object;
+        // What the ring goes round: the tap target's topmost graphic.
+        SceneObject* shape;
         Rect bounds;
+        // Where a tap reaches it.
+        Vec2 point;
     };
     std::vector<Target> CollectTargets(const std::vector<UIGraphicEntry>& graphics) const;
     void Move(const std::vector<Target>& targets, int step);
@@ -44,6 +48,7 @@ private:
 
     EventSystem& events_;
     SceneObject* focused_ = nullptr;
+    SceneObject* focusedShape_ = nullptr;
     SceneObject* ring_ = nullptr;
     std::vector<Image*> ringParts_;
 };
