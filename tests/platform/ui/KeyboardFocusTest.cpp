@@ -88,7 +88,7 @@ TEST(KeyboardFocus, CoveredButtonsAreSkippedAndTheKeysGoToTheTopmostDefaultAndCa
     Button* cover = ui.Add("Cover", {0, 0, 1000, 1000}, page);
     cover->isDefault = true;
     cover->navigable = false;
-    ui.Add("Close", {800, 800, 80, 80}, page)->isCancel = true;
+    ui.Add("Close", {600, 600, 80, 80}, page)->isCancel = true;
 
     ui.Key(Key::Tab);
     EXPECT_EQ(ui.Focused(), "Close");
