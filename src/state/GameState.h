@@ -8,6 +8,7 @@
 
 #include "platform/DateTime.h"
 #include "state/CustomizationState.h"
+#include "state/AccessibilityOptions.h"
 #include "state/OptionsState.h"
 #include "state/ProgressionState.h"
 #include "state/TutorialState.h"
@@ -48,6 +49,7 @@ public:
     TutorialState tutorialState;
     OptionsState optionsState;
     CustomizationState customizationState;
+    AccessibilityOptions accessibilityOptions;
 
     uint32_t GetCurrentVersion() const override { return 13; }
 
@@ -100,6 +102,7 @@ public:
         v("tutorialState", tutorialState);
         v("optionsState", optionsState);
         v("customizationState", customizationState);
+        v("accessibilityOptions", accessibilityOptions);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
 
 namespace wenlo::engine {
 
@@ -24,6 +25,8 @@ namespace {
 // Above every page and bubble.
 constexpr int RING_SORTING_ORDER = 30000;
 constexpr float RING_OUTER = 6, RING_INNER = 3, RING_GAP = 4;
+// A tenth of a slider's range per arrow key.
+constexpr float SLIDER_STEP = 0.1f;
 // Centres closer than this in height read as one row.
 constexpr float ROW_HEIGHT = 24;
 
@@ -123,8 +126,16 @@ void KeyboardFocus::Process(Input& input, SceneObject& root) {
         focused_ = nullptr;
         ShowRing(false);
     }
-    const bool next = input.GetKeyDown(Key::Tab) || input.GetKeyDown(Key::Right) || input.GetKeyDown(Key::Down);
-    const bool previous = input.GetKeyDown(Key::Left) || input.GetKeyDown(Key::Up);
+    // On a slider the left and right arrows move its value; Tab, up and down still move on.
+    Slider* slider = focused_ ? focused_->GetComponent<Slider>() : nullptr;
+    if (slider && slider->IsActiveAndEnabled() && slider->IsInteractable()) {
+        const int step = (input.GetKeyDown(Key::Right) ? 1 : 0) - (input.GetKeyDown(Key::Left) ? 1 : 0);
+        if (step != 0) slider->SetNormalizedValue(slider->NormalizedValue() + SLIDER_STEP * static_cast<float>(step));
+    } else {
+        slider = nullptr;
+    }
+    const bool next = input.GetKeyDown(Key::Tab) || input.GetKeyDown(Key::Down) || (!slider && input.GetKeyDown(Key::Right));
+    const bool previous = input.GetKeyDown(Key::Up) || (!slider && input.GetKeyDown(Key::Left));
     const bool activate = input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space);
     const bool back = input.BackKeyPressed();
     // A field being typed into keeps its keys.

@@ -13,7 +13,7 @@ class Input;
 class SceneObject;
 
 // Play without a pointer. Tab and the arrow keys move a visible focus ring between the tap
-// targets that are uncovered on top; Return and Space tap what has the focus, or press the
+// targets that are uncovered on top (left and right move a focused slider's value); Return and Space tap what has the focus, or press the
 // topmost default button (a bubble) when nothing has it; the back key presses the topmost
 // cancel button (a page's close button). Keys it uses are consumed, so the game does not act
 // on them twice. A touch hides the ring again.
