@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "platform/DateTime.h"
-#include "state/CustomizationState.h"
 #include "state/AccessibilityOptions.h"
+#include "state/CustomizationState.h"
 #include "state/OptionsState.h"
 #include "state/ProgressionState.h"
 #include "state/TutorialState.h"
@@ -73,6 +73,8 @@ public:
 
     bool IsDataValid() const { return ver > 12; }
 
+    // Time since the last save, so since the player last played; none when the clock went back.
+    engine::TimeSpan TimeAway() const;
     // Applies the time away to the mood; true when the absence was shorter than a minute.
     bool OnApplicationResumed();
 
