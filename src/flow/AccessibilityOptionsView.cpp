@@ -3,7 +3,6 @@
 #include <string>
 
 #include "flow/FlowSceneParts.h"
-#include "flow/SlicedImage.h"
 #include "flow/VolumeSliderBinding.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -14,7 +13,7 @@ namespace wenlo {
 
 namespace {
 
-constexpr engine::Vec2 PANEL{600, 330};
+constexpr engine::Vec2 SIZE{500, 260};
 constexpr engine::Vec2 TRACK{440, 32};
 
 void AddVolumeSlider(engine::SceneObject& panel, const std::string& name, const std::string& label, float y,
@@ -42,10 +41,12 @@ void AddVolumeSlider(engine::SceneObject& panel, const std::string& name, const 
 }  // namespace
 
 engine::SceneObject* AddAccessibilityOptions(engine::SceneObject& parent, engine::Vec2 position) {
-    engine::SceneObject* panel = flowscene::MakePanel(parent, "AccessibilityOptionsPanel", position, PANEL)->Owner();
-    AddVolumeSlider(*panel, "MusicVolume", "Music volume", 40, &AccessibilityOptions::musicVolume);
-    AddVolumeSlider(*panel, "SoundVolume", "Sound volume", -100, &AccessibilityOptions::soundVolume);
-    return panel;
+    engine::SceneObject* block = parent.CreateChild("AccessibilityOptions");
+    block->Transform().anchoredPosition = position;
+    block->Transform().SetSize(SIZE);
+    AddVolumeSlider(*block, "MusicVolume", "Music volume", 60, &AccessibilityOptions::musicVolume);
+    AddVolumeSlider(*block, "SoundVolume", "Sound volume", -80, &AccessibilityOptions::soundVolume);
+    return block;
 }
 
 }  // namespace wenlo

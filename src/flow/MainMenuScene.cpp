@@ -1,6 +1,5 @@
 #include "flow/MainMenuScene.h"
 
-#include "flow/AccessibilityOptionsView.h"
 #include "flow/FlowSceneParts.h"
 #include "flow/GameFlowManager.h"
 #include "flow/MainMenu.h"
@@ -50,9 +49,6 @@ std::unique_ptr<engine::SceneObject> BuildMainMenuCanvas(engine::CanvasGroup* me
         },
         flowscene::ButtonStyle::Secondary);
     menu->exitButton = exit->Owner();
-    // The volume sliders sit under the menu until the settings page hosts them; as a child of
-    // the panel they fade with it.
-    AddAccessibilityOptions(*panel, {0, -PANEL.y / 2 - 30 - 165});
     return canvas;
 }
 

@@ -24,8 +24,8 @@ TEST(KeyboardPlayRunner, TheKeyboardAlonePlaysFromTheFirstStartToQuitting) {
               "key return\nwait 0.6\nkey return\nwait 0.6\nkey return\nwait 0.6\nkey return\nwait 0.6\n"
               "key escape\nwait 0.6\ndump flow\n"
               "key escape\nwait 0.6\ndump flow\n"
-              // "Save and quit" comes before the volume sliders and the debug button.
-              "key escape\nwait 0.6\nkey up\nkey up\nkey up\nkey up\nkey return\nwait 1\ndump platform\n";
+              // "Save and quit" is the last button of the menu, before the debug button.
+              "key escape\nwait 0.6\nkey up\nkey up\nkey return\nwait 1\ndump platform\n";
     auto run = RunGame(script, {.now = "2026-03-01T09:00:00Z"});
     ASSERT_EQ(run.exitCode, 0) << run.out;
     auto dumps = JsonLines(run.out);

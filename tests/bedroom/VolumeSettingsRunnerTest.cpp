@@ -17,15 +17,17 @@ std::string WelcomeByKeys() {
 
 }  // namespace
 
-// The music slider under the menu, moved with the arrow keys, is heard at once and is still
+// The music slider of "Sound and music", moved with the arrow keys, is heard at once and is still
 // set after a restart; the sound slider keeps its own value.
 TEST(VolumeSettingsRunner, TheMusicVolumeIsAppliedAtOnceAndKeptAcrossARestart) {
     TempFolder dir("wenlo-volume");
     const std::string data = dir.path + "/data";
-    // From the last target up: the debug button, the sound slider, the music slider.
-    auto first = RunGame(WelcomeByKeys() + "key escape\nwait 0.6\nkey up\nkey up\nkey up\n"
-                                           "key left\nkey left\nkey left\nkey left\nwait 0.1\ndump platform\n"
-                                           "key escape\nwait 2\n",
+    // The menu: its close button, "Skin colour", "Your room", "Sound and music". On that page: its
+    // close button, the two switches, the music slider.
+    const std::string tabs = "key tab\nkey tab\nkey tab\nkey tab\n";
+    auto first = RunGame(WelcomeByKeys() + "key escape\nwait 0.6\n" + tabs + "key return\nwait 0.8\n" + tabs +
+                             "key left\nkey left\nkey left\nkey left\nwait 0.1\ndump platform\n"
+                             "key escape\nwait 2\n",
                          {.dataDir = data, .now = "2026-03-01T09:00:00Z"});
     ASSERT_EQ(first.exitCode, 0) << first.out;
     auto a = JsonLines(first.out);
