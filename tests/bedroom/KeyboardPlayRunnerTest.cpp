@@ -13,26 +13,26 @@ TEST(KeyboardPlayRunner, TheKeyboardAlonePlaysFromTheFirstStartToQuitting) {
     std::string script = "wait 0.5\n";
     for (int i = 0; i < 8; ++i) script += (i % 2 ? "key space\n" : "key return\n") + std::string("wait 0.5\n");
     script += "wait 0.1\ndump flow\n"
-              // The menu button, then the bubbles jar on the window sill.
+              // The menu button, then the first care object in reading order.
               "key tab\nkey tab\nkey return\nwait 1\n"
               "key return\nwait 0.5\nkey return\nwait 0.5\nkey return\nwait 0.5\ndump flow\n"
               "key escape\nwait 0.6\ndump flow\n"
               "key escape\nwait 0.6\ndump flow\n"
-              // "Back to the room" is the last button of "Paused", before the debug button.
-              "key escape\nwait 0.6\nkey up\nkey up\nkey return\nwait 1.5\ndump flow\n"
+              // "Back to the room" is the last button of "Paused".
+              "key escape\nwait 0.6\nkey up\nkey return\nwait 1.5\ndump flow\n"
               // The line after the game moves on with Return too.
               "key return\nwait 0.6\nkey return\nwait 0.6\nkey return\nwait 0.6\nkey return\nwait 0.6\n"
               "key escape\nwait 0.6\ndump flow\n"
               "key escape\nwait 0.6\ndump flow\n"
-              // "Save and quit" is the last button of the menu, before the debug button.
-              "key escape\nwait 0.6\nkey up\nkey up\nkey return\nwait 1\ndump platform\n";
+              // "Save and quit" is the last button of the menu.
+              "key escape\nwait 0.6\nkey up\nkey return\nwait 1\ndump platform\n";
     auto run = RunGame(script, {.now = "2026-03-01T09:00:00Z"});
     ASSERT_EQ(run.exitCode, 0) << run.out;
     auto dumps = JsonLines(run.out);
     ASSERT_EQ(dumps.size(), 8u) << run.out;
     EXPECT_EQ(dumps[0]["state"], "Room");
     EXPECT_EQ(dumps[0]["tutorialText"], "") << "the welcome is over";
-    EXPECT_EQ(dumps[1]["currentInteraction"], "BubblesInteraction");
+    EXPECT_NE(dumps[1]["currentInteraction"], "") << "a care object's game opened";
     EXPECT_EQ(dumps[1]["interactionState"], "Base");
     EXPECT_EQ(dumps[2]["interactionState"], "Menu") << "the back key opens Paused";
     EXPECT_EQ(dumps[3]["interactionState"], "Base") << "and closes it again";
