@@ -37,6 +37,8 @@ TEST(KeyboardFocus, TabAndArrowsWalkTheButtonsInReadingOrderAndWrap) {
     ui.Add("TopLeft", {100, 505, 100, 50});
     ui.Add("Bottom", {100, 200, 100, 50});
     ui.Add("Off", {100, 100, 100, 50})->interactable = false;
+    // Past the screen's edge, as the room's far corners are.
+    ui.Add("BeyondTheScreen", {-300, 300, 100, 50});
 
     std::vector<std::string> seen;
     for (int i = 0; i < 4; ++i) {
