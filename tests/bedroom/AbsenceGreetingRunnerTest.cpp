@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "config/ContentManifest.h"
 #include "config/DefinitionManager.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
 #include "support/RunGame.h"
+#include "support/ShippedTutorials.h"
 
 using namespace wenlo;
 using namespace wenlo::test;
@@ -16,13 +13,7 @@ using namespace wenlo::test;
 namespace {
 
 AbsenceText ShippedAbsenceText() {
-    engine::Scene scene;
-    auto owner = std::make_unique<engine::SceneObject>("Definitions");
-    DefinitionManager* definitions = owner->AddComponent<DefinitionManager>();
-    scene.Add(std::move(owner));
-    ContentManifest::Apply(*definitions);
-    definitions->Initialize();
-    return definitions->wenloDefinition.absenceText;
+    return WithShippedDefinitions([](const DefinitionManager& d) { return d.wenloDefinition.absenceText; });
 }
 
 // Whether `said` is one of the lines, a [variable] standing for any words.
