@@ -1,4 +1,5 @@
 #include "app/HeadlessMain.h"
+#include "app/InstallPaths.h"
 #include "app/ServiceScriptCommands.h"
 
 #include <cstdlib>
@@ -72,7 +73,7 @@ int RunHeadless(const LaunchOptions& options) {
     engine::FakeApp app;
     engine::FakeSensors sensors;
     engine::FakeScreenCapture screenCapture;
-    engine::sdl::SdlPictureLoader pictures(WENLO_ASSET_DIR);
+    engine::sdl::SdlPictureLoader pictures(AssetFolder());
 
     engine::Services services;
     services.clock = &clock;
@@ -90,13 +91,14 @@ int RunHeadless(const LaunchOptions& options) {
     engine::Services::Install(services);
 
     if (!options.contentDir.empty()) ContentManifest::SetRoot(options.contentDir);
+    else if (std::string installed = InstalledContentFolder(); !installed.empty()) ContentManifest::SetRoot(installed);
 
     int exitCode = 0;
     {
         engine::Scene scene;
         BuildStartScene(scene, {.debugOverlay = WantsDebugOverlay(options.debug), .debugStartMenu = options.debug});
         engine::FrameDriver driver(scene, &clock);
-        driver.presenterFactory = [] { return engine::CreateOffscreenPresenter(750, 1334, WENLO_ASSET_DIR); };
+        driver.presenterFactory = [] { return engine::CreateOffscreenPresenter(750, 1334, AssetFolder()); };
         engine::ScriptRunner runner(driver, std::cout);
         RegisterGameScriptCommands(runner);
         RegisterServiceScriptCommands(runner, analytics, app, sensors);

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/fakes/RecordingServices.h"
 #include "platform/headless/ScriptRunner.h"
 
@@ -50,6 +52,9 @@ void RegisterServiceScriptCommands(engine::ScriptRunner& runner, engine::Recordi
                         }
                         nlohmann::json j = {{"screenSleepAllowed", app.screenSleepAllowed},
                                             {"analyticsConsent", analytics.consent},
+                                            {"quitRequested", app.quitRequested},
+                                            {"musicVolume", engine::AudioMixer::GroupVolume(engine::AudioGroup::Music)},
+                                            {"soundVolume", engine::AudioMixer::GroupVolume(engine::AudioGroup::Sound)},
                                             {"analytics", events}};
                         r.Out() << j.dump() << std::endl;
                         return std::string();

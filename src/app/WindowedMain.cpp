@@ -2,6 +2,7 @@
 
 #include "showcase/DemoScene.h"
 #include "app/GameScene.h"
+#include "app/InstallPaths.h"
 #include "app/LaunchOptions.h"
 #include "config/ContentManifest.h"
 #include "platform/DateTime.h"
@@ -12,10 +13,11 @@ namespace wenlo {
 
 int RunWindowed(const LaunchOptions& options) {
     if (!options.contentDir.empty()) ContentManifest::SetRoot(options.contentDir);
+    else if (std::string installed = InstalledContentFolder(); !installed.empty()) ContentManifest::SetRoot(installed);
 
     engine::sdl::WindowOptions window;
     window.dataDir = options.dataDir;
-    window.assetFolder = WENLO_ASSET_DIR;
+    window.assetFolder = AssetFolder();
     window.screenshotPath = options.screenshot;
     if (options.frames > 0) window.maxFrames = static_cast<int>(options.frames);
     // With both, the picture is of the last frame.

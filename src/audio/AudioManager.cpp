@@ -5,6 +5,7 @@
 #include "care/WenloUtil.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Fades.h"
 #include "state/GameState.h"
@@ -39,6 +40,13 @@ void AudioManager::Awake() {
 void AudioManager::Start() {
     UpdateSoundOnOff();
     UpdateMusicOnOff();
+    UpdateVolumes();
+}
+
+void AudioManager::UpdateVolumes() {
+    const AccessibilityOptions& options = GameState::Instance().accessibilityOptions;
+    engine::AudioMixer::SetGroupVolume(engine::AudioGroup::Music, AccessibilityOptions::Level(options.musicVolume));
+    engine::AudioMixer::SetGroupVolume(engine::AudioGroup::Sound, AccessibilityOptions::Level(options.soundVolume));
 }
 
 void AudioManager::UpdateSoundOnOff() {

@@ -36,6 +36,8 @@ public:
     void UpdateSoundOnOff();
     // The four music players run exactly when music is switched on in the options.
     void UpdateMusicOnOff();
+    // Applies the stored music and sound volumes to the mixer.
+    void UpdateVolumes();
 
     // Volumes are held within 0..1; the getters return the stored value (0 without a player).
     float GetMusicMainVolume() const;

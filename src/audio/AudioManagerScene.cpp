@@ -22,6 +22,7 @@ engine::AudioSource* AddMusic(engine::SceneObject& parent, const std::string& na
     player->SetClip(engine::SynthLibrary::Music(layer));
     player->SetLoop(true);
     player->SetVolume(volume);
+    player->group = engine::AudioGroup::Music;
     return player;
 }
 

@@ -83,6 +83,13 @@ void WenloManager::DoWelcomeMessage(bool quick) {
         // No affirmation for this level: no bubble.
         if (text.tutorialText.empty()) return;
         text.displayType = quick ? TextDisplayType::Fade : TextDisplayType::Type;
+        // After an hour or more away, a line fitting how long it was comes first.
+        const auto& absence = definitions->wenloDefinition.absenceText.GetText(GameState::Instance().TimeAway());
+        if (!absence.empty()) {
+            TutorialText greeting = text;
+            greeting.tutorialText = ChooseText(absence);
+            if (!greeting.tutorialText.empty()) affirmation.tutorialTexts.push_back(std::move(greeting));
+        }
         affirmation.tutorialTexts.push_back(std::move(text));
         flow->TryQueueTutorial(affirmation);
     } else {

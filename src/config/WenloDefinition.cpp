@@ -21,6 +21,11 @@ bool WenloDefinition::ParseMainConfig() {
         else if (key == "AffirmationNeutralMoodText") affirmationText.neutralMoodText.emplace_back(line.value);
         else if (key == "AffirmationBadMoodText") affirmationText.badMoodText.emplace_back(line.value);
         else if (key == "AffirmationVeryBadMoodText") affirmationText.veryBadMoodText.emplace_back(line.value);
+        else if (key == "WelcomeBackHourText") absenceText.hourText.emplace_back(line.value);
+        else if (key == "WelcomeBackDayText") absenceText.dayText.emplace_back(line.value);
+        else if (key == "WelcomeBackWeekText") absenceText.weekText.emplace_back(line.value);
+        else if (key == "WelcomeBackMonthText") absenceText.monthText.emplace_back(line.value);
+        else if (key == "WelcomeBackYearText") absenceText.yearText.emplace_back(line.value);
         else if (!ApplyTutorialKey(line, &tutorial, reader)) reader.Unknown(line);
         if (!reader.Ok()) return false;
     }

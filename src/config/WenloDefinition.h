@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "config/AbsenceText.h"
 #include "config/ConfigText.h"
 #include "config/MoodText.h"
 #include "config/Tutorial.h"
@@ -18,6 +19,7 @@ public:
     OptionalConfigText mainConfig;
     OptionalConfigText variablesConfig;
     MoodText affirmationText;
+    AbsenceText absenceText;
     std::vector<VariableDefinition> variables;
     // The first-run welcome tutorial.
     Tutorial tutorial;

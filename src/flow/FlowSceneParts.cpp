@@ -121,6 +121,8 @@ engine::Button* MakeCloseButton(engine::SceneObject& parent, const std::string& 
     image->raycastTarget = true;
     auto* button = image->Owner()->AddComponent<engine::Button>();
     button->targetGraphic = image;
+    // The back key closes the page as this button would.
+    button->isCancel = true;
     SetWarmColors(*button);
     Menu::SetButtonListener(button, std::move(onClick));
     return button;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "flow/AboutMenu.h"
+#include "flow/AccessibilityOptionsView.h"
 #include "flow/FlowSceneParts.h"
 #include "flow/GameFlowManager.h"
 #include "flow/GameFlowManagerScene.h"
@@ -150,13 +151,14 @@ std::unique_ptr<engine::SceneObject> BuildOtherPage() {
     auto* menu = canvas->AddComponent<OtherOptionsMenu>();
     menu->panelGroup = group;
     engine::Button* sound =
-        flowscene::MakeButton(*panel, "SoundButton", "Sound ON", {0, 120}, {440, 100}, [menu] { menu->OnSoundToggle(); });
+        flowscene::MakeButton(*panel, "SoundButton", "Sound ON", {0, 250}, {440, 100}, [menu] { menu->OnSoundToggle(); });
     engine::Button* music =
-        flowscene::MakeButton(*panel, "MusicButton", "Music ON", {0, -40}, {440, 100}, [menu] { menu->OnMusicToggle(); });
+        flowscene::MakeButton(*panel, "MusicButton", "Music ON", {0, 120}, {440, 100}, [menu] { menu->OnMusicToggle(); });
+    AddAccessibilityOptions(*panel, {0, -100});
     menu->soundText = sound->Owner()->Find("SoundButtonLabel")->GetComponent<engine::Text>();
     menu->musicText = music->Owner()->Find("MusicButtonLabel")->GetComponent<engine::Text>();
     flowscene::MakeText(*panel, "OtherOptionsHint", "Sound is the little clicks and chimes; music is the room's song.",
-                        {0, -220}, {480, 140}, flowscene::HINT_SIZE)
+                        {0, -330}, {480, 140}, flowscene::HINT_SIZE)
         ->color = flowscene::HINT_COLOR;
     AddClose(*panel, "OtherOptions", [menu] { menu->OnCloseButton(); });
     return canvas;

@@ -59,6 +59,9 @@ public:
     // Text typed in this frame, UTF-8.
     const std::string& TypedText() const { return typed_; }
     bool BackKeyPressed() const { return GetKeyDown(Key::Escape); }
+    // A key the UI used this frame is not seen again by the game (Escape that closed a page
+    // must not open the menu too).
+    void ConsumeKeyDown(Key key) { keysDown_.erase(key); }
 
     // The mouse reaches the game as a touch, so the game can always assume touches.
     bool touchSupported = true;

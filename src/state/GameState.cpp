@@ -70,11 +70,15 @@ void GameState::OnSave() {
     state.SetLastTimePlayed();
 }
 
-bool GameState::OnApplicationResumed() {
+engine::TimeSpan GameState::TimeAway() const {
     engine::DateTime last = FileTime::ToUtcDate(state.lastTimePlayedUtc);
     engine::DateTime now = FileTime::ToUtcDate(FileTime::Now());
-    engine::TimeSpan away = last > now ? engine::TimeSpan{} : now - last;
-    SimulateMood(last);
+    return last > now ? engine::TimeSpan{} : now - last;
+}
+
+bool GameState::OnApplicationResumed() {
+    engine::TimeSpan away = TimeAway();
+    SimulateMood(FileTime::ToUtcDate(state.lastTimePlayedUtc));
     return away < quickTimeDifference;
 }
 

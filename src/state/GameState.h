@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/DateTime.h"
+#include "state/AccessibilityOptions.h"
 #include "state/CustomizationState.h"
 #include "state/OptionsState.h"
 #include "state/ProgressionState.h"
@@ -48,6 +49,7 @@ public:
     TutorialState tutorialState;
     OptionsState optionsState;
     CustomizationState customizationState;
+    AccessibilityOptions accessibilityOptions;
 
     uint32_t GetCurrentVersion() const override { return 13; }
 
@@ -71,6 +73,8 @@ public:
 
     bool IsDataValid() const { return ver > 12; }
 
+    // Time since the last save, so since the player last played; none when the clock went back.
+    engine::TimeSpan TimeAway() const;
     // Applies the time away to the mood; true when the absence was shorter than a minute.
     bool OnApplicationResumed();
 
@@ -100,6 +104,7 @@ public:
         v("tutorialState", tutorialState);
         v("optionsState", optionsState);
         v("customizationState", customizationState);
+        v("accessibilityOptions", accessibilityOptions);
     }
 };
 

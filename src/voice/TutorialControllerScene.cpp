@@ -52,7 +52,11 @@ std::unique_ptr<engine::SceneObject> BuildTutorialCanvas(int sortingOrder) {
     bubble->backgroundImage->color = engine::Color::White().WithAlpha(0.5f);
     bubble->backgroundImage->raycastTarget = true;
     bubble->backgroundImage->Owner()->Transform().Stretch();
-    bubble->backgroundImage->Owner()->AddComponent<engine::Button>()->onClick.Subscribe(next).Detach();
+    auto* cover = bubble->backgroundImage->Owner()->AddComponent<engine::Button>();
+    cover->onClick.Subscribe(next).Detach();
+    // Return and Space move the bubble on; the keyboard focus never rings the whole room.
+    cover->isDefault = true;
+    cover->navigable = false;
 
     // Between the mood bar and the companion's head, so both stay in sight. Cut in nine, so four
     // lines of text and the hint fit; its sprig of leaves sits on the upper-left corner.
@@ -60,7 +64,9 @@ std::unique_ptr<engine::SceneObject> BuildTutorialCanvas(int sortingOrder) {
     bubble->voiceBox = flowscene::MakeSliced(*canvas, "TutorialBubble", TUTORIAL_BUBBLE_ART, {0, 128}, BUBBLE);
     bubble->voiceBox->raycastTarget = true;
     engine::SceneObject* box = bubble->voiceBox->Owner();
-    box->AddComponent<engine::Button>()->onClick.Subscribe(next).Detach();
+    auto* boxButton = box->AddComponent<engine::Button>();
+    boxButton->onClick.Subscribe(next).Detach();
+    boxButton->isDefault = true;
     engine::Image* leaf = flowscene::MakeSprite(*box, "TutorialLeaf", "ui/tutorial_leaf",
                                                 {-BUBBLE.x / 2 + 60, BUBBLE.y / 2 - 25}, {60, 50});
     FadeWithBox(leaf, bubble->voiceBox);

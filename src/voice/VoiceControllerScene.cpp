@@ -27,7 +27,10 @@ std::unique_ptr<engine::SceneObject> BuildVoiceCanvas(engine::CanvasGroup* menuB
     bubbleObject->Transform().anchoredPosition = {0, 144};
     bubbleObject->Transform().SetSize(BUBBLE);
     voice->voiceGroup = flowscene::AddGroup(*bubbleObject, 0);
-    bubbleObject->AddComponent<engine::Button>()->onClick.Subscribe([voice] { voice->TryCloseVoice(); }).Detach();
+    auto* bubbleButton = bubbleObject->AddComponent<engine::Button>();
+    bubbleButton->onClick.Subscribe([voice] { voice->TryCloseVoice(); }).Detach();
+    // Return and Space move it on too.
+    bubbleButton->isDefault = true;
 
     SlicedImage* body = flowscene::MakeSliced(*bubbleObject, "VoiceBubbleBody", flowscene::BUBBLE_ART, {}, BUBBLE);
     body->Owner()->Transform().Stretch();

@@ -106,7 +106,9 @@ TEST_F(Content, EveryLineIsAKnownKeyInItsRecordOrAComment) {
     const std::set<std::string> TUTORIAL_KEYS = {"TutorialID", "TutorialPlayAlways", "TutorialCondition"};
     const std::set<std::string> AFFIRMATION_KEYS = {"AffirmationVeryGoodMoodText", "AffirmationGoodMoodText",
                                                     "AffirmationNeutralMoodText", "AffirmationBadMoodText",
-                                                    "AffirmationVeryBadMoodText"};
+                                                    "AffirmationVeryBadMoodText",  "WelcomeBackHourText",
+                                                    "WelcomeBackDayText",          "WelcomeBackWeekText",
+                                                    "WelcomeBackMonthText",        "WelcomeBackYearText"};
     const std::set<std::string> MAIN_KEYS = {
         "DisplayName", "Chooser", "TimeBetweenUses", "IsDisabled", "WaitText", "VeryGoodMoodWaitText",
         "GoodMoodWaitText", "NeutralMoodWaitText", "BadMoodWaitText", "VeryBadMoodWaitText",

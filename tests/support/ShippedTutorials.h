@@ -10,25 +10,33 @@
 
 namespace wenlo::test {
 
-// Every tutorial ID the shipped content names, parsed as the game parses it; a save that lists
-// them all lets a run go straight to the care objects.
-inline std::vector<std::string> ShippedTutorialIds() {
+// Calls `read` with the shipped content parsed as the game parses it, and returns its result.
+template <class Read>
+auto WithShippedDefinitions(Read read) {
     engine::Scene scene;
     auto owner = std::make_unique<engine::SceneObject>("Definitions");
     DefinitionManager* definitions = owner->AddComponent<DefinitionManager>();
     scene.Add(std::move(owner));
     ContentManifest::Apply(*definitions);
     definitions->Initialize();
-    std::vector<std::string> ids = {definitions->wenloDefinition.tutorial.tutorialID};
-    for (const auto& d : definitions->wenloObjects) {
-        const ConfigValues& c = d.configValues;
-        for (const Tutorial* t :
-             {&c.introductionTutorial, &c.interactionTutorial, &c.midInteractionTutorial, &c.postInteractionTutorial})
-            ids.push_back(t->tutorialID);
-        for (const Tutorial& t : c.storyTutorials) ids.push_back(t.tutorialID);
-    }
-    std::erase(ids, std::string());
-    return ids;
+    return read(*definitions);
+}
+
+// Every tutorial ID the shipped content names; a save that lists them all lets a run go
+// straight to the care objects.
+inline std::vector<std::string> ShippedTutorialIds() {
+    return WithShippedDefinitions([](const DefinitionManager& definitions) {
+        std::vector<std::string> ids = {definitions.wenloDefinition.tutorial.tutorialID};
+        for (const auto& d : definitions.wenloObjects) {
+            const ConfigValues& c = d.configValues;
+            for (const Tutorial* t : {&c.introductionTutorial, &c.interactionTutorial, &c.midInteractionTutorial,
+                                      &c.postInteractionTutorial})
+                ids.push_back(t->tutorialID);
+            for (const Tutorial& t : c.storyTutorials) ids.push_back(t.tutorialID);
+        }
+        std::erase(ids, std::string());
+        return ids;
+    });
 }
 
 }  // namespace wenlo::test

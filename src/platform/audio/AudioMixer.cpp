@@ -17,6 +17,9 @@ std::vector<AudioSource*>& Sources() {
 std::atomic<bool> g_deviceRunning{false};
 std::atomic<bool> g_paused{false};
 std::atomic<float> g_masterVolume{1.0f};
+std::atomic<float> g_groupVolumes[2] = {1.0f, 1.0f};
+
+std::atomic<float>& GroupSlot(AudioGroup group) { return g_groupVolumes[group == AudioGroup::Music ? 1 : 0]; }
 }  // namespace
 
 std::mutex& AudioMixer::Mutex() {
@@ -42,7 +45,7 @@ void AudioMixer::Mix(float* out, int frames, int channels, int sampleRate) {
     if (g_paused.load()) return;
     std::lock_guard<std::mutex> lock(Mutex());
     float master = g_masterVolume.load();
-    for (AudioSource* s : Sources()) s->MixLocked(out, frames, channels, sampleRate, master);
+    for (AudioSource* s : Sources()) s->MixLocked(out, frames, channels, sampleRate, master * GroupSlot(s->group).load());
     for (size_t i = 0, n = static_cast<size_t>(frames) * channels; i < n; ++i) out[i] = Clamp(out[i], -1.0f, 1.0f);
 }
 
@@ -51,6 +54,11 @@ bool AudioMixer::DeviceRunning() { return g_deviceRunning.load(); }
 
 void AudioMixer::SetMasterVolume(float volume) { g_masterVolume.store(std::isfinite(volume) ? Clamp01(volume) : 0.0f); }
 float AudioMixer::MasterVolume() { return g_masterVolume.load(); }
+
+void AudioMixer::SetGroupVolume(AudioGroup group, float volume) {
+    GroupSlot(group).store(std::isfinite(volume) ? Clamp01(volume) : 0.0f);
+}
+float AudioMixer::GroupVolume(AudioGroup group) { return GroupSlot(group).load(); }
 
 void AudioMixer::SetPaused(bool paused) { g_paused.store(paused); }
 bool AudioMixer::Paused() { return g_paused.load(); }

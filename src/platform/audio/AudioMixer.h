@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
 namespace wenlo::engine {
 
 class AudioSource;
+enum class AudioGroup : uint8_t;
 
 // Where the sound device meets the audio sources. Every AudioSource registers itself while it
 // exists; the backend's audio thread calls Mix() for each buffer it needs. All mixing state
@@ -27,6 +29,9 @@ public:
     // 0..1 over everything; the application's pause silences the mix.
     static void SetMasterVolume(float volume);
     static float MasterVolume();
+    // 0..1 for every source of the group, on top of the master volume.
+    static void SetGroupVolume(AudioGroup group, float volume);
+    static float GroupVolume(AudioGroup group);
     static void SetPaused(bool paused);
     static bool Paused();
 

@@ -9,6 +9,9 @@ namespace wenlo::engine {
 
 class AudioClip;
 
+// Which of the player's volume settings a source follows.
+enum class AudioGroup : uint8_t { Sound, Music };
+
 // A player of sounds. It keeps the mixing state (clip, position, volume, pitch, loop and the
 // one-shots still sounding); the AudioMixer renders it on the audio thread. A disabled source
 // or one on an inactive object is silent and ignores Play. Starts and stops ramp over a few
@@ -22,6 +25,8 @@ public:
 
     // Starts the clip when the source becomes active and enabled.
     bool playOnAwake = false;
+    // Set when the source is built; the mixer scales it by its group's volume.
+    AudioGroup group = AudioGroup::Sound;
 
     AudioSource();
     ~AudioSource() override;

@@ -97,7 +97,7 @@ void EventSystem::Process() {
     Scene* s = Owner()->GetScene();
     if (!s || !IsActiveAndEnabled()) return;
     ForgetDeadObjects();
-    const Input& input = s->Input();
+    Input& input = s->Input();
     // Only touches raycast; a frame without one walks no scene.
     std::vector<UIGraphicEntry> graphics;
     if (input.TouchCount() > 0) graphics = UIDrawList::Graphics(s->Root());
@@ -159,6 +159,16 @@ void EventSystem::Process() {
         pinchDelta_ = now - before;
     }
     ProcessWheel();
+    keyboard_.Process(input, s->Root());
+}
+
+void EventSystem::KeyboardTap(Vec2 canvasPoint) {
+    PointerEventData p;
+    p.pointerId = KEYBOARD_POINTER;
+    p.position = canvasPoint;
+    p.currentRaycast = RaycastTop(canvasPoint);
+    ProcessPress(p);
+    ProcessRelease(p, false);
 }
 
 void EventSystem::ProcessPress(PointerEventData& p) {
@@ -297,6 +307,7 @@ void EventSystem::ForgetDeadObjects() {
         if (!p.pointerDrag) p.dragging = false;
     }
     check(selected_);
+    keyboard_.Forget(live);
 }
 
 }  // namespace wenlo::engine

@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/PointerEventData.h"
 
 namespace wenlo::engine {
@@ -19,6 +20,8 @@ class SceneObject;
 // object; the events then go to the first object from there upwards that handles them.
 class EventSystem : public Component {
 public:
+    // The pointer id of the taps the keyboard gives.
+    static constexpr int KEYBOARD_POINTER = -100;
     // Canvas units the finger must travel from where it went down before a drag begins.
     float dragThreshold = 10;
 
@@ -43,6 +46,10 @@ public:
     // Called by the scene each frame; tests may call it to process input on demand.
     void Process();
 
+    // A press and release at a canvas point, as a finger's tap would give, for the keyboard.
+    void KeyboardTap(Vec2 canvasPoint);
+    const KeyboardFocus& Keyboard() const { return keyboard_; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -60,6 +67,7 @@ private:
     // The scene generation the held objects were last checked against.
     uint64_t checkedGeneration_ = ~uint64_t{0};
     SceneObject* selected_ = nullptr;
+    KeyboardFocus keyboard_{*this};
     float pinchDelta_ = 0;
     Subscription frameHook_;
 };

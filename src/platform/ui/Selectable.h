@@ -31,6 +31,8 @@ public:
     };
 
     bool interactable = true;
+    // Whether Tab and the arrow keys may move the keyboard focus onto it.
+    bool navigable = true;
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
     // Tinted by the transition; the builder sets it (often the control's own image).

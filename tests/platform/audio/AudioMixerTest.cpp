@@ -83,6 +83,25 @@ TEST_F(MixerFixture, MasterVolumeScalesAndPauseSilencesTheMix) {
     AudioMixer::SetPaused(false);
 }
 
+TEST_F(MixerFixture, GroupVolumesScaleOnlyTheirOwnSources) {
+    // The music source at 440 Hz, a sound at 1000 Hz; each group's setting reaches only its own.
+    source->group = AudioGroup::Music;
+    source->SetClip(Sine(440, 2));
+    source->Play();
+    auto* sound = scene.Root().CreateChild("Click")->AddComponent<AudioSource>();
+    sound->SetClip(Sine(1000, 2));
+    sound->Play();
+    AudioMixer::SetGroupVolume(AudioGroup::Music, 0.25f);
+    AudioMixer::SetGroupVolume(AudioGroup::Sound, 1);
+    Render(4096);
+    std::vector<float> out = Render(RATE / 2);
+    EXPECT_NEAR(2 * std::sqrt(tone::Power(out, 440, RATE)), 0.5 * 0.25, 0.01);
+    EXPECT_NEAR(2 * std::sqrt(tone::Power(out, 1000, RATE)), 0.5, 0.02);
+    AudioMixer::SetGroupVolume(AudioGroup::Music, std::nanf(""));
+    EXPECT_EQ(AudioMixer::GroupVolume(AudioGroup::Music), 0.0f) << "a bad value silences, never blows up";
+    AudioMixer::SetGroupVolume(AudioGroup::Music, 1);
+}
+
 TEST_F(MixerFixture, StartsAndStopsRampInsteadOfClicking) {
     // A square wave would click at any cut; full scale makes every jump show.
     std::vector<float> dc(44100, 0.9f);

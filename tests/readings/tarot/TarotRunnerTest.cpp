@@ -83,6 +83,8 @@ protected:
 
     // The welcome-back bubble tapped away, and the room dragged to show the deck at its left end.
     static std::string Welcome() { return "wait 3\ntap TutorialBubble\nwait 1\ndrag 100 1100 500 1100\nwait 1\n"; }
+    // Hours later the welcome begins with a line about the time away.
+    static std::string WelcomeBack() { return "wait 3\ntap TutorialBubble\nwait 3\n" + Welcome(); }
     static std::string TapTable() { return "touch down " + TABLE_CENTRE + "\ntouch up " + TABLE_CENTRE + "\n"; }
     // Opens the deck, draws the card under the centre, waits for the flip and taps it again.
     static std::string DrawAndRead() {
@@ -173,7 +175,7 @@ TEST_F(TarotRunner, TodaysCardStaysTodaysCardAcrossRestartsAndANewDayDealsTheDec
     ASSERT_EQ(first.size(), 1u);
     const std::string card = first[0]["state"]["tarotState"]["tarotReadings"][0]["cardDefinitionID"];
 
-    auto later = Run(NOON, Welcome() + "drag 100 1100 500 1100\nwait 1\ntap \"Tarot Button\"\nwait 1.5\ndump scene\n" + TapTable() +
+    auto later = Run(NOON, WelcomeBack() + "drag 100 1100 500 1100\nwait 1\ntap \"Tarot Button\"\nwait 1.5\ndump scene\n" + TapTable() +
                                "wait 1.5\ndump flow\ndump state\n");
     ASSERT_EQ(later.size(), 3u);
     EXPECT_EQ(CardsOnTable(later[0]), std::vector<std::string>{card});
@@ -181,7 +183,7 @@ TEST_F(TarotRunner, TodaysCardStaysTodaysCardAcrossRestartsAndANewDayDealsTheDec
     EXPECT_TRUE(Contains(shipped.Card(card)->themes, later[1]["tutorialText"])) << later[1]["tutorialText"];
     EXPECT_EQ(later[2]["state"]["tarotState"]["tarotReadings"].size(), 1u);
 
-    auto tomorrow = Run(NEXT_MORNING, Welcome() + "drag 100 1100 500 1100\nwait 1\ntap \"Tarot Button\"\nwait 1.5\ndump scene\n");
+    auto tomorrow = Run(NEXT_MORNING, WelcomeBack() + "drag 100 1100 500 1100\nwait 1\ntap \"Tarot Button\"\nwait 1.5\ndump scene\n");
     ASSERT_EQ(tomorrow.size(), 1u);
     EXPECT_EQ(CardsOnTable(tomorrow[0]).size(), ContentManifest::TarotCards().size());
 }

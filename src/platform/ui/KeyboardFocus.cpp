@@ -1,0 +1,252 @@
+#include "platform/ui/KeyboardFocus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/Input.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+
+namespace wenlo::engine {
+
+namespace {
+
+// Above every page and bubble.
+constexpr int RING_SORTING_ORDER = 30000;
+constexpr float RING_OUTER = 6, RING_INNER = 3, RING_GAP = 4;
+// A tenth of a slider's range per arrow key.
+constexpr float SLIDER_STEP = 0.1f;
+// Centres closer than this in height read as one row.
+constexpr float ROW_HEIGHT = 24;
+
+bool TakesTaps(const UIGraphicEntry& e) {
+    const Graphic* g = e.graphic;
+    return g->raycastTarget && g->IsActiveAndEnabled() && CanvasGroup::AllowsRaycasts(g->Owner());
+}
+
+SceneObject* HandlerOf(SceneObject* o) {
+    if (SceneObject* click = ExecuteEvents::GetEventHandler<IPointerClickHandler>(o)) return click;
+    return ExecuteEvents::GetEventHandler<IPointerDownHandler>(o);
+}
+
+// Whether the graphic at `index` is what a tap at its centre would reach, so nothing covers it.
+bool Uncovered(const std::vector<UIGraphicEntry>& graphics, size_t index, Vec2 centre) {
+    SceneObject* own = HandlerOf(graphics[index].graphic->Owner());
+    for (size_t i = graphics.size(); i-- > index;) {
+        const UIGraphicEntry& e = graphics[i];
+        if (!TakesTaps(e) || (e.clip && !e.clip->Contains(centre)) || !e.graphic->HitTest(centre)) continue;
+        return HandlerOf(e.graphic->Owner()) == own;
+    }
+    return false;
+}
+
+// A point where a tap would reach the graphic at `index`: its centre, or failing that (a
+// drawn shape that leaves the centre empty, a corner under another object) a point of a grid
+// over its rectangle.
+std::optional<Vec2> ReachablePoint(const std::vector<UIGraphicEntry>& graphics, size_t index, Rect bounds) {
+    const Rect screen{0, 0, Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT};
+    auto reachable = [&](Vec2 p) {
+        const UIGraphicEntry& e = graphics[index];
+        return screen.Contains(p) && (!e.clip || e.clip->Contains(p)) && e.graphic->HitTest(p) &&
+               Uncovered(graphics, index, p);
+    };
+    if (reachable(bounds.Center())) return bounds.Center();
+    constexpr int GRID = 5;
+    for (int y = 0; y < GRID; ++y)
+        for (int x = 0; x < GRID; ++x) {
+            const Vec2 p{bounds.x + bounds.width * (static_cast<float>(x) + 0.5f) / GRID,
+                         bounds.y + bounds.height * (static_cast<float>(y) + 0.5f) / GRID};
+            if (reachable(p)) return p;
+        }
+    return std::nullopt;
+}
+
+bool TypingInto(const EventSystem& events) {
+    SceneObject* selected = events.CurrentSelected();
+    return selected && selected->ActiveInHierarchy() && selected->GetComponent<InputField>();
+}
+
+// The topmost uncovered button that `wanted` accepts.
+Button* TopButton(const std::vector<UIGraphicEntry>& graphics, bool (*wanted)(const Button&)) {
+    for (size_t i = graphics.size(); i-- > 0;) {
+        if (!TakesTaps(graphics[i])) continue;
+        SceneObject* handler = HandlerOf(graphics[i].graphic->Owner());
+        auto* button = handler ? handler->GetComponent<Button>() : nullptr;
+        if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable() || !wanted(*button)) continue;
+        if (ReachablePoint(graphics, i, graphics[i].graphic->Transform().WorldBounds())) return button;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<KeyboardFocus::Target> KeyboardFocus::CollectTargets(const std::vector<UIGraphicEntry>& graphics) const {
+    std::vector<Target> out;
+    for (size_t i = graphics.size(); i-- > 0;) {
+        const UIGraphicEntry& e = graphics[i];
+        if (!TakesTaps(e)) continue;
+        SceneObject* target = HandlerOf(e.graphic->Owner());
+        if (!target || std::any_of(out.begin(), out.end(), [&](const Target& t) { return t.object == target; }))
+            continue;
+        if (auto* s = target->GetComponent<Selectable>(); s && (!s->navigable || !s->IsInteractable())) continue;
+        // The room reaches past the screen; what lies outside it is not in reach.
+        const Rect bounds = e.graphic->Transform().WorldBounds();
+        const std::optional<Vec2> point = ReachablePoint(graphics, i, bounds);
+        if (!point) continue;
+        out.push_back({target, e.graphic->Owner(), bounds, *point});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Target& a, const Target& b) {
+        const float rowA = std::round(-a.bounds.Center().y / ROW_HEIGHT);
+        const float rowB = std::round(-b.bounds.Center().y / ROW_HEIGHT);
+        if (rowA != rowB) return rowA < rowB;
+        return a.bounds.Center().x < b.bounds.Center().x;
+    });
+    return out;
+}
+
+std::vector<SceneObject*> KeyboardFocus::Targets(SceneObject& root) const {
+    std::vector<SceneObject*> out;
+    for (const Target& t : CollectTargets(UIDrawList::Graphics(root))) out.push_back(t.object);
+    return out;
+}
+
+void KeyboardFocus::Process(Input& input, SceneObject& root) {
+    if (input.TouchCount() > 0 && focused_) {
+        focused_ = nullptr;
+        ShowRing(false);
+    }
+    // On a slider the left and right arrows move its value; Tab, up and down still move on.
+    Slider* slider = focused_ ? focused_->GetComponent<Slider>() : nullptr;
+    if (slider && slider->IsActiveAndEnabled() && slider->IsInteractable()) {
+        const int step = (input.GetKeyDown(Key::Right) ? 1 : 0) - (input.GetKeyDown(Key::Left) ? 1 : 0);
+        if (step != 0) slider->SetNormalizedValue(slider->NormalizedValue() + SLIDER_STEP * static_cast<float>(step));
+    } else {
+        slider = nullptr;
+    }
+    const bool next = input.GetKeyDown(Key::Tab) || input.GetKeyDown(Key::Down) || (!slider && input.GetKeyDown(Key::Right));
+    const bool previous = input.GetKeyDown(Key::Up) || (!slider && input.GetKeyDown(Key::Left));
+    const bool activate = input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space);
+    const bool back = input.BackKeyPressed();
+    // A field being typed into keeps its keys.
+    const bool typing = TypingInto(events_);
+
+    if ((!typing && (next || previous || activate)) || back) {
+        const auto graphics = UIDrawList::Graphics(root);
+        const auto targets = CollectTargets(graphics);
+        if (back && Cancel(graphics)) input.ConsumeKeyDown(Key::Escape);
+        if (!typing && (next || previous)) Move(targets, next ? 1 : -1);
+        if (!typing && activate && Activate(targets, graphics)) {
+            input.ConsumeKeyDown(Key::Return);
+            input.ConsumeKeyDown(Key::Space);
+        }
+    }
+    // The ring follows its target as it moves, and goes when the target does.
+    if (focused_ && !(focused_->ActiveInHierarchy() && focusedShape_ && focusedShape_->ActiveInHierarchy())) {
+        focused_ = nullptr;
+        ShowRing(false);
+    }
+    if (focused_) PlaceRing(focusedShape_->Transform().WorldBounds());
+}
+
+void KeyboardFocus::Move(const std::vector<Target>& targets, int step) {
+    if (targets.empty()) {
+        focused_ = nullptr;
+        ShowRing(false);
+        return;
+    }
+    auto it = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.object == focused_; });
+    const int count = static_cast<int>(targets.size());
+    int index = 0;
+    if (it == targets.end()) index = step > 0 ? 0 : count - 1;
+    else index = (static_cast<int>(it - targets.begin()) + step + count) % count;
+    focused_ = targets[static_cast<size_t>(index)].object;
+    focusedShape_ = targets[static_cast<size_t>(index)].shape;
+    ShowRing(true);
+}
+
+bool KeyboardFocus::Activate(const std::vector<Target>& targets, const std::vector<UIGraphicEntry>& graphics) {
+    auto it = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.object == focused_; });
+    if (it != targets.end()) {
+        events_.KeyboardTap(it->point);
+        return true;
+    }
+    // The focus went under a bubble or a page: the key moves the bubble on instead.
+    if (focused_) {
+        focused_ = nullptr;
+        ShowRing(false);
+    }
+    if (Button* button = TopButton(graphics, [](const Button& b) { return b.isDefault; })) {
+        button->Press();
+        return true;
+    }
+    return false;
+}
+
+bool KeyboardFocus::Cancel(const std::vector<UIGraphicEntry>& graphics) {
+    Button* button = TopButton(graphics, [](const Button& b) { return b.isCancel; });
+    if (!button) return false;
+    button->Press();
+    return true;
+}
+
+void KeyboardFocus::Forget(const std::unordered_set<const SceneObject*>& live) {
+    if ((focused_ && !live.count(focused_)) || (focusedShape_ && !live.count(focusedShape_)))
+        focused_ = focusedShape_ = nullptr;
+    if (ring_ && !live.count(ring_)) {
+        ring_ = nullptr;
+        ringParts_.clear();
+    }
+}
+
+void KeyboardFocus::ShowRing(bool show) {
+    if (!show && !ring_) return;
+    if (!ring_) {
+        ring_ = events_.Owner()->CreateChild("KeyboardFocusRing");
+        auto* canvas = ring_->AddComponent<Canvas>();
+        canvas->sortingOrder = RING_SORTING_ORDER;
+        canvas->overrideSorting = true;
+        // A dark band outside a light one reads on pale walls and on the night room alike.
+        for (int i = 0; i < 8; ++i) {
+            auto* part = ring_->CreateChild(i < 4 ? "Outer" : "Inner")->AddComponent<Image>();
+            part->raycastTarget = false;
+            part->color = i < 4 ? Color(0.22f, 0.12f, 0.1f, 1) : Color(1, 0.97f, 0.9f, 1);
+            RectTransform& t = part->Transform();
+            t.anchorMin = t.anchorMax = {0, 0};
+            t.pivot = {0, 0};
+            ringParts_.push_back(part);
+        }
+    }
+    ring_->SetActive(show);
+}
+
+void KeyboardFocus::PlaceRing(Rect b) {
+    if (!ring_ || ringParts_.size() != 8) return;
+    const Vec2 origin = ring_->Transform().WorldBounds().Min();
+    auto frame = [&](size_t first, float inset, float width) {
+        const Rect r{b.x - inset, b.y - inset, b.width + 2 * inset, b.height + 2 * inset};
+        const Rect sides[4] = {{r.x, r.y, r.width, width},
+                               {r.x, r.y + r.height - width, r.width, width},
+                               {r.x, r.y, width, r.height},
+                               {r.x + r.width - width, r.y, width, r.height}};
+        for (size_t i = 0; i < 4; ++i) {
+            RectTransform& t = ringParts_[first + i]->Transform();
+            t.anchoredPosition = sides[i].Min() - origin;
+            t.sizeDelta = sides[i].Size();
+        }
+    };
+    frame(0, RING_GAP + RING_OUTER, RING_OUTER);
+    frame(4, RING_GAP, RING_INNER);
+}
+
+}  // namespace wenlo::engine

@@ -1,0 +1,56 @@
+#pragma once
+#include <unordered_set>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/ui/UIDrawList.h"
+
+namespace wenlo::engine {
+
+class EventSystem;
+class Image;
+class Input;
+class SceneObject;
+
+// Play without a pointer. Tab and the arrow keys move a visible focus ring between the tap
+// targets that are uncovered on top (left and right move a focused slider's value); Return and Space tap what has the focus, or press the
+// topmost default button (a bubble) when nothing has it; the back key presses the topmost
+// cancel button (a page's close button). Keys it uses are consumed, so the game does not act
+// on them twice. A touch hides the ring again.
+class KeyboardFocus {
+public:
+    explicit KeyboardFocus(EventSystem& events) : events_(events) {}
+
+    // Called by the event system after the touches of the frame.
+    void Process(Input& input, SceneObject& root);
+    SceneObject* Focused() const { return focused_; }
+    // Drops whatever died since the last look.
+    void Forget(const std::unordered_set<const SceneObject*>& live);
+
+    // The focusable targets in reading order: top to bottom, then left to right.
+    std::vector<SceneObject*> Targets(SceneObject& root) const;
+
+private:
+    struct Target {
+        SceneObject* object;
+        // What the ring goes round: the tap target's topmost graphic.
+        SceneObject* shape;
+        Rect bounds;
+        // Where a tap reaches it.
+        Vec2 point;
+    };
+    std::vector<Target> CollectTargets(const std::vector<UIGraphicEntry>& graphics) const;
+    void Move(const std::vector<Target>& targets, int step);
+    bool Activate(const std::vector<Target>& targets, const std::vector<UIGraphicEntry>& graphics);
+    bool Cancel(const std::vector<UIGraphicEntry>& graphics);
+    void ShowRing(bool show);
+    void PlaceRing(Rect bounds);
+
+    EventSystem& events_;
+    SceneObject* focused_ = nullptr;
+    SceneObject* focusedShape_ = nullptr;
+    SceneObject* ring_ = nullptr;
+    std::vector<Image*> ringParts_;
+};
+
+}  // namespace wenlo::engine

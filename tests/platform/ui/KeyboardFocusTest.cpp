@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "TestScene.h"
+
+using namespace uitest;
+
+namespace {
+
+struct KeyScene : UiScene {
+    Button* Add(const std::string& name, Rect r, SceneObject* parent = nullptr) {
+        auto* b = Box(name, r, parent)->AddComponent<Button>();
+        b->targetGraphic = b->Owner()->GetComponent<Image>();
+        b->onClick.Subscribe([this, name] { log.push_back(name); }).Detach();
+        return b;
+    }
+    void Key(wenlo::engine::Key k) {
+        scene.Input().QueueKeyDown(k);
+        Frame();
+        scene.Input().QueueKeyUp(k);
+        Frame();
+    }
+    std::string Focused() const {
+        SceneObject* f = events->Keyboard().Focused();
+        return f ? f->Name() : "";
+    }
+};
+
+}  // namespace
+
+TEST(KeyboardFocus, TabAndArrowsWalkTheButtonsInReadingOrderAndWrap) {
+    KeyScene ui;
+    // Two in the top row (added right first), one below.
+    ui.Add("TopRight", {300, 500, 100, 50});
+    ui.Add("TopLeft", {100, 505, 100, 50});
+    ui.Add("Bottom", {100, 200, 100, 50});
+    ui.Add("Off", {100, 100, 100, 50})->interactable = false;
+    // Past the screen's edge, as the room's far corners are.
+    ui.Add("BeyondTheScreen", {-300, 300, 100, 50});
+
+    std::vector<std::string> seen;
+    for (int i = 0; i < 4; ++i) {
+        ui.Key(Key::Tab);
+        seen.push_back(ui.Focused());
+    }
+    EXPECT_EQ(seen, (Lines{"TopLeft", "TopRight", "Bottom", "TopLeft"}));
+    ui.Key(Key::Up);
+    EXPECT_EQ(ui.Focused(), "Bottom");
+    ui.Key(Key::Down);
+    EXPECT_EQ(ui.Focused(), "TopLeft");
+    ui.Key(Key::Right);
+    EXPECT_EQ(ui.Focused(), "TopRight");
+
+    // The ring is drawn around the focus.
+    SceneObject* ring = ui.scene.FindObject("KeyboardFocusRing", false);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->ActiveInHierarchy());
+    // A touch hands control back to the pointer.
+    ui.Tap({10, 10});
+    EXPECT_EQ(ui.Focused(), "");
+    EXPECT_FALSE(ring->ActiveInHierarchy());
+}
+
+TEST(KeyboardFocus, ReturnAndSpaceTapTheFocusedButtonAndTheGameNeverSeesTheKey) {
+    KeyScene ui;
+    ui.Add("Play", {100, 100, 100, 50});
+    ui.Record(ui.Add("Quit", {300, 100, 100, 50})->Owner());
+    ui.Key(Key::Tab);
+    ui.Key(Key::Return);
+    ui.Key(Key::Tab);
+    ui.Key(Key::Space);
+    EXPECT_EQ(ui.Only({"Down", "Up", "Click"}), (Lines{"Quit:Down", "Quit:Up", "Quit:Click"}));
+    std::erase_if(ui.log, [](const std::string& l) { return l.find(':') != std::string::npos; });
+    EXPECT_EQ(ui.log, (Lines{"Play", "Quit"}));
+
+    // The event system runs before any Update, so the game's own check finds the key gone.
+    ui.scene.Input().QueueKeyDown(Key::Return);
+    ui.Frame();
+    EXPECT_FALSE(ui.scene.Input().GetKeyDown(Key::Return));
+}
+
+TEST(KeyboardFocus, CoveredButtonsAreSkippedAndTheKeysGoToTheTopmostDefaultAndCancelButtons) {
+    KeyScene ui;
+    ui.Add("UnderThePage", {100, 100, 100, 50});
+    SceneObject* page = ui.Container("Page");
+    page->AddComponent<Canvas>()->sortingOrder = 5;
+    page->GetComponent<Canvas>()->overrideSorting = true;
+    Button* cover = ui.Add("Cover", {0, 0, 1000, 1000}, page);
+    cover->isDefault = true;
+    cover->navigable = false;
+    ui.Add("Close", {600, 600, 80, 80}, page)->isCancel = true;
+
+    ui.Key(Key::Tab);
+    EXPECT_EQ(ui.Focused(), "Close");
+    // Focus lost under nothing: Return with no focus presses the default button.
+    ui.Tap({10, 10});
+    ui.log.clear();
+    ui.Key(Key::Return);
+    ui.Key(Key::Escape);
+    EXPECT_EQ(ui.log, (Lines{"Cover", "Close"}));
+
+    // Without a cancel button the back key is left for the game.
+    page->SetActive(false);
+    ui.scene.Input().QueueKeyDown(Key::Escape);
+    ui.Frame();
+    EXPECT_TRUE(ui.scene.Input().BackKeyPressed());
+}
