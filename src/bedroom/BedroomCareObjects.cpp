@@ -17,6 +17,7 @@
 #include "config/DefinitionManager.h"
 #include "config/StringHash.h"
 #include "debug/Collider2DRaycastFilter.h"
+#include "journal/JournalFillStateController.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/ui/Button.h"
@@ -108,6 +109,19 @@ void ShowByDayAndNight(engine::SceneObject& object, const std::string& day, cons
     look->night = engine::Sprite::Named(night);
 }
 
+// One small decoration drawn on a care object, shown or hidden by its fill display.
+engine::SceneObject* AddFillImage(engine::SceneObject& parent, const std::string& sprite, engine::Vec2 at,
+                                  float size, float rotation = 0) {
+    engine::SceneObject* o = parent.CreateChild("Fill " + sprite);
+    o->Transform().anchoredPosition = at;
+    o->Transform().rotation = rotation;
+    o->Transform().SetSize({size, size});
+    auto* image = o->AddComponent<engine::Image>();
+    image->sprite = engine::Sprite::Named(sprite);
+    image->raycastTarget = false;
+    return o;
+}
+
 // Small found things that gather on the drawn altar as the real one fills up.
 void AddAltarFill(engine::SceneObject& altar) {
     struct Fill {
@@ -119,15 +133,24 @@ void AddAltarFill(engine::SceneObject& altar) {
                               {"things/Altar_Pebble", {82, -70}},
                               {"things/Altar_Feather", {-28, 0}}};
     auto* fill = altar.AddComponent<AltarFillStateController>();
-    for (const Fill& f : FILLS) {
-        engine::SceneObject* o = altar.CreateChild(std::string("Fill ") + f.sprite);
-        o->Transform().anchoredPosition = f.at;
-        o->Transform().SetSize({26, 26});
-        auto* image = o->AddComponent<engine::Image>();
-        image->sprite = engine::Sprite::Named(f.sprite);
-        image->raycastTarget = false;
-        fill->fillObjects.push_back(o);
-    }
+    for (const Fill& f : FILLS) fill->fillObjects.push_back(AddFillImage(altar, f.sprite, f.at, 26));
+}
+
+// Little stickers stuck around the drawn diary's label as the real one collects them.
+void AddJournalFill(engine::SceneObject& journal) {
+    struct Fill {
+        const char* sprite;
+        engine::Vec2 at;
+        float rotation;
+    };
+    // Above and below the label and left of it, clear of the ribbon and the pencil.
+    constexpr Fill FILLS[] = {{"journal/sticker_Hope", {-30, 23}, -8},     {"journal/sticker_Love", {-12, 23}, 6},
+                              {"journal/sticker_Curiosity", {6, 23}, -4},  {"journal/sticker_Calm", {24, 23}, 10},
+                              {"journal/sticker_Kindness", {-44, -16}, 7}, {"journal/sticker_Zest", {-26, -16}, -6},
+                              {"journal/sticker_Gratitude", {-8, -16}, 4}, {"journal/sticker_Creativity", {10, -16}, -9},
+                              {"journal/sticker_Bravery", {-38, 4}, 5}};
+    auto* fill = journal.AddComponent<JournalFillStateController>();
+    for (const Fill& f : FILLS) fill->fillObjects.push_back(AddFillImage(journal, f.sprite, f.at, 16, f.rotation));
 }
 
 engine::SceneObject* BuildCareObject(BedroomBuilder& room, const CareObjectLayout& layout) {
@@ -156,6 +179,7 @@ engine::SceneObject* BuildCareObject(BedroomBuilder& room, const CareObjectLayou
     shape->AddComponent<Collider2DRaycastFilter>();
 
     if (id == "altar") AddAltarFill(*object);
+    if (id == "journal") AddJournalFill(*object);
     if (id == "moon") {
         ShowByDayAndNight(*shape, "moon/moon_day", "moon/moon");
         ShowByDayAndNight(*highlight, "moon/moon_highlight_day", "moon/moon_highlight");
