@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/Motion.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/fakes/RecordingServices.h"
@@ -55,6 +56,7 @@ void RegisterServiceScriptCommands(engine::ScriptRunner& runner, engine::Recordi
                                             {"quitRequested", app.quitRequested},
                                             {"musicVolume", engine::AudioMixer::GroupVolume(engine::AudioGroup::Music)},
                                             {"soundVolume", engine::AudioMixer::GroupVolume(engine::AudioGroup::Sound)},
+                                            {"reducedMotion", engine::Motion::Reduced()},
                                             {"analytics", events}};
                         r.Out() << j.dump() << std::endl;
                         return std::string();

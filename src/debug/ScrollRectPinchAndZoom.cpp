@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "debug/DebugUI.h"
+#include "platform/Motion.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/ui/PointerEventData.h"
@@ -107,7 +108,8 @@ void ScrollRectPinchAndZoom::AutoScrollTo(Vec2 pixelPos) {
     if (Vec2::Distance(start, pixelPos) <= 5) return;
     autoScrollStartPos = start;
     autoScrollEndPos = pixelPos;
-    autoScrollTimer = 0;
+    // Under reduced motion the view lands at once instead of gliding.
+    autoScrollTimer = engine::Motion::Reduced() ? AUTO_SCROLL_TIME : 0;
     autoScroll = true;
 }
 

@@ -3,17 +3,20 @@
 #include <string>
 
 #include "flow/FlowSceneParts.h"
+#include "flow/ReducedMotionToggle.h"
 #include "flow/VolumeSliderBinding.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "state/AccessibilityOptions.h"
 
 namespace wenlo {
 
 namespace {
 
-constexpr engine::Vec2 SIZE{500, 260};
+constexpr engine::Vec2 SIZE{500, 380};
 constexpr engine::Vec2 TRACK{440, 32};
 
 void AddVolumeSlider(engine::SceneObject& panel, const std::string& name, const std::string& label, float y,
@@ -46,6 +49,10 @@ engine::SceneObject* AddAccessibilityOptions(engine::SceneObject& parent, engine
     block->Transform().SetSize(SIZE);
     AddVolumeSlider(*block, "MusicVolume", "Music volume", 60, &AccessibilityOptions::musicVolume);
     AddVolumeSlider(*block, "SoundVolume", "Sound volume", -80, &AccessibilityOptions::soundVolume);
+    auto* motion = block->AddComponent<ReducedMotionToggle>();
+    engine::Button* motionButton = flowscene::MakeButton(*block, "ReducedMotionButton", "Reduced motion OFF",
+                                                         {0, -190}, {440, 90}, [motion] { motion->OnToggle(); });
+    motion->label = motionButton->Owner()->Find("ReducedMotionButtonLabel")->GetComponent<engine::Text>();
     return block;
 }
 

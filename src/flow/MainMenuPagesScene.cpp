@@ -158,7 +158,7 @@ std::unique_ptr<engine::SceneObject> BuildOtherPage() {
     menu->soundText = sound->Owner()->Find("SoundButtonLabel")->GetComponent<engine::Text>();
     menu->musicText = music->Owner()->Find("MusicButtonLabel")->GetComponent<engine::Text>();
     flowscene::MakeText(*panel, "OtherOptionsHint", "Sound is the little clicks and chimes; music is the room's song.",
-                        {0, -330}, {480, 140}, flowscene::HINT_SIZE)
+                        {0, -420}, {480, 140}, flowscene::HINT_SIZE)
         ->color = flowscene::HINT_COLOR;
     AddClose(*panel, "OtherOptions", [menu] { menu->OnCloseButton(); });
     return canvas;

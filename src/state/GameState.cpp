@@ -2,6 +2,7 @@
 
 #include "config/StringHash.h"
 #include "debug/DebugUI.h"
+#include "platform/Motion.h"
 #include "state/FileTime.h"
 #include "state/SaveJson.h"
 
@@ -63,6 +64,7 @@ void GameState::OnLoad() {
     SimulateMood(FileTime::ToUtcDate(state.lastTimePlayedUtc));
     ResetSelection();
     for (auto& objectState : objectStates) objectState.DoScheduledResets();
+    engine::Motion::SetReduced(accessibilityOptions.reducedMotion);
 }
 
 void GameState::OnSave() {

@@ -163,6 +163,22 @@ TEST_F(SaveFormat, ASaveWithoutOptionsReadsWithSoundAndMusicOn) {
     EXPECT_TRUE(g.optionsState.musicOn);
 }
 
+// "Reduced motion" came after the volumes: a save without it reads it as off.
+TEST_F(SaveFormat, ReducedMotionReadsOffFromAnOlderSaveAndKeepsItsStoredValue) {
+    const struct {
+        const char* json;
+        bool reduced;
+    } cases[] = {{R"({"ver":13})", false},
+                 {R"({"ver":13,"accessibilityOptions":{"musicVolume":0.5}})", false},
+                 {R"({"ver":13,"accessibilityOptions":{"reducedMotion":true}})", true}};
+    for (const auto& c : cases) {
+        GameState g;
+        std::string error;
+        ASSERT_TRUE(g.ReadJson(c.json, error)) << error;
+        EXPECT_EQ(g.accessibilityOptions.reducedMotion, c.reduced) << c.json;
+    }
+}
+
 TEST_F(SaveFormat, NullCountsAsAbsent) {
     GameState g;
     g.state.SetMood(42);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Motion.h"
 #include "platform/RectTransform.h"
 #include "platform/SceneObject.h"
 
@@ -104,10 +105,20 @@ Particle ParticleSystem::MakeParticle(const EmitParams* params) {
 void ParticleSystem::Emit(int count) { Emit(EmitParams{}, count); }
 
 void ParticleSystem::Emit(const EmitParams& params, int count) {
+    // A burst keeps at least one particle, so a tap still shows.
+    if (Motion::Reduced() && count > 0)
+        count = std::max(1, static_cast<int>(static_cast<float>(count) * Motion::REDUCED_PARTICLE_SHARE));
+    Spawn(params, count);
+}
+
+void ParticleSystem::Spawn(const EmitParams& params, int count) {
     TrimToMax();
     int room = std::max(0, maxParticles) - ParticleCount();
     count = std::min(count, room);
-    for (int i = 0; i < count; ++i) particles_.push_back(MakeParticle(&params));
+    for (int i = 0; i < count; ++i) {
+        particles_.push_back(MakeParticle(&params));
+        if (Motion::Reduced()) particles_.back().velocity = particles_.back().velocity * Motion::REDUCED_PARTICLE_SPEED;
+    }
 }
 
 void ParticleSystem::TrimToMax() {
@@ -134,10 +145,11 @@ void ParticleSystem::Simulate(float dt) {
 
     if (state_ != State::Playing) return;
     float rate = std::max(0.0f, rateOverTime.Sample(random_));
+    if (Motion::Reduced()) rate *= Motion::REDUCED_PARTICLE_SHARE;
     emitAccumulator_ += rate * step;
     int due = static_cast<int>(emitAccumulator_);
     emitAccumulator_ -= static_cast<float>(due);
-    if (due > 0) Emit(due);
+    if (due > 0) Spawn(EmitParams{}, due);
     // What the emitter cannot take now is dropped, not saved up for a burst later.
     if (ParticleCount() >= maxParticles) emitAccumulator_ = 0;
 

@@ -124,6 +124,8 @@ public:
     void CollectDrawItems(std::vector<DrawItem>& out) const;
 
 protected:
+    // Emits `count` as asked, without the reduced-motion share Emit applies.
+    void Spawn(const EmitParams& params, int count);
     void Awake() override;
     void OnEnable() override;
     void LateUpdate(float dt) override;

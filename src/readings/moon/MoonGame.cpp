@@ -10,6 +10,7 @@
 #include "flow/MiniGameMenuSubscriptions.h"
 #include "platform/Log.h"
 #include "platform/Material.h"
+#include "platform/Motion.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Services.h"
@@ -217,7 +218,9 @@ void MoonGame::UpdateZoomMoon(float dt) {
     using mooneasing::SmoothStep;
     const float t =
         moon->moonTimer < MoonController::ZOOM_TIME ? moon->moonTimer * MoonController::ZOOM_TIME_RECIPROCAL : 1.0f;
-    const float e = SmoothStep(SmoothStep(std::pow(std::clamp(t, 0.0f, 1.0f), 1.25f)));
+    // Under reduced motion the moon shows at its full size, without the zoom.
+    const float e =
+        engine::Motion::Reduced() ? 1.0f : SmoothStep(SmoothStep(std::pow(std::clamp(t, 0.0f, 1.0f), 1.25f)));
     moon->SetMoonScale(mooneasing::Lerp(MoonController::FAR_SCALE, 1, e));
     moon->SetMoonInput(t > 0.2f, t > 0.2f);
     moon->UpdateGlow(t, dt);

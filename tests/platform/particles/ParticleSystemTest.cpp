@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Motion.h"
 #include "platform/Scene.h"
 #include "platform/particles/ParticleSystem.h"
 
@@ -209,4 +210,31 @@ TEST_F(Particles, DrawItemsAreInCanvasCoordinatesWithLifetimeColourAndSize) {
     items.clear();
     ps->CollectDrawItems(items);
     EXPECT_NEAR(items[0].center.x, origin.x, 1e-3f);
+}
+
+// Under reduced motion a system emits a quarter as many particles, half as fast; a tap's single
+// particle still shows.
+TEST_F(Particles, ReducedMotionEmitsAQuarterAsManyAtHalfTheSpeed) {
+    struct MotionOff {
+        ~MotionOff() { Motion::SetReduced(false); }
+    } restore;
+    Motion::SetReduced(true);
+    ps->rateOverTime = 40;
+    ps->Play();
+    Frames(60);
+    EXPECT_NEAR(ps->ParticleCount(), 10, 1) << "rate over time";
+    ps->Stop();
+    ps->Clear();
+    ps->Emit(Moving({100, 0, 0}, 10), 8);
+    ASSERT_EQ(ps->ParticleCount(), 2) << "a burst";
+    EXPECT_FLOAT_EQ(ps->Particles()[0].velocity.x, 50);
+    ps->Clear();
+    ps->Emit(1);
+    EXPECT_EQ(ps->ParticleCount(), 1) << "a single particle";
+
+    Motion::SetReduced(false);
+    ps->Clear();
+    ps->Emit(Moving({100, 0, 0}, 10), 8);
+    ASSERT_EQ(ps->ParticleCount(), 8);
+    EXPECT_FLOAT_EQ(ps->Particles()[0].velocity.x, 100);
 }
