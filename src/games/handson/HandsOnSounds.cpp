@@ -69,8 +69,11 @@ std::vector<float> MakeClothLanding() {
     return out;
 }
 
-Clip Keep(Clip& slot, const char* name, std::vector<float> (*make)()) {
-    if (!slot) slot = engine::AudioClip::Create(name, make());
+// Made when first heard, so building the games costs no synthesis.
+Clip Keep(Clip& slot, const char* name, float seconds, std::vector<float> (*make)()) {
+    if (!slot)
+        slot = engine::AudioClip::CreateDeferred(name, static_cast<int64_t>(SecondsToSamples(seconds)), 1,
+                                                 engine::AudioClip::DEFAULT_FREQUENCY, make);
     return slot;
 }
 
@@ -78,27 +81,27 @@ Clip Keep(Clip& slot, const char* name, std::vector<float> (*make)()) {
 
 Clip HandsOnSounds::FurRustle() {
     static Clip clip;
-    return Keep(clip, "cat_fur_rustle", MakeFurRustle);
+    return Keep(clip, "cat_fur_rustle", 0.32f, MakeFurRustle);
 }
 
 Clip HandsOnSounds::Purr() {
     static Clip clip;
-    return Keep(clip, "cat_purr", [] { return effects::Purr(2.4f, 17); });
+    return Keep(clip, "cat_purr", 2.4f, [] { return effects::Purr(2.4f, 17); });
 }
 
 Clip HandsOnSounds::TraceNote() {
     static Clip clip;
-    return Keep(clip, "clothes_trace_note", MakeTraceNote);
+    return Keep(clip, "clothes_trace_note", 0.9f, MakeTraceNote);
 }
 
 Clip HandsOnSounds::FoldChime() {
     static Clip clip;
-    return Keep(clip, "clothes_fold_chime", MakeFoldChime);
+    return Keep(clip, "clothes_fold_chime", 1.8f, MakeFoldChime);
 }
 
 Clip HandsOnSounds::ClothLanding() {
     static Clip clip;
-    return Keep(clip, "clothes_landing", MakeClothLanding);
+    return Keep(clip, "clothes_landing", 0.16f, MakeClothLanding);
 }
 
 }  // namespace wenlo

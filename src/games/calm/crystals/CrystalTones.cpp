@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "audio/AudioUtil.h"
@@ -44,8 +45,10 @@ void AddBell(std::vector<float>& out, size_t start, float hz, float gain) {
     }
 }
 
-ClipPtr Make(const std::string& name, std::vector<float> samples) {
-    return engine::AudioClip::Create(name, std::move(samples), 1, SAMPLE_RATE);
+// The tones are made when first heard, so building the game costs no synthesis.
+ClipPtr Make(const std::string& name, float seconds, std::function<std::vector<float>()> make) {
+    return engine::AudioClip::CreateDeferred(name, static_cast<int64_t>(engine::synth::SecondsToSamples(seconds)), 1,
+                                             SAMPLE_RATE, std::move(make));
 }
 
 }  // namespace
@@ -97,18 +100,18 @@ ClipPtr CrystalTones::Tone(int crystalIndex) {
     ClipPtr& slot = tones[static_cast<size_t>(i)];
     if (!slot) {
         const float hz = DEGREE_7_HZ * AudioUtil::CalculatePitchFromNote(i + 1, 0);
-        slot = Make("crystal_tone_" + std::to_string(i), MakeBell(hz, TONE_SECONDS));
+        slot = Make("crystal_tone_" + std::to_string(i), TONE_SECONDS, [hz] { return MakeBell(hz, TONE_SECONDS); });
     }
     return slot;
 }
 
 ClipPtr CrystalTones::Failure() {
-    static ClipPtr clip = Make("crystal_failure", MakeFailure(DEGREE_7_HZ, FAILURE_SECONDS));
+    static ClipPtr clip = Make("crystal_failure", FAILURE_SECONDS, [] { return MakeFailure(DEGREE_7_HZ, FAILURE_SECONDS); });
     return clip;
 }
 
 ClipPtr CrystalTones::FinalChord() {
-    static ClipPtr clip = Make("crystal_chord", MakeChord(DEGREE_7_HZ, CHORD_SECONDS));
+    static ClipPtr clip = Make("crystal_chord", CHORD_SECONDS, [] { return MakeChord(DEGREE_7_HZ, CHORD_SECONDS); });
     return clip;
 }
 

@@ -13,10 +13,11 @@ namespace {
 
 // The seventh degree of the melodies sounds at the clip's own pitch.
 constexpr float SUCCESS_HZ = 783.99f;
+constexpr float KNOCK_SECONDS = 0.28f;
 
 std::vector<float> Knock() {
     using namespace engine::synth;
-    std::vector<float> out(SecondsToSamples(0.28f));
+    std::vector<float> out(SecondsToSamples(KNOCK_SECONDS));
     NoiseSource noise(29);
     StateVariableFilter body;
     body.Set(420, 2.5f);
@@ -41,7 +42,9 @@ std::vector<float> Knock() {
 std::shared_ptr<const engine::AudioClip> BooksSounds::Success() { return engine::SynthLibrary::Bell(SUCCESS_HZ); }
 
 std::shared_ptr<const engine::AudioClip> BooksSounds::Failure() {
-    static const std::shared_ptr<const engine::AudioClip> clip = engine::AudioClip::Create("books_knock", Knock());
+    static const std::shared_ptr<const engine::AudioClip> clip = engine::AudioClip::CreateDeferred(
+        "books_knock", static_cast<int64_t>(engine::synth::SecondsToSamples(KNOCK_SECONDS)), 1, engine::AudioClip::DEFAULT_FREQUENCY,
+        Knock);
     return clip;
 }
 
