@@ -32,6 +32,7 @@
 #include "platform/fakes/FakeServices.h"
 #include "platform/ui/PointerEventData.h"
 #include "state/GameState.h"
+#include "support/AllocationCounter.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -40,36 +41,6 @@
 #define CALLGRIND_STOP_INSTRUMENTATION
 #endif
 
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-// Every heap allocation of the program is counted. The operators pair malloc with free on
-// purpose, which GCC cannot see across them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, std::align_val_t align) {
-    ++g_allocations;
-    const std::size_t a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) { return operator new(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 using namespace wenlo;
 
@@ -219,9 +190,9 @@ void Measure(benchmark::State& state, const std::string& name) {
     std::unique_ptr<Case> c = MakeCase(name);
     long long allocations = 0, frames = 0;
     for (auto _ : state) {
-        const long long before = g_allocations.load();
+        const long long before = wenlo::bench::heapAllocations.load();
         c->Frame();
-        allocations += g_allocations.load() - before;
+        allocations += wenlo::bench::heapAllocations.load() - before;
         ++frames;
     }
     state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
@@ -252,12 +223,12 @@ int InstrumentedFrames(const std::string& name) {
         return 1;
     }
     constexpr int FRAMES = 100;
-    const long long before = g_allocations.load();
+    const long long before = wenlo::bench::heapAllocations.load();
     CALLGRIND_START_INSTRUMENTATION;
     for (int i = 0; i < FRAMES; ++i) c->Frame();
     CALLGRIND_STOP_INSTRUMENTATION;
     std::printf("%s: %d frames, %.2f allocations per frame\n", name.c_str(), FRAMES,
-                static_cast<double>(g_allocations.load() - before) / FRAMES);
+                static_cast<double>(wenlo::bench::heapAllocations.load() - before) / FRAMES);
     return 0;
 }
 

@@ -5,8 +5,7 @@
 // callgrind, for example:
 //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*StepMeasuredFrames*'
 //       build/bench/CalmGamesBench --benchmark_filter=CrystalsFrame
-// The counting operator new below hands out malloc's memory, which GCC takes for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// Heap allocations are counted by bench/support/AllocationCounter.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -28,20 +27,8 @@
 #include "platform/SceneObject.h"
 #include "platform/fakes/FakeServices.h"
 #include "state/GameState.h"
+#include "support/AllocationCounter.h"
 
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace wenlo;
 
@@ -88,9 +75,9 @@ struct OpenGame {
 };
 
 double AllocationsPerFrame(engine::Scene& scene, int frames) {
-    const long long before = g_allocations.load();
+    const long long before = wenlo::bench::heapAllocations.load();
     StepMeasuredFrames(scene, frames);
-    return static_cast<double>(g_allocations.load() - before) / frames;
+    return static_cast<double>(wenlo::bench::heapAllocations.load() - before) / frames;
 }
 
 // Times the frames; then counts allocations with the game running and with `gameParts` off.

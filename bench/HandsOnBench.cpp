@@ -26,25 +26,8 @@
 #include "platform/fakes/FakeServices.h"
 #include "platform/ui/EventSystem.h"
 #include "state/GameState.h"
+#include "support/AllocationCounter.h"
 
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// Counting replacements of the global allocator; GCC cannot see that new and delete here pair
-// malloc with free.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace wenlo;
 using engine::Vec2;
@@ -94,7 +77,7 @@ void CatStrokingFrame(benchmark::State& state) {
         input.QueueTouchMove(0, finger());
         HandsOnFrame(stage.scene);
     }
-    const long before = g_allocations.load();
+    const long before = wenlo::bench::heapAllocations.load();
     long frames = 0;
     for (auto _ : state) {
         input.QueueTouchMove(0, finger());
@@ -102,7 +85,7 @@ void CatStrokingFrame(benchmark::State& state) {
         ++frame;
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(wenlo::bench::heapAllocations.load() - before) / frames;
     state.counters["purring"] = game->isPurring ? 1 : 0;
 }
 BENCHMARK(CatStrokingFrame)->Unit(benchmark::kMicrosecond);
@@ -139,14 +122,14 @@ void ClothesTracingFrame(benchmark::State& state) {
         input.QueueTouchMove(0, TileCentre(*game, path[++step % path.size()]));
         HandsOnFrame(stage->scene);
     }
-    const long before = g_allocations.load();
+    const long before = wenlo::bench::heapAllocations.load();
     long frames = 0;
     for (auto _ : state) {
         input.QueueTouchMove(0, TileCentre(*game, path[++step % path.size()]));
         HandsOnFrame(stage->scene);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(wenlo::bench::heapAllocations.load() - before) / frames;
     state.counters["chain"] = static_cast<double>(game->collectingTiles.size());
 }
 BENCHMARK(ClothesTracingFrame)->Unit(benchmark::kMicrosecond);
@@ -174,12 +157,12 @@ void ClothesFallingFrame(benchmark::State& state) {
         input.QueueTouchUp(0, TileCentre(*game, bottom + 4));
         HandsOnFrame(stage->scene);
         state.ResumeTiming();
-        const long before = g_allocations.load();
+        const long before = wenlo::bench::heapAllocations.load();
         while (game->activeState == ClothesGame::ActiveState::Condensing) {
             HandsOnFrame(stage->scene);
             ++frames;
         }
-        allocations += g_allocations.load() - before;
+        allocations += wenlo::bench::heapAllocations.load() - before;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["frames_per_fall"] = static_cast<double>(frames) / static_cast<double>(state.iterations());

@@ -25,32 +25,8 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/sdl/OffscreenPresenter.h"
 #include "platform/ui/Image.h"
+#include "support/AllocationCounter.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, std::align_val_t align) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    std::size_t a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) { return operator new(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 using namespace wenlo;
 using namespace wenlo::engine;
@@ -110,9 +86,9 @@ int main(int argc, char** argv) {
 
         CALLGRIND_START_INSTRUMENTATION;
         CALLGRIND_ZERO_STATS;
-        long long before = g_allocations.load();
+        long long before = wenlo::bench::heapAllocations.load();
         driver.StepFrames(frames);
-        perFrame = g_allocations.load() - before;
+        perFrame = wenlo::bench::heapAllocations.load() - before;
         CALLGRIND_DUMP_STATS_AT("idle room frames");
         CALLGRIND_STOP_INSTRUMENTATION;
     }

@@ -33,27 +33,8 @@
 #include "journal/JournalStickerController.h"
 #include "journal/PromptController.h"
 #include "state/GameState.h"
+#include "support/AllocationCounter.h"
 
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counts every allocation while `counting` is set; the standard operators do the work.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    void* p = std::malloc(size ? size : 1);
-    if (!p) throw std::bad_alloc();
-    return p;
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace wenlo;
 
@@ -123,11 +104,9 @@ void CarryPrompt(benchmark::State& state) {
     for (auto _ : state) {
         pointer.position = Circling(frame++);
         card->OnDrag(pointer);
-        before = allocations.load();
-        counting = true;
+        before = wenlo::bench::heapAllocations.load();
         JournalBenchFrame(s.scene);
-        counting = false;
-        state.counters["allocations"] = static_cast<double>(allocations.load() - before);
+        state.counters["allocations"] = static_cast<double>(wenlo::bench::heapAllocations.load() - before);
     }
     state.counters["state"] = static_cast<double>(s.game->state);
 }
@@ -144,11 +123,9 @@ void DragSticker(benchmark::State& state) {
     for (auto _ : state) {
         pointer.position = Circling(frame++);
         sticker->OnDrag(pointer);
-        before = allocations.load();
-        counting = true;
+        before = wenlo::bench::heapAllocations.load();
         JournalBenchFrame(s.scene);
-        counting = false;
-        state.counters["allocations"] = static_cast<double>(allocations.load() - before);
+        state.counters["allocations"] = static_cast<double>(wenlo::bench::heapAllocations.load() - before);
     }
     state.counters["stickers"] = static_cast<double>(s.game->cover->loadedStickers.size());
 }

@@ -34,20 +34,8 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/Image.h"
 #include "state/GameState.h"
+#include "support/AllocationCounter.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace wenlo;
 
@@ -111,12 +99,12 @@ struct MassagerBench {
 
 void MassagerWipeFrame(benchmark::State& state) {
     MassagerBench bench;
-    long frames = 0, before = g_allocations;
+    long frames = 0, before = wenlo::bench::heapAllocations;
     for (auto _ : state) {
         bench.Move();
         ++frames;
     }
-    state.counters["allocs/frame"] = static_cast<double>(g_allocations - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = static_cast<double>(wenlo::bench::heapAllocations - before) / static_cast<double>(frames);
     state.counters["brush px"] = bench.game->brushWidth * bench.game->brushHeight;
     std::printf("MassagerWipeFrame: %ld frames, state %s, %d cleared\n", frames,
                 MassagerGame::ToString(bench.game->state), bench.game->clearPixels);
@@ -186,14 +174,14 @@ void PaintingDragFrame(benchmark::State& state) {
     tile->BeginDrag();
     const engine::Vec2 home = tile->currentSlot->Transform().WorldPosition();
     const engine::Vec2 hole = tile->dragSlot->Transform().WorldPosition();
-    long frames = 0, before = g_allocations;
+    long frames = 0, before = wenlo::bench::heapAllocations;
     for (auto _ : state) {
         // The finger swings between the two places, so the tile never rests.
         tile->DragTo((frames / 30) % 2 ? home : hole);
         MeasuredFrame(scene);
         ++frames;
     }
-    state.counters["allocs/frame"] = static_cast<double>(g_allocations - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = static_cast<double>(wenlo::bench::heapAllocations - before) / static_cast<double>(frames);
     std::printf("PaintingDragFrame: %ld frames\n", frames);
     GameState::ResetInstance();
 }

@@ -30,25 +30,12 @@
 #include "platform/ui/PointerEventData.h"
 #include "state/GameStateManager.h"
 #include "support/ShippedTutorials.h"
+#include "support/AllocationCounter.h"
 
 // Counting operator new: the replacement pairs malloc with free, which GCC cannot see across
 // the replaced operators.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace wenlo;
 using namespace wenlo::engine;
@@ -128,7 +115,7 @@ AltarThingController* OpenAltar(GameOnFakes& game) {
 
 // Steps `frames` frames and reports the worst frame's allocations.
 void Measure(benchmark::State& state, GameOnFakes& game, AltarThingController* dragged) {
-    long worst = 0, fewest = -1;
+    long long worst = 0, fewest = -1;
     int frame = 0;
     for (auto _ : state) {
         if (dragged) {
@@ -136,12 +123,11 @@ void Measure(benchmark::State& state, GameOnFakes& game, AltarThingController* d
             data.position = {200.f + static_cast<float>(frame % 120) * 3, 500};
             dragged->OnDrag(data);
         }
-        allocations = 0;
-        counting = true;
+        const long long before = wenlo::bench::heapAllocations.load();
         game.Step();
-        counting = false;
-        worst = std::max(worst, allocations.load());
-        fewest = fewest < 0 ? allocations.load() : std::min(fewest, allocations.load());
+        const long long made = wenlo::bench::heapAllocations.load() - before;
+        worst = std::max(worst, made);
+        fewest = fewest < 0 ? made : std::min(fewest, made);
         ++frame;
     }
     state.counters["worst_frame_allocations"] = static_cast<double>(worst);

@@ -20,27 +20,8 @@
 #include "planner/ICompanionAgent.h"
 #include "planner/ICompanionGoal.h"
 #include "planner/ICompanionMemory.h"
+#include "support/AllocationCounter.h"
 
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counts every allocation while `counting` is set; the standard operators do the work.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    void* p = std::malloc(size ? size : 1);
-    if (!p) throw std::bad_alloc();
-    return p;
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace wenlo;
 
@@ -205,18 +186,14 @@ void AStarAgainstBoostGraph(benchmark::State& state) {
     long oursAllocations = 0, boostAllocations = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        long a0 = allocations.load();
-        counting = true;
+        long a0 = wenlo::bench::heapAllocations.load();
         benchmark::DoNotOptimize(runOurs());
-        counting = false;
         auto t1 = std::chrono::steady_clock::now();
-        long a1 = allocations.load();
-        counting = true;
+        long a1 = wenlo::bench::heapAllocations.load();
         benchmark::DoNotOptimize(boostSearch.Run(grid));
-        counting = false;
         auto t2 = std::chrono::steady_clock::now();
         oursAllocations += a1 - a0;
-        boostAllocations += allocations.load() - a1;
+        boostAllocations += wenlo::bench::heapAllocations.load() - a1;
         oursSeconds += std::chrono::duration<double>(t1 - t0).count();
         boostSeconds += std::chrono::duration<double>(t2 - t1).count();
     }
@@ -247,14 +224,12 @@ void FrontierHeap(benchmark::State& state) {
     FastPriorityQueue<HeapNode, int> queue(n);
     long before = 0;
     for (auto _ : state) {
-        before = allocations.load();
-        counting = true;
+        before = wenlo::bench::heapAllocations.load();
         for (int32_t i = 0; i < n; i++) queue.Enqueue(&nodes[static_cast<size_t>(i)], priorities[static_cast<size_t>(i)]);
         for (int32_t i = 0; i < n; i += 4) queue.UpdatePriority(&nodes[static_cast<size_t>(i)], priorities[static_cast<size_t>(i)] * 0.5f);
         while (queue.Count() > 0) benchmark::DoNotOptimize(queue.Dequeue());
-        counting = false;
     }
-    state.counters["allocations"] = static_cast<double>(allocations.load() - before);
+    state.counters["allocations"] = static_cast<double>(wenlo::bench::heapAllocations.load() - before);
     state.SetItemsProcessed(state.iterations() * (n * 2 + n / 4));
 }
 BENCHMARK(FrontierHeap)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -328,11 +303,9 @@ void PlannerChain(benchmark::State& state) {
     if (goal.plan.size() != static_cast<size_t>(length)) state.SkipWithError("the chain was not found");
     long total = 0;
     for (auto _ : state) {
-        long before = allocations.load();
-        counting = true;
+        long before = wenlo::bench::heapAllocations.load();
         benchmark::DoNotOptimize(planner.Plan(&agent, nullptr, nullptr, nullptr));
-        counting = false;
-        total += allocations.load() - before;
+        total += wenlo::bench::heapAllocations.load() - before;
     }
     state.counters["steps"] = static_cast<double>(goal.plan.size());
     state.counters["allocs_per_plan"] = static_cast<double>(total) / static_cast<double>(state.iterations());
@@ -344,12 +317,10 @@ BENCHMARK(PlannerChain)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 void PoolWarmup(benchmark::State& state) {
     long total = 0;
     for (auto _ : state) {
-        long before = allocations.load();
-        counting = true;
+        long before = wenlo::bench::heapAllocations.load();
         CompanionPlannerNode::Warmup(1000);
         CompanionGoalState::Warmup(10000);
-        counting = false;
-        total += allocations.load() - before;
+        total += wenlo::bench::heapAllocations.load() - before;
     }
     state.counters["allocations"] = static_cast<double>(total) / static_cast<double>(state.iterations());
     state.counters["state_bytes"] = static_cast<double>(sizeof(CompanionGoalState) +

@@ -28,23 +28,8 @@
 #include "readings/plantreading/PlantReadingGameScene.h"
 #include "readings/plantreading/PlantReadingNodeController.h"
 #include "state/GameState.h"
+#include "support/AllocationCounter.h"
 
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Replacing the global allocation functions: GCC cannot see that this new and delete pair up.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace wenlo;
 
@@ -59,8 +44,8 @@ public:
     long atUpdate = 0, atLateUpdate = 0;
 
 protected:
-    void Update(float) override { atUpdate = allocations.load(); }
-    void LateUpdate(float) override { atLateUpdate = allocations.load(); }
+    void Update(float) override { atUpdate = wenlo::bench::heapAllocations.load(); }
+    void LateUpdate(float) override { atLateUpdate = wenlo::bench::heapAllocations.load(); }
 };
 
 // One reading game in a scene of its own, with the shipped texts and a fresh state.
@@ -162,9 +147,9 @@ void Frames(benchmark::State& state) {
             round = std::make_unique<Round>();
             state.ResumeTiming();
         }
-        const long before = allocations.load();
+        const long before = wenlo::bench::heapAllocations.load();
         round->Step();
-        allocated += allocations.load() - before;
+        allocated += wenlo::bench::heapAllocations.load() - before;
         gameAllocated += round->s.GameAllocations();
         ++frames;
     }

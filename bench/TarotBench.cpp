@@ -28,27 +28,8 @@
 #include "readings/tarot/TarotGame.h"
 #include "readings/tarot/TarotGameScene.h"
 #include "state/GameState.h"
+#include "support/AllocationCounter.h"
 
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counts every allocation while `counting` is set; the standard operators do the work.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    void* p = std::malloc(size ? size : 1);
-    if (!p) throw std::bad_alloc();
-    return p;
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace wenlo;
 
@@ -103,11 +84,9 @@ void Drag(benchmark::State& state) {
         // A finger circling over the table.
         pointer.position = {375 + 150 * ((frame / 60) % 2 ? 1.0f : -1.0f), 467 + static_cast<float>(frame % 60) * 3};
         card->OnDrag(pointer);
-        before = allocations.load();
-        counting = true;
+        before = wenlo::bench::heapAllocations.load();
         TarotBenchFrame(s.scene);
-        counting = false;
-        state.counters["allocations"] = static_cast<double>(allocations.load() - before);
+        state.counters["allocations"] = static_cast<double>(wenlo::bench::heapAllocations.load() - before);
         ++frame;
     }
     state.counters["cards"] = static_cast<double>(s.game->spawnedCards.size());
@@ -130,11 +109,9 @@ void Flip(benchmark::State& state) {
             s.game->OnClickCard(s.game->spawnedCards.back());
             state.ResumeTiming();
         }
-        const long before = allocations.load();
-        counting = true;
+        const long before = wenlo::bench::heapAllocations.load();
         TarotBenchFrame(s.scene);
-        counting = false;
-        total += allocations.load() - before;
+        total += wenlo::bench::heapAllocations.load() - before;
         ++frames;
     }
     state.counters["allocations/frame"] = frames ? static_cast<double>(total) / frames : 0;
@@ -148,11 +125,9 @@ void Closed(benchmark::State& state) {
     s.scene.Step(FRAME);
     long before = 0;
     for (auto _ : state) {
-        before = allocations.load();
-        counting = true;
+        before = wenlo::bench::heapAllocations.load();
         TarotBenchFrame(s.scene);
-        counting = false;
-        state.counters["allocations"] = static_cast<double>(allocations.load() - before);
+        state.counters["allocations"] = static_cast<double>(wenlo::bench::heapAllocations.load() - before);
     }
 }
 BENCHMARK(Closed)->Unit(benchmark::kMicrosecond);
