@@ -12,6 +12,7 @@
 
 #include "platform/DateTime.h"
 #include "support/RunGame.h"
+#include "support/CareFormula.h"
 
 namespace {
 
@@ -50,11 +51,7 @@ protected:
     }
 };
 
-float CareFormula(float mood, float effect) {
-    float k = 5.0f / (100 * 3.1415927f);
-    auto c = static_cast<float>(std::sin(static_cast<double>(mood * k - 4.712389f)));
-    return std::clamp(mood + std::min(effect, 0.0f) + std::fabs(effect) * c, 0.0f, 100.0f);
-}
+using wenlo::test::CareFormula;
 
 }  // namespace
 

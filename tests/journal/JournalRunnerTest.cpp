@@ -12,6 +12,7 @@
 #include "platform/DateTime.h"
 #include "support/RunCommand.h"
 #include "support/ShippedTutorials.h"
+#include "support/CareFormula.h"
 
 using namespace wenlo;
 
@@ -19,11 +20,7 @@ namespace {
 
 const char* MORNING = "2026-03-01T09:00:00Z";
 
-float CareFormula(float mood, float effect) {
-    float k = 5.0f / (100 * 3.1415927f);
-    auto c = static_cast<float>(std::sin(static_cast<double>(mood * k - 4.712389f)));
-    return std::clamp(mood + std::min(effect, 0.0f) + std::fabs(effect) * c, 0.0f, 100.0f);
-}
+using wenlo::test::CareFormula;
 
 // The whole game, headless, for a returning player who has seen every tutorial and has had
 // the journal since yesterday.

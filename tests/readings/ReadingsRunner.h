@@ -13,6 +13,7 @@
 #include "support/RunGame.h"
 #include "support/ShippedTutorials.h"
 #include "support/TempFolder.h"
+#include "support/CareFormula.h"
 
 namespace wenlo::test {
 
@@ -84,10 +85,6 @@ protected:
 };
 
 // The mood after a care use of `effect` from `mood`.
-inline float CareFormula(float mood, float effect) {
-    float k = 5.0f / (100 * 3.1415927f);
-    auto c = static_cast<float>(std::sin(static_cast<double>(mood * k - 4.712389f)));
-    return std::clamp(mood + std::min(effect, 0.0f) + std::fabs(effect) * c, 0.0f, 100.0f);
-}
+using wenlo::test::CareFormula;
 
 }  // namespace wenlo::test

@@ -14,6 +14,7 @@
 #include "platform/DateTime.h"
 #include "support/RunCommand.h"
 #include "support/ShippedTutorials.h"
+#include "support/CareFormula.h"
 
 namespace wenlo::test {
 
@@ -85,11 +86,7 @@ protected:
     }
 
     // The mood after a finished use with this effect.
-    static float CareFormula(float mood, float effect) {
-        float k = 5.0f / (100 * 3.1415927f);
-        auto c = static_cast<float>(std::sin(static_cast<double>(mood * k - 4.712389f)));
-        return std::clamp(mood + std::min(effect, 0.0f) + std::fabs(effect) * c, 0.0f, 100.0f);
-    }
+    static float CareFormula(float mood, float effect) { return wenlo::test::CareFormula(mood, effect); }
 };
 
 }  // namespace wenlo::test

@@ -19,6 +19,7 @@
 #include "state/WenloState.h"
 #include "support/RunCommand.h"
 #include "support/ShippedTutorials.h"
+#include "support/CareFormula.h"
 
 using namespace wenlo;
 
@@ -31,11 +32,7 @@ const char* NEXT_MORNING = "2026-03-02T09:00:00Z";
 // card comes to rest.
 const std::string TABLE_CENTRE = "375 467";
 
-float CareFormula(float mood, float effect) {
-    float k = 5.0f / (100 * 3.1415927f);
-    auto c = static_cast<float>(std::sin(static_cast<double>(mood * k - 4.712389f)));
-    return std::clamp(mood + std::min(effect, 0.0f) + std::fabs(effect) * c, 0.0f, 100.0f);
-}
+using wenlo::test::CareFormula;
 
 // The whole game, headless, for a returning player who has seen every tutorial and has had
 // the deck since yesterday.
