@@ -9,6 +9,10 @@ if ! wenlo_install_deps emscripten libstb-dev chromium; then
   echo "Skipping the browser tests: emscripten or chromium cannot be installed here"
   exit 0
 fi
+# Debian's node and npm, unless the machine already has its own.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  wenlo_install_deps nodejs npm || true
+fi
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
   echo "Skipping the browser tests: they need node and npm"
   exit 0
