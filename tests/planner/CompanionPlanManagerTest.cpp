@@ -165,10 +165,12 @@ TEST(PlannerManager, StressManyRequestsOnFourWorkers) {
         s.scene.Step(1.0f / 60);
     }
     int total = 0;
+    // A worker clears its "planning" mark just after handing its result over, so the last
+    // callback can come a moment before the manager is empty.
     ASSERT_TRUE(s.StepUntil([&] {
         total = 0;
         for (auto& a : agents) total += a->callbacks;
-        return total == requested;
+        return total == requested && s.manager->PendingCount() == 0;
     }, std::chrono::milliseconds(20000)));
     for (auto& a : agents) {
         EXPECT_EQ(a->callbacks, rounds);
