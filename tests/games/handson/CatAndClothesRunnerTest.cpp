@@ -1,53 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
-#include "platform/DateTime.h"
-#include "support/RunGame.h"
-#include "support/TempFolder.h"
-#include "support/ShippedTutorials.h"
+#include "games/handson/HandsOnRunner.h"
 
 namespace {
 
-const char* NOW = "2026-03-01T10:00:00Z";
-
 // The whole game, headless, with the cat and the clothes already in the room and every
 // tutorial seen, so a tap goes straight to the game.
-class CatAndClothesRunner : public ::testing::Test {
+class CatAndClothesRunner : public wenlo::test::HandsOnRunner {
 protected:
-    wenlo::test::TempFolder folder{"wenlo-handson"};
-
-    CatAndClothesRunner() { std::filesystem::create_directories(folder.path + "/data"); }
-
-    void Save(float mood) {
-        wenlo::engine::DateTime now;
-        ASSERT_TRUE(wenlo::engine::DateTime::TryParseIso(NOW, now));
-        nlohmann::json shown = nlohmann::json::array();
-        for (const char* name : {"Cat Button", "Clothes Button"})
-            shown.push_back({{"wenloObject", name}, {"needsFeedback", false}});
-        nlohmann::json save = {
-            {"ver", 13},
-            {"state",
-             {{"ver", 2},
-              {"mood", mood},
-              {"lastTimePlayedUtc", now.Ticks() - wenlo::engine::DateTime::FILE_TIME_EPOCH_TICKS}}},
-            {"tutorialState", {{"ver", 1}, {"tutorialsDone", wenlo::test::ShippedTutorialIds()}}},
-            {"progressionState", {{"ver", 1}, {"calendarState", {{"ID", "Calendar"}, {"day1", true}, {"wenloObjects", shown}}}}},
-        };
-        std::ofstream(folder.path + "/data/gameState.dat") << save.dump();
-    }
-
-    std::vector<nlohmann::json> Run(const std::string& script) {
-        const wenlo::test::CommandResult run =
-            wenlo::test::RunGame(script, {.dataDir = folder.path + "/data", .now = NOW, .seed = 2});
-        EXPECT_EQ(run.exitCode, 0) << run.out.substr(0, 3000);
-        EXPECT_EQ(run.out.find("WENLO ASSERT"), std::string::npos) << run.out.substr(0, 3000);
-        return wenlo::test::JsonLines(run.out);
+    CatAndClothesRunner() {
+        Save(40, {{"progressionState",
+                   {{"ver", 1},
+                    {"calendarState",
+                     {{"ID", "Calendar"},
+                      {"day1", true},
+                      {"wenloObjects", wenlo::test::GameRun::Shown({"Cat Button", "Clothes Button"})}}}}}});
     }
 
     // `scroll` drags the room sideways first, to bring the object into view.
@@ -65,17 +36,15 @@ protected:
         return out;
     }
     static const nlohmann::json& Object(const nlohmann::json& state, const std::string& id) {
-        for (const auto& object : state["objectStates"])
-            if (object["definitionID"] == id) return object;
         static const nlohmann::json none;
-        return none;
+        const nlohmann::json* object = ObjectState(state, id);
+        return object ? *object : none;
     }
 };
 
 }  // namespace
 
 TEST_F(CatAndClothesRunner, TwelveSecondsOfStrokingRaiseTheMoodTwiceAndClosingGivesTheCatsLine) {
-    Save(40);
     // The first frame on the cat only notices the finger and the lift still counts: 720 moves are
     // twelve seconds of stroking.
     auto dumps = Run(Open("Cat Button") + "dump state\ntouch down 375 690\n" + Stroke(1 + 4 * 60) +
@@ -103,7 +72,6 @@ TEST_F(CatAndClothesRunner, TwelveSecondsOfStrokingRaiseTheMoodTwiceAndClosingGi
 }
 
 TEST_F(CatAndClothesRunner, ClearingTheClothesBoardRaisesTheMoodAndLaysANewPile) {
-    Save(40);
     // Level 0: two rows of one colour group. One chain along the top row and back along the
     // bottom one folds everything.
     std::string trace = "touch down 145 460\n";

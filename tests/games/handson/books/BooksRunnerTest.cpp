@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "games/handson/GameRunner.h"
+#include "games/handson/HandsOnRunner.h"
 
 using namespace wenlo;
 
@@ -34,7 +34,7 @@ protected:
 }  // namespace
 
 TEST_F(BooksRunner, DraggingEveryLetterHomeFinishesThePageTheCompanionAnswersAndANewPhraseFollows) {
-    SaveWithEveryTutorialDone(40);
+    Save(40);
     auto opened = Run(OpenBooks() + "dump scene\n");
     ASSERT_EQ(opened.size(), 1u);
     const std::string drags = DragsHome(opened[0]);
@@ -52,7 +52,7 @@ TEST_F(BooksRunner, DraggingEveryLetterHomeFinishesThePageTheCompanionAnswersAnd
 
     EXPECT_EQ(spoken["interactionState"], "Voice") << spoken.dump();
     EXPECT_NE(spoken["voiceText"], "");
-    const nlohmann::json* books = CareObject(after, "books");
+    const nlohmann::json* books = ObjectState(after, "books");
     ASSERT_NE(books, nullptr);
     EXPECT_EQ((*books)["totalUses"], 1);
     const float effect = (*books)["nextEffect"];
@@ -67,7 +67,7 @@ TEST_F(BooksRunner, DraggingEveryLetterHomeFinishesThePageTheCompanionAnswersAnd
 }
 
 TEST_F(BooksRunner, ALetterDroppedOnAGapOfAnotherCharacterStaysThereAndThePageGoesOn) {
-    SaveWithEveryTutorialDone(40);
+    Save(40);
     auto opened = Run(OpenBooks() + "dump scene\n");
     ASSERT_EQ(opened.size(), 1u);
     // The first scattered letter is taken to a gap that shows another character: the far end

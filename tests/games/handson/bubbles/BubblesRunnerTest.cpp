@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "games/handson/GameRunner.h"
+#include "games/handson/HandsOnRunner.h"
 
 using namespace wenlo;
 
@@ -18,7 +18,7 @@ const char* STROKE =
 }  // namespace
 
 TEST_F(BubblesRunner, ATouchedCycleRaisesTheMoodOnceAndUntouchedOnesAfterItDoNot) {
-    SaveWithEveryTutorialDone(40);
+    Save(40);
     auto dumps = Run(WelcomeBack() + "dump state\ntap \"Bubbles Button\"\nwait 3\n" + STROKE +
                      "wait 14\ndump flow\ndump state\n"
                      // The line has typed by now; a tap closes it and the kaleidoscope comes back.
@@ -31,7 +31,7 @@ TEST_F(BubblesRunner, ATouchedCycleRaisesTheMoodOnceAndUntouchedOnesAfterItDoNot
 
     EXPECT_EQ(spoken["interactionState"], "Voice") << spoken.dump();
     EXPECT_NE(spoken["voiceText"], "");
-    const nlohmann::json* bubbles = CareObject(after, "bubbles");
+    const nlohmann::json* bubbles = ObjectState(after, "bubbles");
     ASSERT_NE(bubbles, nullptr);
     EXPECT_EQ((*bubbles)["totalUses"], 1);
     const float effect = (*bubbles)["nextEffect"];
@@ -40,6 +40,6 @@ TEST_F(BubblesRunner, ATouchedCycleRaisesTheMoodOnceAndUntouchedOnesAfterItDoNot
 
     EXPECT_EQ(later["state"], "Interaction") << "the kaleidoscope plays on";
     EXPECT_EQ(later["interactionState"], "Base");
-    EXPECT_EQ((*CareObject(dumps[4], "bubbles"))["totalUses"], 1) << "untouched cycles finish nothing";
+    EXPECT_EQ((*ObjectState(dumps[4], "bubbles"))["totalUses"], 1) << "untouched cycles finish nothing";
     EXPECT_EQ(dumps[4]["state"]["mood"], after["state"]["mood"]);
 }

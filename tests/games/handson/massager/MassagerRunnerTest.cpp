@@ -2,7 +2,7 @@
 
 #include "games/handson/HandsOnRunner.h"
 
-using wenlo::test::HandsOnRunner;
+using wenlo::test::RightHalfRunner;
 
 namespace {
 
@@ -23,7 +23,7 @@ std::string RubEverywhere() {
 
 }  // namespace
 
-TEST_F(HandsOnRunner, RubbingTheWholeShapeAwayFinishesTheRoundAndAFreshOneFollowsTheLine) {
+TEST_F(RightHalfRunner, RubbingTheWholeShapeAwayFinishesTheRoundAndAFreshOneFollowsTheLine) {
     auto dumps = Run(WelcomeBack() + "tap \"Massager Button\"\nwait 1.5\ndump state\n" + RubEverywhere() +
                      "dump flow\nwait 2\ndump flow\ndump state\ntap VoiceBubble\nwait 1.5\ndump flow\n");
     ASSERT_EQ(dumps.size(), 5u);
@@ -38,7 +38,7 @@ TEST_F(HandsOnRunner, RubbingTheWholeShapeAwayFinishesTheRoundAndAFreshOneFollow
     EXPECT_EQ((*massager)["totalUses"], 1);
     const float effect = (*massager)["nextEffect"];
     EXPECT_GT(effect, 0);
-    EXPECT_NEAR(float(dumps[3]["state"]["mood"]), CareFormula(dumps[0]["state"]["mood"], effect), 1e-4f);
+    EXPECT_NEAR(float(dumps[3]["state"]["mood"]), wenlo::test::CareFormula(dumps[0]["state"]["mood"], effect), 1e-4f);
 
     EXPECT_EQ(dumps[4]["state"], "Interaction") << "the massager runs another round";
     EXPECT_EQ(dumps[4]["interactionState"], "Base") << dumps[4].dump();

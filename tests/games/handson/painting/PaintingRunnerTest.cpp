@@ -3,7 +3,7 @@
 
 #include "games/handson/HandsOnRunner.h"
 
-using wenlo::test::HandsOnRunner;
+using wenlo::test::RightHalfRunner;
 
 namespace {
 
@@ -19,7 +19,7 @@ Cell CellOf(const nlohmann::json& object, const std::map<Cell, std::pair<float, 
 
 }  // namespace
 
-TEST_F(HandsOnRunner, APlayerSolvesTheFirstTwoByTwoPaintingAndTheCompanionFeelsIt) {
+TEST_F(RightHalfRunner, APlayerSolvesTheFirstTwoByTwoPaintingAndTheCompanionFeelsIt) {
     const std::string open = WelcomeBack() + "tap \"Painting Button\"\nwait 1.5\n";
     std::string look = open;
     for (const char* name : {"Slot 0 0", "Slot 0 1", "Slot 1 0", "Slot 1 1", "Tile 0 0", "Tile 0 1", "Tile 1 0"})
@@ -76,5 +76,5 @@ TEST_F(HandsOnRunner, APlayerSolvesTheFirstTwoByTwoPaintingAndTheCompanionFeelsI
     EXPECT_EQ((*painting)["totalUses"], 1);
     const float effect = (*painting)["nextEffect"];
     EXPECT_GT(effect, 0);
-    EXPECT_NEAR(float(dumps[3]["state"]["mood"]), CareFormula(before["state"]["mood"], effect), 1e-4f);
+    EXPECT_NEAR(float(dumps[3]["state"]["mood"]), wenlo::test::CareFormula(before["state"]["mood"], effect), 1e-4f);
 }
