@@ -10,44 +10,27 @@
 #include <string>
 #include <vector>
 
-#include "platform/DateTime.h"
-#include "support/RunGame.h"
+#include "support/GameRun.h"
 #include "support/CareFormula.h"
 
 namespace {
-
-const char* NOW = "2026-03-01T09:00:00Z";
 
 // The whole game, headless, from a save whose tutorials are all done, so a script can go
 // straight to the candle.
 class CareThroughRunner : public ::testing::Test {
 protected:
-    wenlo::test::TempFolder temp{"wenlo-care"};
-    std::string folder = temp.path;
-
-    CareThroughRunner() { std::filesystem::create_directories(folder + "/data"); }
+    wenlo::test::GameRun game{"2026-03-01T09:00:00Z"};
 
     void SaveWithMood(float mood) {
-        wenlo::engine::DateTime now;
-        ASSERT_TRUE(wenlo::engine::DateTime::TryParseIso(NOW, now));
-        int64_t lastPlayed = now.Ticks() - wenlo::engine::DateTime::FILE_TIME_EPOCH_TICKS;
-        std::ofstream(folder + "/data/gameState.dat")
-            << R"({"ver":13,"state":{"ver":2,"mood":)" << mood << R"(,"lastTimePlayedUtc":)" << lastPlayed
-            << R"(},"tutorialState":{"ver":1,"tutorialsDone":["FirstWelcome","CandleIntroduction",)"
-            << R"("CandleInteraction","CandleMidInteraction","CandlePostInteraction"]}})";
+        game.Save(mood, {{"tutorialState",
+                          {{"tutorialsDone",
+                            {"FirstWelcome", "CandleIntroduction", "CandleInteraction", "CandleMidInteraction",
+                             "CandlePostInteraction"}}}}});
     }
     // Every JSON line the script printed.
-    std::vector<nlohmann::json> Run(const std::string& script) {
-        const wenlo::test::CommandResult run = wenlo::test::RunGame(
-            script, {.dataDir = folder + "/data", .now = NOW, .seed = 3, .withLog = false});
-        const std::string& out = run.out;
-        EXPECT_EQ(run.exitCode, 0) << out;
-        return wenlo::test::JsonLines(out);
-    }
+    std::vector<nlohmann::json> Run(const std::string& script) { return game.Run(script, 3); }
     static const nlohmann::json* Candle(const nlohmann::json& state) {
-        for (const auto& object : state["objectStates"])
-            if (object["definitionID"] == "candle") return &object;
-        return nullptr;
+        return wenlo::test::GameRun::ObjectState(state, "candle");
     }
 };
 

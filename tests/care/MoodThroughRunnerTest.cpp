@@ -1,46 +1,30 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <vector>
 
-#include "platform/DateTime.h"
-#include "support/RunGame.h"
+#include "support/GameRun.h"
 
 namespace {
-
-const char* NOW = "2026-03-01T09:00:00Z";
 
 // The headless game on a data folder holding a save written some minutes before the run.
 class MoodThroughRunner : public ::testing::Test {
 protected:
-    wenlo::test::TempFolder temp{"wenlo-care"};
-    std::string folder = temp.path;
-
-    MoodThroughRunner() { std::filesystem::create_directories(folder + "/data"); }
+    wenlo::test::GameRun game{"2026-03-01T09:00:00Z"};
 
     void SaveWithMood(float mood, double minutesBeforeNow) {
-        wenlo::engine::DateTime now;
-        ASSERT_TRUE(wenlo::engine::DateTime::TryParseIso(NOW, now));
-        int64_t lastPlayed =
-            now.AddMinutes(-minutesBeforeNow).Ticks() - wenlo::engine::DateTime::FILE_TIME_EPOCH_TICKS;
-        std::ofstream(folder + "/data/gameState.dat")
-            << R"({"ver":13,"state":{"ver":2,"mood":)" << mood << R"(,"lastTimePlayedUtc":)" << lastPlayed << "}}";
+        const auto minutes = static_cast<int64_t>(minutesBeforeNow * 60 * 10'000'000);
+        game.Save(mood, {{"state", {{"lastTimePlayedUtc", game.NowUtc() - minutes}}}, {"tutorialState", nullptr}});
     }
     // The mood that `dump state` prints.
     float DumpedMood() {
-        const wenlo::test::CommandResult run = wenlo::test::RunGame(
-            "dump state\n", {.dataDir = folder + "/data", .now = NOW, .seed = 7, .withLog = false});
-        const std::string& out = run.out;
-        EXPECT_EQ(run.exitCode, 0) << out;
-        size_t at = out.find(R"("mood":)");
-        if (at == std::string::npos) {
-            ADD_FAILURE() << out;
+        const std::vector<nlohmann::json> dumps = game.Run("dump state\n", 7);
+        if (dumps.empty()) {
+            ADD_FAILURE() << game.output;
             return -1;
         }
-        return std::strtof(out.c_str() + at + 7, nullptr);
+        return dumps.back()["state"]["mood"].get<float>();
     }
 };
 
