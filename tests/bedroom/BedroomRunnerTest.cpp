@@ -16,7 +16,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "support/FinishRound.h"
-#include "support/RunGame.h"
+#include "support/GameRun.h"
 #include "support/ShippedTutorials.h"
 
 using namespace wenlo;
@@ -49,34 +49,14 @@ struct ShippedContent {
 // The whole game, headless, in a fresh data folder; a run prints one JSON line per dump.
 class BedroomRunner : public ::testing::Test {
 protected:
-    wenlo::test::TempFolder temp{"wenlo-bedroom"};
-    std::string folder = temp.path;
-
-    BedroomRunner() { std::filesystem::create_directories(folder + "/data"); }
+    wenlo::test::GameRun game{NOW};
 
     // A returning player with every tutorial seen, so taps go straight to the objects.
-    void SaveWithEveryTutorialDone(float mood) {
-        engine::DateTime now;
-        ASSERT_TRUE(engine::DateTime::TryParseIso(NOW, now));
-        nlohmann::json save = {
-            {"ver", 13},
-            {"state", {{"ver", 2}, {"mood", mood}, {"lastTimePlayedUtc", now.Ticks() - engine::DateTime::FILE_TIME_EPOCH_TICKS}}},
-            {"tutorialState", {{"ver", 1}, {"tutorialsDone", test::ShippedTutorialIds()}}},
-        };
-        std::ofstream(folder + "/data/gameState.dat") << save.dump();
-    }
+    void SaveWithEveryTutorialDone(float mood) { game.Save(mood); }
 
-    std::vector<nlohmann::json> Run(const std::string& script) {
-        const wenlo::test::CommandResult run = wenlo::test::RunGame(
-            script, {.dataDir = folder + "/data", .now = NOW, .seed = 2, .withLog = true});
-        const std::string& out = run.out;
-        EXPECT_EQ(run.exitCode, 0) << out.substr(0, 3000);
-        EXPECT_EQ(out.find("WENLO ASSERT"), std::string::npos) << out.substr(0, 3000);
-        return wenlo::test::JsonLines(out);
-    }
+    std::vector<nlohmann::json> Run(const std::string& script) { return game.Run(script); }
 
-    // The welcome-back line is a bubble; it types, then a tap closes it.
-    static std::string WelcomeBack() { return "wait 3\ntap TutorialBubble\nwait 1\n"; }
+    static std::string WelcomeBack() { return wenlo::test::GameRun::WelcomeBack(); }
 
     static std::pair<std::string, std::string> States(const nlohmann::json& flow) {
         std::string state = flow["state"];

@@ -16,7 +16,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "support/FinishRound.h"
-#include "support/RunGame.h"
+#include "support/GameRun.h"
 #include "support/ShippedTutorials.h"
 
 using namespace wenlo;
@@ -31,31 +31,12 @@ constexpr int SECONDS_BETWEEN_TAPS = 120;
 // The whole game, headless, on a save whose tutorials are all done.
 class VoiceVariety : public ::testing::Test {
 protected:
-    wenlo::test::TempFolder temp{"wenlo-voice"};
-    std::string folder = temp.path;
+    wenlo::test::GameRun game{NOW};
 
-    VoiceVariety() { std::filesystem::create_directories(folder + "/data"); }
-
-    void SaveWithMood(float mood) {
-        engine::DateTime now;
-        ASSERT_TRUE(engine::DateTime::TryParseIso(NOW, now));
-        int64_t lastPlayed = now.Ticks() - engine::DateTime::FILE_TIME_EPOCH_TICKS;
-        nlohmann::json save = {
-            {"ver", 13},
-            {"state", {{"ver", 2}, {"mood", mood}, {"lastTimePlayedUtc", lastPlayed}}},
-            {"tutorialState", {{"ver", 1}, {"tutorialsDone", test::ShippedTutorialIds()}}},
-        };
-        std::ofstream(folder + "/data/gameState.dat") << save.dump();
-    }
+    void SaveWithMood(float mood) { game.Save(mood); }
 
     // Every JSON line the script printed.
-    std::vector<nlohmann::json> Run(const std::string& script) {
-        const wenlo::test::CommandResult run = wenlo::test::RunGame(
-            script, {.dataDir = folder + "/data", .now = NOW, .seed = 11, .withLog = false});
-        const std::string& out = run.out;
-        EXPECT_EQ(run.exitCode, 0) << out;
-        return wenlo::test::JsonLines(out);
-    }
+    std::vector<nlohmann::json> Run(const std::string& script) { return game.Run(script, 11); }
 
     // The welcome affirmation, typed, then tapped away.
     static std::string Welcome() { return "wait 3\ntap TutorialBubble\nwait 1\n"; }
