@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/DateTime.h"
-#include "support/RunCommand.h"
+#include "support/GameRun.h"
 #include "support/ShippedTutorials.h"
 #include "support/CareFormula.h"
 
@@ -26,44 +26,20 @@ using wenlo::test::CareFormula;
 // the journal since yesterday.
 class JournalRunner : public ::testing::Test {
 protected:
-    std::string folder;
+    test::GameRun game{MORNING};
+    std::string folder = game.folder.path;
 
     JournalRunner() {
-        std::string p = (std::filesystem::temp_directory_path() / "wenlo-journal-XXXXXX").string();
-        folder = mkdtemp(p.data());
-        std::filesystem::create_directories(folder + "/data");
-        engine::DateTime now;
-        EXPECT_TRUE(engine::DateTime::TryParseIso(MORNING, now));
-        const int64_t played = now.Ticks() - engine::DateTime::FILE_TIME_EPOCH_TICKS;
-        nlohmann::json save = {
-            {"ver", 13},
-            {"state", {{"ver", 2}, {"mood", 40}, {"lastTimePlayedUtc", played}}},
-            {"tutorialState", {{"ver", 1}, {"tutorialsDone", test::ShippedTutorialIds()}}},
-            {"progressionState",
-             {{"ver", 1},
-              {"lastCalendarTimeUtc", played},
-              {"calendarState",
-               {{"ID", "CalendarProgression"},
-                {"wenloObjects", {{{"wenloObject", "Journal Button"}, {"needsFeedback", false}}}},
-                {"day1", true}}}}},
-        };
-        std::ofstream(folder + "/data/gameState.dat") << save.dump();
+        game.Save(40, {{"progressionState",
+                        {{"ver", 1},
+                         {"lastCalendarTimeUtc", game.NowUtc()},
+                         {"calendarState",
+                          {{"ID", "CalendarProgression"},
+                           {"wenloObjects", test::GameRun::Shown({"Journal Button"})},
+                           {"day1", true}}}}}});
     }
-    ~JournalRunner() override { std::filesystem::remove_all(folder); }
 
-    std::vector<nlohmann::json> Run(const std::string& script) {
-        std::ofstream(folder + "/run.script") << script;
-        const std::string cmd = std::string(WENLO_BINARY) + " --headless --data-dir " + folder + "/data --now " +
-                                MORNING + " --seed 5 --script " + folder + "/run.script 2>&1";
-        const test::CommandResult run = test::RunCommand(cmd);
-        EXPECT_EQ(run.exitCode, 0) << run.out.substr(0, 3000);
-        EXPECT_EQ(run.out.find("WENLO ASSERT"), std::string::npos) << run.out.substr(0, 3000);
-        std::vector<nlohmann::json> dumps;
-        std::istringstream lines(run.out);
-        for (std::string line; std::getline(lines, line);)
-            if (line.rfind("{", 0) == 0) dumps.push_back(nlohmann::json::parse(line, nullptr, false));
-        return dumps;
-    }
+    std::vector<nlohmann::json> Run(const std::string& script) { return game.Run(script, 5); }
 
     // Into the room, the journal scrolled into view, opened, and its cover tapped open.
     static std::string OpenJournal() {
