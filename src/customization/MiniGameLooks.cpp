@@ -21,11 +21,10 @@ engine::SceneObject* FindCareObject(const std::string& definitionID) {
 
 }  // namespace
 
-void AddMiniGameLooks(CustomizationItemType type, const std::string& definitionID, const std::vector<MiniGameLook>& looks) {
+void AddMiniGameLooks(CustomizationItemType type, engine::SceneObject* careObject,
+                      const std::vector<MiniGameLook>& looks) {
     DefinitionManager* definitions = DefinitionManager::Instance();
     if (!definitions) return;
-    engine::SceneObject* careObject = FindCareObject(definitionID);
-    if (!careObject) engine::LogWarning("Customization: no care object " + definitionID + " to choose its looks on");
     auto& catalogue = definitions->customizationItems;
     // The game's own looks take the place of any others listed for its type.
     std::erase_if(catalogue, [&](const CustomizationItemDefinition& item) {
@@ -36,24 +35,32 @@ void AddMiniGameLooks(CustomizationItemType type, const std::string& definitionI
     });
     int order = 0;
     for (const MiniGameLook& look : looks) {
-        bool known = false;
-        for (const auto& item : catalogue) known = known || item.itemID == look.itemID;
-        if (known) continue;
-        CustomizationItemDefinition& item = catalogue.emplace_back();
-        item.itemID = look.itemID;
-        item.isDefault = order == 0;
-        item.sortOrder = order++;
-        item.type = type;
-        item.image = look.preview;
-        item.shopTint = look.tint;
-        item.defaultName = look.name;
-        item.defaultDescription = look.description;
+        CustomizationItemDefinition* item = nullptr;
+        for (auto& existing : catalogue)
+            if (existing.type == type && existing.itemID == look.itemID) item = &existing;
+        if (!item) {
+            item = &catalogue.emplace_back();
+            item->itemID = look.itemID;
+            item->type = type;
+        }
+        item->isDefault = order == 0;
+        item->sortOrder = order++;
+        item->image = look.preview;
+        item->shopTint = look.tint;
+        item->defaultName = look.name;
+        item->defaultDescription = look.description;
         CustomizationAction action;
         action.type = CustomizationActionType::Interaction;
         action.target = careObject;
         action.customizationID = look.customizationID;
-        item.actions.push_back(action);
+        item->actions.assign(1, action);
     }
+}
+
+void AddMiniGameLooks(CustomizationItemType type, const std::string& definitionID, const std::vector<MiniGameLook>& looks) {
+    engine::SceneObject* careObject = FindCareObject(definitionID);
+    if (!careObject) engine::LogWarning("Customization: no care object " + definitionID + " to choose its looks on");
+    AddMiniGameLooks(type, careObject, looks);
 }
 
 }  // namespace wenlo

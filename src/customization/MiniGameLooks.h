@@ -21,10 +21,16 @@ struct MiniGameLook {
     engine::Color tint = engine::Color::White();
 };
 
-// Adds a mini-game's looks to the catalogue of the scene's definitions, the first one as the
-// type's default, each choosing itself on the care object `definitionID` (the object's
-// controller in the current scene). Looks already in the catalogue are not added twice, and
+namespace engine {
+class SceneObject;
+}  // namespace engine
+
+// Puts a mini-game's looks into the catalogue of the scene's definitions, the first one as the
+// type's default, each choosing itself on `careObject` (whose record the game reads). Adding
+// them again refreshes them in place, so they never point at a care object of an older scene;
 // other items of the type (the catalogue's stand-ins from InteractionLooks) are dropped.
+void AddMiniGameLooks(CustomizationItemType type, engine::SceneObject* careObject, const std::vector<MiniGameLook>& looks);
+// The same, on the care object of the current scene whose definition is `definitionID`.
 void AddMiniGameLooks(CustomizationItemType type, const std::string& definitionID, const std::vector<MiniGameLook>& looks);
 
 }  // namespace wenlo

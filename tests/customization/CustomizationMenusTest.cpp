@@ -226,4 +226,20 @@ TEST(MiniGameLooks, AGamesOwnLooksReplaceTheStandInsOfItsTypeOnly) {
     EXPECT_EQ(CustomizationCatalogue::ItemsOfType(CustomizationItemType::BedroomDuvet).size(), 6u);
 }
 
+TEST(MiniGameLooks, AddingThemAgainPointsThemAtTheNewCareObjectAndKeepsOneEntryEach) {
+    ListsRoom r;
+    engine::SceneObject before("Before"), after("After");
+    const std::vector<MiniGameLook> looks = {{"scene_a", "a", "A", "First.", {}}, {"scene_b", "b", "B", "Second.", {}}};
+    AddMiniGameLooks(CustomizationItemType::MassagerScene, &before, looks);
+    AddMiniGameLooks(CustomizationItemType::MassagerScene, &after, looks);
+    const auto items = CustomizationCatalogue::ItemsOfType(CustomizationItemType::MassagerScene);
+    ASSERT_EQ(items.size(), 2u);
+    for (const auto* item : items) {
+        ASSERT_EQ(item->actions.size(), 1u);
+        EXPECT_EQ(item->actions[0].target, &after) << item->itemID;
+    }
+    EXPECT_TRUE(items[0]->isDefault);
+    EXPECT_EQ(items[0]->actions[0].customizationID, "a");
+}
+
 }  // namespace

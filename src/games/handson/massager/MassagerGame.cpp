@@ -6,6 +6,7 @@
 #include "audio/AudioManager.h"
 #include "care/WenloUtil.h"
 #include "customization/MiniGameCustomization.h"
+#include "customization/MiniGameLooks.h"
 #include "debug/OverlayEffects.h"
 #include "flow/GameFlowManager.h"
 #include "games/handson/HandsOnCare.h"
@@ -59,10 +60,10 @@ void MassagerGame::OnEnable() {
     menus_.Connect(
         "Scenes", [this] { OnCloseButton(); }, [this](int index) { OnCustomizationButton(index); });
     if (definition && host) {
-        std::vector<HandsOnCare::Look> looks;
+        std::vector<MiniGameLook> looks;
         for (const auto& entry : definition->customization)
-            looks.push_back({entry.customizationID, entry.name, entry.description, entry.background});
-        HandsOnCare::AddLooks(CustomizationItemType::MassagerScene, host->wenloObject, looks);
+            looks.push_back({entry.customizationID, entry.customizationID, entry.name, entry.description, entry.background});
+        AddMiniGameLooks(CustomizationItemType::MassagerScene, host->wenloObject, looks);
     }
     state = State::WaitToInitialize;
 }

@@ -7,6 +7,7 @@
 #include "care/WenloUtil.h"
 #include "config/StringHash.h"
 #include "customization/MiniGameCustomization.h"
+#include "customization/MiniGameLooks.h"
 #include "flow/GameFlowManager.h"
 #include "games/handson/HandsOnCare.h"
 #include "games/handson/painting/PaintingSlotController.h"
@@ -93,10 +94,10 @@ void PaintingGame::OnEnable() {
     menus_.Connect(
         "Paintings", [this] { OnCloseButton(); }, [this](int index) { OnCustomizationButton(index); });
     if (definition && host) {
-        std::vector<HandsOnCare::Look> looks;
+        std::vector<MiniGameLook> looks;
         for (const auto& entry : definition->customization)
-            looks.push_back({entry.customizationID, entry.name, entry.description, entry.painting});
-        HandsOnCare::AddLooks(CustomizationItemType::PaintingPainting, host->wenloObject, looks);
+            looks.push_back({entry.customizationID, entry.customizationID, entry.name, entry.description, entry.painting});
+        AddMiniGameLooks(CustomizationItemType::PaintingPainting, host->wenloObject, looks);
     }
     state = State::Initialize;
 }
