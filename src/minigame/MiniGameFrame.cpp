@@ -8,27 +8,46 @@
 
 namespace wenlo {
 
-MiniGameFrame BuildMiniGameFrame(const std::string& rootName, const std::string& prefix, WenloMiniGameId gameId,
-                                 const std::string& backdropSprite) {
+MiniGameFrame BuildMiniGameFrame(engine::SceneObject& root, const std::string& name, WenloMiniGameId gameId,
+                                 const MiniGameBackdrop& backdrop) {
     MiniGameFrame frame;
-    frame.root = std::make_unique<engine::SceneObject>(rootName);
-    frame.root->Transform().Stretch();
-
-    engine::SceneObject* background = frame.root->CreateChild(prefix + "Background");
-    engine::CanvasGroup* backgroundCanvas = AddMiniGameLayer(*background, MINI_GAME_BACKGROUND_SORTING_ORDER);
-    frame.backdrop = background->CreateChild(prefix + "Backdrop");
-    frame.backdrop->Transform().Stretch();
+    frame.background = root.CreateChild(name + "Background");
+    engine::CanvasGroup* backgroundCanvas = AddMiniGameLayer(*frame.background, MINI_GAME_BACKGROUND_SORTING_ORDER);
+    engine::CanvasGroup* backgroundPanel = AddMiniGamePanel(*frame.background, (name + "BackgroundPanel").c_str());
+    frame.backdrop = backgroundPanel->Owner();
     auto* picture = frame.backdrop->AddComponent<engine::Image>();
-    picture->sprite = engine::Sprite::Named(backdropSprite);
+    if (!backdrop.sprite.empty()) picture->sprite = engine::Sprite::Named(backdrop.sprite);
+    picture->color = backdrop.color;
     picture->raycastTarget = false;
-    background->SetActive(false);
+    if (backdrop.vignette) {
+        engine::SceneObject* vignette = frame.backdrop->CreateChild("Vignette");
+        vignette->Transform().SetSize({750, 1334});
+        auto* edges = vignette->AddComponent<engine::Image>();
+        edges->sprite = engine::Sprite::Named("overlay/vignette");
+        edges->raycastTarget = false;
+    }
+    frame.background->SetActive(false);
 
-    frame.interaction = frame.root->CreateChild(prefix + "Interaction");
+    frame.interaction = root.CreateChild(name + "Interaction");
+    engine::CanvasGroup* interactionCanvas = AddMiniGameLayer(*frame.interaction, MINI_GAME_INTERACTION_SORTING_ORDER);
+    engine::CanvasGroup* interactionPanel = AddMiniGamePanel(*frame.interaction, (name + "Panel").c_str());
+    frame.panel = interactionPanel->Owner();
+
     frame.host = frame.interaction->AddComponent<WenloMiniGame>();
     frame.host->gameId = gameId;
-    frame.host->interactionCanvas = AddMiniGameLayer(*frame.interaction, MINI_GAME_INTERACTION_SORTING_ORDER);
+    frame.host->interactionCanvas = interactionCanvas;
+    frame.host->interactionPanel = interactionPanel;
     frame.host->backgroundCanvas = backgroundCanvas;
-    frame.host->backgroundPanel = frame.backdrop->AddComponent<engine::CanvasGroup>();
+    frame.host->backgroundPanel = backgroundPanel;
+    return frame;
+}
+
+MiniGameFrame BuildMiniGameFrame(const std::string& rootName, const std::string& name, WenloMiniGameId gameId,
+                                 const MiniGameBackdrop& backdrop) {
+    auto root = std::make_unique<engine::SceneObject>(rootName);
+    root->Transform().Stretch();
+    MiniGameFrame frame = BuildMiniGameFrame(*root, name, gameId, backdrop);
+    frame.root = std::move(root);
     return frame;
 }
 

@@ -3,27 +3,46 @@
 #include <string>
 
 #include "analytics/WenloMiniGameId.h"
+#include "platform/Math.h"
 
 namespace wenlo {
 
 namespace engine {
-class CanvasGroup;
 class SceneObject;
 }  // namespace engine
 
 class WenloMiniGame;
 
-// The frame of a mini-game drawn on one picture: a background layer showing it full screen and
-// an interaction layer that carries the host, both switched off until the host brings them in.
+// What a mini-game shows under its interaction: a picture, or a plain fill when `sprite` is
+// empty, with the room's vignette over it or not.
+struct MiniGameBackdrop {
+    std::string sprite{};
+    engine::Color color = engine::Color::White();
+    bool vignette = false;
+};
+
+// The frame every mini-game's scene starts from: a background layer and an interaction layer
+// above the room, each with a full-screen panel that fades when a round restarts, and the host
+// on the interaction layer. The background starts switched off and the host brings it in; the
+// caller switches the interaction off once the game is built on it, if it should wait for the
+// game flow.
 struct MiniGameFrame {
+    // Set when the frame was built on a root of its own.
     std::unique_ptr<engine::SceneObject> root;
-    engine::SceneObject* interaction = nullptr;
-    // The picture's object, under which a game may add more of its backdrop.
+    engine::SceneObject* background = nullptr;
+    // The background's panel, holding the backdrop; a game may add more of its backdrop here.
     engine::SceneObject* backdrop = nullptr;
+    engine::SceneObject* interaction = nullptr;
+    // The interaction's panel, holding the game.
+    engine::SceneObject* panel = nullptr;
     WenloMiniGame* host = nullptr;
 };
-// Objects are named `prefix` + "Background", + "Backdrop" and + "Interaction".
-MiniGameFrame BuildMiniGameFrame(const std::string& rootName, const std::string& prefix, WenloMiniGameId gameId,
-                                 const std::string& backdropSprite);
+
+// Objects are named `name` + "Background", + "BackgroundPanel", + "Interaction" and + "Panel".
+MiniGameFrame BuildMiniGameFrame(engine::SceneObject& root, const std::string& name, WenloMiniGameId gameId,
+                                 const MiniGameBackdrop& backdrop);
+// The same on a new root called `rootName`, which the frame holds.
+MiniGameFrame BuildMiniGameFrame(const std::string& rootName, const std::string& name, WenloMiniGameId gameId,
+                                 const MiniGameBackdrop& backdrop);
 
 }  // namespace wenlo

@@ -96,7 +96,8 @@ MoonController* BuildMoon(engine::SceneObject& interaction, MoonGame& game) {
 }  // namespace
 
 std::unique_ptr<engine::SceneObject> BuildMoonGame() {
-    MiniGameFrame frame = BuildMiniGameFrame("MoonGame", "MoonGame", WenloMiniGameId::Moon, "moon/night_sky");
+    MiniGameFrame frame =
+        BuildMiniGameFrame("MoonGame", "MoonGame", WenloMiniGameId::Moon, {.sprite = "moon/night_sky"});
     engine::SceneObject* interaction = frame.interaction;
     WenloMiniGame* host = frame.host;
 

@@ -129,8 +129,8 @@ void BuildPlant(engine::SceneObject& interaction, PlantReadingGame& game, int sl
 std::unique_ptr<engine::SceneObject> BuildPlantReadingGame() { return BuildPlantReadingGame(SLOT_COUNT); }
 
 std::unique_ptr<engine::SceneObject> BuildPlantReadingGame(int slotCount) {
-    MiniGameFrame frame =
-        BuildMiniGameFrame("PlantReadingGame", "PlantReading", WenloMiniGameId::PlantReading, "plantreading/backdrop");
+    MiniGameFrame frame = BuildMiniGameFrame("PlantReadingGame", "PlantReading", WenloMiniGameId::PlantReading,
+                                             {.sprite = "plantreading/backdrop"});
     engine::SceneObject* interaction = frame.interaction;
     WenloMiniGame* host = frame.host;
 

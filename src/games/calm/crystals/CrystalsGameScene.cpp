@@ -4,7 +4,7 @@
 
 #include "audio/AudioUtil.h"
 #include "customization/MiniGameLooks.h"
-#include "games/calm/CalmGameLayers.h"
+#include "games/calm/CalmSceneParts.h"
 #include "games/calm/crystals/CrystalBackgroundController.h"
 #include "games/calm/crystals/CrystalController.h"
 #include "games/calm/crystals/CrystalGame.h"
@@ -106,26 +106,26 @@ engine::CanvasGroup* AddMoodGlow(engine::SceneObject& parent, const char* name, 
 }  // namespace
 
 std::unique_ptr<engine::SceneObject> BuildCrystalsGame() {
-    CalmGameLayers layers = BuildCalmGameLayers("Crystals", WenloMiniGameId::Crystal, NIGHT);
-    auto* game = layers.interaction->AddComponent<CrystalGame>();
-    game->host = layers.host;
+    MiniGameFrame frame = BuildMiniGameFrame("CrystalsGame", "Crystals", WenloMiniGameId::Crystal, {.color = NIGHT});
+    auto* game = frame.interaction->AddComponent<CrystalGame>();
+    game->host = frame.host;
 
     // The glow behind everything, white at rest and coloured while a crystal sings.
-    engine::SceneObject* glowLayer = layers.backgroundPanel->CreateChild("CrystalsBackgroundGlow");
+    engine::SceneObject* glowLayer = frame.backdrop->CreateChild("CrystalsBackgroundGlow");
     glowLayer->Transform().Stretch();
     glowLayer->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     auto* glow = glowLayer->AddComponent<CrystalBackgroundController>();
     glow->glowImages.push_back(AddCalmPicture(*glowLayer, "CrystalsGlowWide", "fx/glow", {0, -120}, {1300, 1300}));
     glow->glowImages.push_back(AddCalmPicture(*glowLayer, "CrystalsGlowNear", "fx/bloom", {0, -200}, {800, 800}));
     game->background = glow;
-    AddSparkles(*layers.backgroundPanel, game);
+    AddSparkles(*frame.backdrop, game);
     game->moodFeedback =
-        AddMoodGlow(*layers.backgroundPanel, "CrystalsMoodFeedback", "fx/glow", {700, 520}, engine::Color::Hex(0xFDE4C6));
-    game->boostMoodFeedback = AddMoodGlow(*layers.backgroundPanel, "CrystalsBoostFeedback", "fx/bloom", {560, 420},
+        AddMoodGlow(*frame.backdrop, "CrystalsMoodFeedback", "fx/glow", {700, 520}, engine::Color::Hex(0xFDE4C6));
+    game->boostMoodFeedback = AddMoodGlow(*frame.backdrop, "CrystalsBoostFeedback", "fx/bloom", {560, 420},
                                           engine::Color::Hex(0xF8DC97));
-    AddCalmPicture(*layers.backgroundPanel, "CrystalsVignette", "overlay/vignette", {0, 0}, {750, 1334});
+    AddCalmPicture(*frame.backdrop, "CrystalsVignette", "overlay/vignette", {0, 0}, {750, 1334});
 
-    engine::SceneObject& panel = *layers.interactionPanel;
+    engine::SceneObject& panel = *frame.panel;
     AddCalmPicture(panel, "CrystalsStand", "crystals/stand", {0, -330}, {720, 220});
     for (int i = 0; i < CrystalGame::CRYSTAL_COUNT; ++i) game->crystals.push_back(AddCrystal(panel, i, game));
     game->finalSuccessClip = CrystalTones::FinalChord();
@@ -144,7 +144,9 @@ std::unique_ptr<engine::SceneObject> BuildCrystalsGame() {
                          engine::Sprite::Named(pack.crystal)});
     }
     AddMiniGameLooks(CustomizationItemType::CrystalsPack, "crystals", looks);
-    return std::move(layers.root);
+    // It waits for the game flow to open it.
+    frame.interaction->SetActive(false);
+    return std::move(frame.root);
 }
 
 }  // namespace wenlo

@@ -4,7 +4,7 @@
 
 #include "config/ContentManifest.h"
 #include "customization/MiniGameLooks.h"
-#include "games/calm/CalmGameLayers.h"
+#include "games/calm/CalmSceneParts.h"
 #include "games/calm/plantbreathe/PlantBreatheGame.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -44,22 +44,23 @@ PlantBreatheGameDefinition::CustomizationDefinition MakeLook(const Look& look) {
 }  // namespace
 
 std::unique_ptr<engine::SceneObject> BuildPlantBreatheGame() {
-    CalmGameLayers layers = BuildCalmGameLayers("PlantBreathe", WenloMiniGameId::PlantBreathe, DUSK);
+    MiniGameFrame frame =
+        BuildMiniGameFrame("PlantBreatheGame", "PlantBreathe", WenloMiniGameId::PlantBreathe, {.color = DUSK});
 
-    engine::Image* aura = AddCalmPicture(*layers.backgroundPanel, "PlantBreatheAura", "", {0, 60}, {1100, 1100});
-    engine::Image* glow = AddCalmPicture(*layers.backgroundPanel, "PlantBreatheGlow", "fx/glow", {0, -60}, {900, 900});
+    engine::Image* aura = AddCalmPicture(*frame.backdrop, "PlantBreatheAura", "", {0, 60}, {1100, 1100});
+    engine::Image* glow = AddCalmPicture(*frame.backdrop, "PlantBreatheGlow", "fx/glow", {0, -60}, {900, 900});
     glow->color = engine::Color::Hex(0xF8DC97, 0);
-    AddCalmPicture(*layers.backgroundPanel, "PlantBreatheVignette", "overlay/vignette", {0, 0}, {750, 1334});
+    AddCalmPicture(*frame.backdrop, "PlantBreatheVignette", "overlay/vignette", {0, 0}, {750, 1334});
 
-    engine::SceneObject& panel = *layers.interactionPanel;
+    engine::SceneObject& panel = *frame.panel;
     // The whole screen is the tap; the game hears it as the click bubbles up.
     engine::SceneObject* tapArea = panel.CreateChild("PlantBreatheTapArea");
     tapArea->Transform().Stretch();
     tapArea->AddComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0);
     engine::Image* plant = AddCalmPicture(panel, "PlantBreathePlant", "", {0, -150}, {500, 560});
 
-    auto* game = layers.interaction->AddComponent<PlantBreatheGame>();
-    game->host = layers.host;
+    auto* game = frame.interaction->AddComponent<PlantBreatheGame>();
+    game->host = frame.host;
     game->definition.Load(ContentManifest::Load(PlantBreatheGameDefinition::CONFIG));
     for (const Look& look : LOOKS) game->definition.customization.push_back(MakeLook(look));
 
@@ -82,7 +83,9 @@ std::unique_ptr<engine::SceneObject> BuildPlantBreatheGame() {
                          engine::Sprite::Named(std::string("plantbreathe/") + look.id + "_" +
                                                std::to_string(FRAME_COUNT - 1))});
     AddMiniGameLooks(CustomizationItemType::BreatheAnimation, "plantbreathe", looks);
-    return std::move(layers.root);
+    // It waits for the game flow to open it.
+    frame.interaction->SetActive(false);
+    return std::move(frame.root);
 }
 
 }  // namespace wenlo

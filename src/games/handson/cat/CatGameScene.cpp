@@ -352,7 +352,8 @@ void SetTuning(CatGame& game) {
 std::unique_ptr<engine::SceneObject> BuildCatGame() {
     auto root = std::make_unique<SceneObject>("CatGame");
     root->Transform().Stretch();
-    MiniGameFrame frame = BuildMiniGameFrame(*root, "Cat", WenloMiniGameId::Cat, "cat/background");
+    MiniGameFrame frame =
+        BuildMiniGameFrame(*root, "Cat", WenloMiniGameId::Cat, {.sprite = "cat/background", .vignette = true});
     auto* game = frame.interaction->AddComponent<CatGame>();
     game->host = frame.host;
     game->definition = CatLooks::Definition();

@@ -111,7 +111,8 @@ void BuildBoard(SceneObject& panel, ClothesGame& game) {
 std::unique_ptr<engine::SceneObject> BuildClothesGame() {
     auto root = std::make_unique<SceneObject>("ClothesGame");
     root->Transform().Stretch();
-    MiniGameFrame frame = BuildMiniGameFrame(*root, "Clothes", WenloMiniGameId::Clothes, "clothes/background");
+    MiniGameFrame frame = BuildMiniGameFrame(*root, "Clothes", WenloMiniGameId::Clothes,
+                                             {.sprite = "clothes/background", .vignette = true});
     auto* game = frame.interaction->AddComponent<ClothesGame>();
     game->host = frame.host;
     game->definition = ClothesLooks::Definition();
