@@ -15,10 +15,12 @@ MiniGameFrame BuildMiniGameFrame(engine::SceneObject& root, const std::string& n
     engine::CanvasGroup* backgroundCanvas = AddMiniGameLayer(*frame.background, MINI_GAME_BACKGROUND_SORTING_ORDER);
     engine::CanvasGroup* backgroundPanel = AddMiniGamePanel(*frame.background, (name + "BackgroundPanel").c_str());
     frame.backdrop = backgroundPanel->Owner();
-    auto* picture = frame.backdrop->AddComponent<engine::Image>();
-    if (!backdrop.sprite.empty()) picture->sprite = engine::Sprite::Named(backdrop.sprite);
-    picture->color = backdrop.color;
-    picture->raycastTarget = false;
+    if (backdrop.drawn) {
+        auto* picture = frame.backdrop->AddComponent<engine::Image>();
+        if (!backdrop.sprite.empty()) picture->sprite = engine::Sprite::Named(backdrop.sprite);
+        picture->color = backdrop.color;
+        picture->raycastTarget = false;
+    }
     if (backdrop.vignette) {
         engine::SceneObject* vignette = frame.backdrop->CreateChild("Vignette");
         vignette->Transform().SetSize({750, 1334});

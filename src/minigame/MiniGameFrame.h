@@ -14,11 +14,12 @@ class SceneObject;
 class WenloMiniGame;
 
 // What a mini-game shows under its interaction: a picture, or a plain fill when `sprite` is
-// empty, with the room's vignette over it or not.
+// empty, with the room's vignette over it or not; or nothing, for a game that draws its own.
 struct MiniGameBackdrop {
     std::string sprite{};
     engine::Color color = engine::Color::White();
     bool vignette = false;
+    bool drawn = true;
 };
 
 // The frame every mini-game's scene starts from: a background layer and an interaction layer

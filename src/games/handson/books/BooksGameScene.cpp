@@ -6,7 +6,7 @@
 #include "games/handson/books/BooksSounds.h"
 #include "games/handson/books/LetterController.h"
 #include "games/handson/books/LetterSlotController.h"
-#include "minigame/MiniGameLayer.h"
+#include "minigame/MiniGameFrame.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -88,27 +88,15 @@ LetterSlotController* AddSlot(engine::SceneObject& row, const std::string& name,
 }  // namespace
 
 std::unique_ptr<engine::SceneObject> BuildBooksGame() {
-    auto root = std::make_unique<engine::SceneObject>("BooksGame");
-    root->Transform().Stretch();
+    MiniGameFrame frame = BuildMiniGameFrame("BooksGame", "Books", WenloMiniGameId::Books, {.drawn = false});
 
-    engine::SceneObject* backgroundLayer = root->CreateChild("BooksBackground");
-    engine::CanvasGroup* backgroundCanvas = AddMiniGameLayer(*backgroundLayer, MINI_GAME_BACKGROUND_SORTING_ORDER);
-    engine::CanvasGroup* backgroundPanel = AddMiniGamePanel(*backgroundLayer, "BooksBackgroundPanel");
-    engine::SceneObject* backgroundPanelObject = backgroundPanel->Owner();
+    engine::SceneObject* backgroundPanelObject = frame.backdrop;
     engine::Image* desk = AddImage(*backgroundPanelObject, "Desk", "books/desk", {0, 0}, {750, 1334});
-    backgroundLayer->SetActive(false);
 
-    engine::SceneObject* interaction = root->CreateChild("BooksInteraction");
-    engine::CanvasGroup* interactionCanvas = AddMiniGameLayer(*interaction, MINI_GAME_INTERACTION_SORTING_ORDER);
-    engine::CanvasGroup* interactionPanel = AddMiniGamePanel(*interaction, "BooksPanel");
-    engine::SceneObject* panelObject = interactionPanel->Owner();
+    engine::SceneObject* interaction = frame.interaction;
+    engine::SceneObject* panelObject = frame.panel;
 
-    auto* host = interaction->AddComponent<WenloMiniGame>();
-    host->gameId = WenloMiniGameId::Books;
-    host->interactionCanvas = interactionCanvas;
-    host->interactionPanel = interactionPanel;
-    host->backgroundCanvas = backgroundCanvas;
-    host->backgroundPanel = backgroundPanel;
+    WenloMiniGame* host = frame.host;
     host->hideTopLevelUserInterface = false;
 
     auto* game = interaction->AddComponent<BooksGame>();
@@ -145,7 +133,7 @@ std::unique_ptr<engine::SceneObject> BuildBooksGame() {
         }
     }
     interaction->SetActive(false);
-    return root;
+    return std::move(frame.root);
 }
 
 }  // namespace wenlo

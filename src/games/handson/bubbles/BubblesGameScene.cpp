@@ -7,7 +7,7 @@
 #include "games/handson/bubbles/BubblesTuning.h"
 #include "games/handson/bubbles/FlockingAlgorithm.h"
 #include "games/handson/bubbles/FlockingInfluencer.h"
-#include "minigame/MiniGameLayer.h"
+#include "minigame/MiniGameFrame.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -98,14 +98,10 @@ std::unique_ptr<engine::SceneObject> BuildBubblesGame() {
 }
 
 std::unique_ptr<engine::SceneObject> BuildBubblesGame(const BubblesTuning& tuning) {
-    auto root = std::make_unique<engine::SceneObject>("BubblesGame");
-    root->Transform().Stretch();
+    MiniGameFrame frame = BuildMiniGameFrame("BubblesGame", "Bubbles", WenloMiniGameId::Bubbles, {.drawn = false});
     const int wedges = tuning.wedges > 0 ? tuning.wedges : 1;
 
-    engine::SceneObject* backgroundLayer = root->CreateChild("BubblesBackground");
-    engine::CanvasGroup* backgroundCanvas = AddMiniGameLayer(*backgroundLayer, MINI_GAME_BACKGROUND_SORTING_ORDER);
-    engine::CanvasGroup* backgroundPanel = AddMiniGamePanel(*backgroundLayer, "BubblesBackgroundPanel");
-    engine::SceneObject* backgroundPanelObject = backgroundPanel->Owner();
+    engine::SceneObject* backgroundPanelObject = frame.backdrop;
     AddImage(*backgroundPanelObject, "Backdrop", "bubbles/backdrop", {750, 1334});
     // The plate: one radial slice per wedge, turned into place.
     for (int k = 0; k < wedges; ++k) {
@@ -120,22 +116,14 @@ std::unique_ptr<engine::SceneObject> BuildBubblesGame(const BubblesTuning& tunin
         slice->Owner()->Transform().rotation = 360.0f * static_cast<float>(k) / static_cast<float>(wedges);
     }
     AddImage(*backgroundPanelObject, "Rim", "bubbles/rim", {PLATE_SIZE + 20, PLATE_SIZE + 20});
-    backgroundLayer->SetActive(false);
 
-    engine::SceneObject* interaction = root->CreateChild("BubblesInteraction");
-    engine::CanvasGroup* interactionCanvas = AddMiniGameLayer(*interaction, MINI_GAME_INTERACTION_SORTING_ORDER);
-    engine::CanvasGroup* interactionPanel = AddMiniGamePanel(*interaction, "BubblesPanel");
-    engine::SceneObject* panelObject = interactionPanel->Owner();
+    engine::SceneObject* interaction = frame.interaction;
+    engine::SceneObject* panelObject = frame.panel;
     // The whole screen takes the finger, so no touch reaches what lies below.
     AddImage(*panelObject, "BubblesTouchArea", "", {750, 1334})->raycastTarget = true;
     panelObject->Find("BubblesTouchArea")->GetComponent<engine::Image>()->color = engine::Color::Clear();
 
-    auto* host = interaction->AddComponent<WenloMiniGame>();
-    host->gameId = WenloMiniGameId::Bubbles;
-    host->interactionCanvas = interactionCanvas;
-    host->interactionPanel = interactionPanel;
-    host->backgroundCanvas = backgroundCanvas;
-    host->backgroundPanel = backgroundPanel;
+    WenloMiniGame* host = frame.host;
 
     auto* game = interaction->AddComponent<BubblesGame>();
     game->host = host;
@@ -171,7 +159,7 @@ std::unique_ptr<engine::SceneObject> BuildBubblesGame(const BubblesTuning& tunin
 
     AddFlocks(*scope, *game, tuning);
     interaction->SetActive(false);
-    return root;
+    return std::move(frame.root);
 }
 
 }  // namespace wenlo

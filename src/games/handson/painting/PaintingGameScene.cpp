@@ -4,6 +4,7 @@
 #include "games/handson/painting/PaintingGame.h"
 #include "games/handson/painting/PaintingSlotController.h"
 #include "games/handson/painting/PaintingTileController.h"
+#include "minigame/MiniGameFrame.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/SceneObject.h"
 #include "platform/audio/SynthLibrary.h"
@@ -76,13 +77,9 @@ const PaintingGameDefinition& PaintingDefinition() {
 }
 
 std::unique_ptr<engine::SceneObject> BuildPaintingGame() {
-    auto root = std::make_unique<engine::SceneObject>("PaintingGame");
-    root->Transform().Stretch();
+    MiniGameFrame frame = BuildMiniGameFrame("PaintingGame", "Painting", WenloMiniGameId::Painting, {.drawn = false});
 
-    engine::SceneObject* background = root->CreateChild("PaintingBackground");
-    engine::CanvasGroup* backgroundCanvas = HandsOnScene::AddLayer(*background, HandsOnScene::BACKGROUND_SORTING_ORDER);
-    auto* backgroundPanel = HandsOnScene::AddPanel(*background, "PaintingBackgroundPanel");
-    engine::SceneObject* backgroundPanelObject = backgroundPanel->Owner();
+    engine::SceneObject* backgroundPanelObject = frame.backdrop;
     engine::Image* wall =
         HandsOnScene::AddImage(*backgroundPanelObject, "PaintingWall", "room/wall", {0, 0}, {1572, 1334});
     engine::Image* moodFeedback =
@@ -92,13 +89,9 @@ std::unique_ptr<engine::SceneObject> BuildPaintingGame() {
                                                   PUZZLE_CENTRE, {760, 760}, engine::Color::Hex(0xFFF1CF, 0));
     HandsOnScene::AddImage(*backgroundPanelObject, "PaintingVignette", "overlay/vignette", {0, 0}, {750, 1334},
                            {1, 1, 1, 0.6f});
-    background->SetActive(false);
 
-    engine::SceneObject* interaction = root->CreateChild("PaintingInteraction");
-    engine::CanvasGroup* interactionCanvas =
-        HandsOnScene::AddLayer(*interaction, HandsOnScene::INTERACTION_SORTING_ORDER);
-    auto* panel = HandsOnScene::AddPanel(*interaction, "PaintingPanel");
-    engine::SceneObject* panelObject = panel->Owner();
+    engine::SceneObject* interaction = frame.interaction;
+    engine::SceneObject* panelObject = frame.panel;
 
     HandsOnScene::AddImage(*panelObject, "PaintingFrame", "painting/frame", PUZZLE_CENTRE, {640, 640});
     HandsOnScene::AddImage(*panelObject, "PaintingBacking", "", PUZZLE_CENTRE, {PAINTING_SIZE, PAINTING_SIZE},
@@ -109,12 +102,7 @@ std::unique_ptr<engine::SceneObject> BuildPaintingGame() {
     engine::Image* finished = HandsOnScene::AddImage(*panelObject, "PaintingFinishedPiece", "", PUZZLE_CENTRE,
                                                      {PAINTING_SIZE, PAINTING_SIZE});
 
-    auto* host = interaction->AddComponent<WenloMiniGame>();
-    host->gameId = WenloMiniGameId::Painting;
-    host->interactionCanvas = interactionCanvas;
-    host->interactionPanel = panel;
-    host->backgroundCanvas = backgroundCanvas;
-    host->backgroundPanel = backgroundPanel;
+    WenloMiniGame* host = frame.host;
 
     auto* game = interaction->AddComponent<PaintingGame>();
     game->host = host;
@@ -135,7 +123,7 @@ std::unique_ptr<engine::SceneObject> BuildPaintingGame() {
     game->successClip = engine::SynthLibrary::Get("click");
     game->successVolume = 0.6f;
     interaction->SetActive(false);
-    return root;
+    return std::move(frame.root);
 }
 
 }  // namespace wenlo
