@@ -75,7 +75,7 @@ const std::vector<CareObjectLayout>& Layouts() {
         {"candle", "Candle Button", WenloMiniGameId::Candle, {350, 561}, 84, "Candle",
          "The candle's game is still being made.",
          {{-45, -58}, {-25, 18}, {-1, 60}, {25, 18}, {45, -58}, {42, -64}, {32, -69}, {7, -72}, {-8, -72}, {-32, -68}}},
-        {"massager", "Massager Button", WenloMiniGameId::Massager, {1215, 445}, 114, "Massager",
+        {"massager", "Massager Button", WenloMiniGameId::Massager, {1214, 445}, 114, "Massager",
          "The massager's game is still being made.",
          {{-67, -20}, {-60, -13}, {33, 29}, {65, 17}, {71, -11}, {65, -41}, {55, -45}, {-17, -49}, {-57, -44}, {-67, -41}}},
         {"plantbreathe", "Plantbreathe Button", WenloMiniGameId::PlantBreathe, {1385, 408}, 120, "Breathing Plant",

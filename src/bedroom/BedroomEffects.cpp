@@ -26,7 +26,7 @@ void BuildLight(BedroomBuilder& room) {
     look->night = engine::Sprite::Named("overlay/night");
 
     // The lamp is lit only at night; the room's root decides each time the room shows.
-    engine::Image* lamp = room.AddPicture("LampGlow", "fx/lamp_glow", {1130, 576}, 210);
+    engine::Image* lamp = room.AddPicture("LampGlow", "fx/lamp_glow", {1102, 576}, 210);
     auto* lampSwitch = room.Root().AddComponent<DayNightController>();
     lampSwitch->night = lamp->Owner();
 

@@ -19,7 +19,7 @@ void BuildBedroomFurniture(BedroomBuilder& room) {
     room.AddPicture("Bed", "room/bed", {750, 335}, 100);
     room.AddPicture("Duvet", "room/bed_blanket_light", {750, 277}, 106)->color = DUVET_COLOR;
     room.AddPicture("Nightstand", "room/nightstand", {1180, 300}, 110);
-    room.AddPicture("Lamp", "room/lamp", {1130, 516}, 112);
+    room.AddPicture("Lamp", "room/lamp", {1102, 516}, 112);
     room.AddPicture("Footware", "room/slippers", {575, 135}, 126);
 }
 

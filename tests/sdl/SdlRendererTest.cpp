@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/Material.h"
@@ -162,6 +163,31 @@ TEST_F(RenderFixture, TextDrawsAndSteadyFramesRenderNoNewGlyphs) {
     Frame();
     Frame();
     EXPECT_EQ(renderer->GlyphsRendered(), after);
+}
+
+// A slanted letter leans past its advance at the top: that part is drawn, not cut, so a sloped
+// "I" is as thick at the top as at the foot.
+TEST_F(RenderFixture, ASlantedLetterKeepsTheTopThatLeansPastItsCell) {
+    SceneObject* o = scene.Root().CreateChild("Label");
+    o->Transform().SetSize({600, 400});
+    auto* text = o->AddComponent<Text>();
+    text->text = "I";
+    text->fontSize = 300;
+    text->fontStyle = FontStyle::Italic;
+    text->color = Color(1, 1, 1);
+    text->alignment = TextAnchor::MiddleCenter;
+    Frame();
+    std::vector<int> rows;
+    for (int y = 450; y < 900; ++y) {
+        int lit = 0;
+        for (int x = 200; x < 550; ++x) lit += At(x, y).r > 128;
+        if (lit > 0) rows.push_back(lit);
+    }
+    ASSERT_GT(rows.size(), 100u);
+    const size_t quarter = rows.size() / 4;
+    int foot = 0, top = 0;
+    for (size_t i = 0; i < quarter; ++i) foot += rows[i], top += rows[rows.size() - 1 - i];
+    EXPECT_GT(top, foot * 8 / 10) << "foot " << foot << ", top " << top;
 }
 
 TEST_F(RenderFixture, ParticlesDrawWithTheirColourAndMaterials) {

@@ -62,9 +62,9 @@ const GlyphAtlas::Glyph* GlyphAtlas::Get(char32_t c, int pixels, int style) {
     if (Place(s->w, s->h, x, y, page)) {
         SDL_Rect r{x, y, s->w, s->h};
         SDL_UpdateTexture(page, &r, s->pixels, s->pitch);
-        // The layout gives each character its advance; a wider picture (an overhang) is cut
-        // rather than squeezed.
-        float width = advance > 0 ? std::min<float>(static_cast<float>(s->w), static_cast<float>(advance)) : s->w;
+        // The layout gives each character its advance; a wider picture (a slanted letter's top,
+        // an "f"'s hook) reaches over its neighbour's cell instead of being cut.
+        const float width = static_cast<float>(s->w);
         // Clear() may have run inside Place; look the slot up again.
         Glyph& slot = glyphs_[key];
         slot.page = page;
@@ -72,6 +72,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::Get(char32_t c, int pixels, int style) {
         slot.v0 = static_cast<float>(y) / PAGE_SIZE;
         slot.u1 = (x + width) / PAGE_SIZE;
         slot.v1 = static_cast<float>(y + s->h) / PAGE_SIZE;
+        slot.overhang = advance > 0 ? std::max(0.0f, width / static_cast<float>(advance) - 1) : 0;
         SDL_FreeSurface(s);
         return &slot;
     }

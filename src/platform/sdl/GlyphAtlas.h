@@ -23,8 +23,10 @@ public:
 
     struct Glyph {
         SDL_Texture* page = nullptr;
-        // Texture coordinates of the character's cell (advance wide, line high).
+        // Texture coordinates of the character's picture (line high, at least advance wide).
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+        // How far the picture reaches past the cell's right edge, in cell widths.
+        float overhang = 0;
     };
 
     GlyphAtlas(SDL_Renderer* renderer, SdlFonts& fonts) : renderer_(renderer), fonts_(fonts) {}

@@ -358,6 +358,11 @@ void SdlRenderer::DrawText(const UIDrawItem& item) {
             const GlyphAtlas::Glyph& g = *found[i];
             Vec2 corners[4];
             GlyphCellCorners(q, spacing, corners);
+            if (g.overhang > 0) {
+                const Vec2 reach = (corners[3] - corners[0]) * g.overhang;
+                corners[2] = corners[2] + reach;
+                corners[3] = corners[3] + reach;
+            }
             const Vec2 uvs[4] = {{g.u0, g.v1}, {g.u0, g.v0}, {g.u1, g.v0}, {g.u1, g.v1}};
             int base = static_cast<int>(vertices_.size());
             for (int k = 0; k < 4; ++k) {
