@@ -5,6 +5,7 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Contrast.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
@@ -71,13 +72,14 @@ std::vector<UIDrawItem> UIDrawList::Build(SceneObject& root) {
         item.clip = e.clip;
         if (auto* text = dynamic_cast<const Text*>(g)) {
             static const Vec2 UV[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+            const Color ink = Contrast::TextColor(text->color);
             for (const GlyphQuad& q : text->BuildGlyphs()) {
                 Vec2 c[4] = {q.corners[0], q.corners[1], q.corners[2], q.corners[3]};
-                item.mesh.AddQuad(c, text->color, UV);
+                item.mesh.AddQuad(c, ink, UV);
                 item.glyphs += q.codePoint;
             }
             item.font = text->font;
-            item.fontSize = text->fontSize;
+            item.fontSize = text->DrawnSize();
             item.fontStyle = static_cast<int>(text->fontStyle);
         } else {
             g->PopulateMesh(item.mesh);
