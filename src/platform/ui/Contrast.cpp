@@ -21,6 +21,11 @@ Color Contrast::TextColor(Color color) {
     return ink.WithAlpha(color.a);
 }
 
+Color Contrast::PlateColor(Color textColor) {
+    Color plate = RelativeLuminance(textColor) < MIDDLE_LUMINANCE ? lightInk_ : darkInk_;
+    return plate.WithAlpha(PLATE_ALPHA);
+}
+
 float Contrast::RelativeLuminance(Color c) {
     return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
 }

@@ -21,6 +21,14 @@ public:
     // its side of middle grey (its alpha is kept).
     static Color TextColor(Color color);
 
+    // Under higher contrast a text that does not sit on a picture with a contrast form (a bubble,
+    // a button, a panel) is drawn on a plate of the other ink, so art behind it cannot wash it
+    // out. The plate's colour for a text of this colour, and how far it reaches past the lines
+    // (a share of the font size).
+    static Color PlateColor(Color textColor);
+    static constexpr float PLATE_ALPHA = 0.9f;
+    static constexpr float PLATE_MARGIN = 0.3f;
+
     // WCAG 2 relative luminance of a colour's red, green and blue (0..1, alpha ignored).
     static float RelativeLuminance(Color color);
     // WCAG 2 contrast ratio of two opaque colours, 1 to 21.
