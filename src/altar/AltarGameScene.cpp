@@ -184,6 +184,7 @@ std::unique_ptr<engine::SceneObject> MakeCell() {
     SlicedImage* back = cell->AddComponent<SlicedImage>();
     back->sprite = engine::Sprite::Named(flowscene::BUBBLE_ART.sprite,
                                          {0, 0, flowscene::BUBBLE_ART.size.x, flowscene::BUBBLE_ART.size.y});
+    back->contrastSprite = engine::Sprite::Named(flowscene::BUBBLE_ART.contrastSprite, back->sprite.rect);
     back->borderLeft = back->borderRight = back->borderTop = back->borderBottom = 40;
     auto* element = cell->AddComponent<AltarThingGridElement>();
     element->button = cell->AddComponent<engine::Button>();

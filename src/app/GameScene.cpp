@@ -26,6 +26,7 @@
 #include "customization/CustomizationRules.h"
 #include "debug/DebugStartMenu.h"
 #include "debug/DebugUIScene.h"
+#include "flow/FlowSceneParts.h"
 #include "flow/GameFlowManagerScene.h"
 #include "flow/PrivacyScene.h"
 #include "flow/SaveNoticeScene.h"
@@ -34,6 +35,7 @@
 #include "planner/CompanionPlannerScene.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Contrast.h"
 #include "platform/ui/EventSystem.h"
 #include "progression/ProgressionScene.h"
 #include "sharing/ImageShareControllerScene.h"
@@ -87,6 +89,7 @@ bool WantsDebugOverlay(bool debugFlag) {
 }
 
 void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
+    engine::Contrast::SetInks(flowscene::CONTRAST_DARK_INK, flowscene::CONTRAST_LIGHT_INK);
     auto game = std::make_unique<engine::SceneObject>("Game");
     game->Transform().Stretch();
 

@@ -12,6 +12,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/fakes/RecordingServices.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/ui/Contrast.h"
+#include "platform/ui/TextScale.h"
 
 namespace wenlo {
 
@@ -57,6 +59,8 @@ void RegisterServiceScriptCommands(engine::ScriptRunner& runner, engine::Recordi
                                             {"musicVolume", engine::AudioMixer::GroupVolume(engine::AudioGroup::Music)},
                                             {"soundVolume", engine::AudioMixer::GroupVolume(engine::AudioGroup::Sound)},
                                             {"reducedMotion", engine::Motion::Reduced()},
+                                            {"textScale", engine::TextScale::Factor()},
+                                            {"highContrast", engine::Contrast::High()},
                                             {"analytics", events}};
                         r.Out() << j.dump() << std::endl;
                         return std::string();

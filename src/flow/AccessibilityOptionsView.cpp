@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "flow/ComfortSwitch.h"
 #include "flow/FlowSceneParts.h"
-#include "flow/ReducedMotionToggle.h"
+#include "flow/TextSizeChoice.h"
 #include "flow/VolumeSliderBinding.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -16,12 +17,13 @@ namespace wenlo {
 
 namespace {
 
-constexpr engine::Vec2 SIZE{500, 380};
+constexpr engine::Vec2 SIZE{500, 560};
+constexpr engine::Vec2 BUTTON{440, 86};
 constexpr engine::Vec2 TRACK{440, 32};
 
 void AddVolumeSlider(engine::SceneObject& panel, const std::string& name, const std::string& label, float y,
                      float AccessibilityOptions::*volume) {
-    flowscene::MakeText(panel, name + "Label", label, {0, y + 48}, {500, 48}, flowscene::BODY_SIZE);
+    flowscene::MakeText(panel, name + "Label", label, {0, y + 56}, {500, 52}, flowscene::BODY_SIZE);
     engine::Image* track = flowscene::MakeSprite(panel, name + "Slider", "ui/slider_track", {0, y}, TRACK);
     track->raycastTarget = true;
     engine::SceneObject* trackObject = track->Owner();
@@ -41,18 +43,30 @@ void AddVolumeSlider(engine::SceneObject& panel, const std::string& name, const 
     binding->volume = volume;
 }
 
+void AddSwitch(engine::SceneObject& block, const std::string& name, const std::string& label, float y,
+               bool AccessibilityOptions::*option) {
+    auto* comfort = block.AddComponent<ComfortSwitch>();
+    comfort->option = option;
+    comfort->name = label;
+    engine::Button* button = flowscene::MakeButton(block, name + "Button", label + " OFF", {0, y}, BUTTON,
+                                                   [comfort] { comfort->OnToggle(); });
+    comfort->label = button->Owner()->Find(name + "ButtonLabel")->GetComponent<engine::Text>();
+}
+
 }  // namespace
 
 engine::SceneObject* AddAccessibilityOptions(engine::SceneObject& parent, engine::Vec2 position) {
     engine::SceneObject* block = parent.CreateChild("AccessibilityOptions");
     block->Transform().anchoredPosition = position;
     block->Transform().SetSize(SIZE);
-    AddVolumeSlider(*block, "MusicVolume", "Music volume", 60, &AccessibilityOptions::musicVolume);
-    AddVolumeSlider(*block, "SoundVolume", "Sound volume", -80, &AccessibilityOptions::soundVolume);
-    auto* motion = block->AddComponent<ReducedMotionToggle>();
-    engine::Button* motionButton = flowscene::MakeButton(*block, "ReducedMotionButton", "Reduced motion OFF",
-                                                         {0, -190}, {440, 90}, [motion] { motion->OnToggle(); });
-    motion->label = motionButton->Owner()->Find("ReducedMotionButtonLabel")->GetComponent<engine::Text>();
+    AddVolumeSlider(*block, "MusicVolume", "Music volume", 210, &AccessibilityOptions::musicVolume);
+    AddVolumeSlider(*block, "SoundVolume", "Sound volume", 96, &AccessibilityOptions::soundVolume);
+    AddSwitch(*block, "ReducedMotion", "Reduced motion", 6, &AccessibilityOptions::reducedMotion);
+    auto* size = block->AddComponent<TextSizeChoice>();
+    engine::Button* sizeButton =
+        flowscene::MakeButton(*block, "TextSizeButton", "Text size: normal", {0, -90}, BUTTON, [size] { size->OnNext(); });
+    size->label = sizeButton->Owner()->Find("TextSizeButtonLabel")->GetComponent<engine::Text>();
+    AddSwitch(*block, "HighContrast", "Higher contrast", -186, &AccessibilityOptions::highContrast);
     return block;
 }
 

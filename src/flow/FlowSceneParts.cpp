@@ -59,6 +59,7 @@ SlicedImage* MakeSliced(engine::SceneObject& parent, const std::string& name, co
                                 engine::Vec2 position, engine::Vec2 size) {
     auto* image = Place(parent, name, position, size)->AddComponent<SlicedImage>();
     image->sprite = engine::Sprite::Named(art.sprite, {0, 0, art.size.x, art.size.y});
+    if (art.contrastSprite) image->contrastSprite = engine::Sprite::Named(art.contrastSprite, image->sprite.rect);
     image->borderLeft = art.left;
     image->borderBottom = art.bottom;
     image->borderRight = art.right;
@@ -74,6 +75,7 @@ SlicedImage* MakePanel(engine::SceneObject& parent, const std::string& name, eng
 engine::Image* AddDim(engine::SceneObject& object) {
     auto* dim = object.AddComponent<engine::Image>();
     dim->sprite = engine::Sprite::Named("overlay/dim");
+    dim->contrastSprite = engine::Sprite::Named("overlay/dim_contrast");
     return dim;
 }
 

@@ -44,17 +44,24 @@ inline constexpr float TITLE_SIZE = 46;
 inline constexpr float BUTTON_SIZE = 34;
 inline constexpr float HINT_SIZE = 26;
 
-// A picture cut in nine: its size and the unstretched border at each side, in canvas units.
+// A picture cut in nine: its size and the unstretched border at each side, in canvas units, and
+// the same shape with a stronger fill and outline for higher contrast (null: none).
 struct SliceArt {
     const char* sprite;
     engine::Vec2 size;
     float left, bottom, right, top;
+    const char* contrastSprite = nullptr;
 };
-inline constexpr SliceArt PANEL_ART{"ui/panel_slice", {180, 180}, 64, 64, 64, 64};
-inline constexpr SliceArt BUBBLE_ART{"ui/bubble", {180, 180}, 60, 60, 60, 60};
-inline constexpr SliceArt BUTTON_ART{"ui/button", {320, 100}, 50, 0, 50, 0};
-inline constexpr SliceArt SECONDARY_BUTTON_ART{"ui/button_secondary", {320, 100}, 50, 0, 50, 0};
-inline constexpr SliceArt INPUT_ART{"ui/input_field", {580, 100}, 40, 0, 40, 0};
+inline constexpr SliceArt PANEL_ART{"ui/panel_slice", {180, 180}, 64, 64, 64, 64, "ui/panel_slice_contrast"};
+inline constexpr SliceArt BUBBLE_ART{"ui/bubble", {180, 180}, 60, 60, 60, 60, "ui/bubble_contrast"};
+inline constexpr SliceArt BUTTON_ART{"ui/button", {320, 100}, 50, 0, 50, 0, "ui/button_contrast"};
+inline constexpr SliceArt SECONDARY_BUTTON_ART{"ui/button_secondary", {320, 100}, 50, 0, 50, 0,
+                                               "ui/button_secondary_contrast"};
+inline constexpr SliceArt INPUT_ART{"ui/input_field", {580, 100}, 40, 0, 40, 0, "ui/input_field_contrast"};
+
+// The inks every text takes under higher contrast: the darkest plum and paper white.
+inline constexpr engine::Color CONTRAST_DARK_INK = engine::Color::Hex(0x2A2140);
+inline constexpr engine::Color CONTRAST_LIGHT_INK = engine::Color::Hex(0xFFFFFF);
 
 // Apricot for the main action of a panel, sage for the others.
 enum class ButtonStyle { Primary, Secondary };

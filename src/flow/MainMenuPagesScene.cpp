@@ -38,7 +38,8 @@ engine::SceneObject* MakePage(std::unique_ptr<engine::SceneObject>& canvas, cons
     flowscene::AddDim(*canvas);
     engine::SceneObject* panel = flowscene::MakePanel(*canvas, name + "Panel", {0, 0}, PANEL)->Owner();
     group = flowscene::AddGroup(*panel, 0);
-    flowscene::MakeTitle(*panel, name + "Title", title, {0, PANEL.y / 2 - 130}, 460);
+    // Clear of the close button in the corner, whatever the text size.
+    flowscene::MakeTitle(*panel, name + "Title", title, {0, PANEL.y / 2 - 130}, 400);
     flowscene::MakeImage(*panel, name + "Rule", {0, PANEL.y / 2 - 146}, {120, 4}, flowscene::RULE_COLOR)
         ->raycastTarget = false;
     return panel;
@@ -151,14 +152,14 @@ std::unique_ptr<engine::SceneObject> BuildOtherPage() {
     auto* menu = canvas->AddComponent<OtherOptionsMenu>();
     menu->panelGroup = group;
     engine::Button* sound =
-        flowscene::MakeButton(*panel, "SoundButton", "Sound ON", {0, 250}, {440, 100}, [menu] { menu->OnSoundToggle(); });
+        flowscene::MakeButton(*panel, "SoundButton", "Sound ON", {0, 282}, {440, 86}, [menu] { menu->OnSoundToggle(); });
     engine::Button* music =
-        flowscene::MakeButton(*panel, "MusicButton", "Music ON", {0, 120}, {440, 100}, [menu] { menu->OnMusicToggle(); });
-    AddAccessibilityOptions(*panel, {0, -100});
+        flowscene::MakeButton(*panel, "MusicButton", "Music ON", {0, 184}, {440, 86}, [menu] { menu->OnMusicToggle(); });
+    AddAccessibilityOptions(*panel, {0, -154});
     menu->soundText = sound->Owner()->Find("SoundButtonLabel")->GetComponent<engine::Text>();
     menu->musicText = music->Owner()->Find("MusicButtonLabel")->GetComponent<engine::Text>();
     flowscene::MakeText(*panel, "OtherOptionsHint", "Sound is the little clicks and chimes; music is the room's song.",
-                        {0, -420}, {480, 140}, flowscene::HINT_SIZE)
+                        {0, -432}, {480, 72}, flowscene::HINT_SIZE)
         ->color = flowscene::HINT_COLOR;
     AddClose(*panel, "OtherOptions", [menu] { menu->OnCloseButton(); });
     return canvas;

@@ -2,7 +2,6 @@
 
 #include "config/StringHash.h"
 #include "debug/DebugUI.h"
-#include "platform/Motion.h"
 #include "state/FileTime.h"
 #include "state/SaveJson.h"
 
@@ -49,6 +48,7 @@ GameState& GameState::Load(std::unique_ptr<GameState> gameState, GameStateDeseri
 void GameState::FirstInit() {
     progressionState.FirstInit();
     state.FirstInit(progressionState);
+    accessibilityOptions.Apply();
 }
 
 void GameState::OnStart() {
@@ -64,7 +64,7 @@ void GameState::OnLoad() {
     SimulateMood(FileTime::ToUtcDate(state.lastTimePlayedUtc));
     ResetSelection();
     for (auto& objectState : objectStates) objectState.DoScheduledResets();
-    engine::Motion::SetReduced(accessibilityOptions.reducedMotion);
+    accessibilityOptions.Apply();
 }
 
 void GameState::OnSave() {

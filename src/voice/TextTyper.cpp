@@ -12,7 +12,10 @@ void TextTyper::StartText(const std::string& txt) {
     StopSequence(typing_);
     typing_ = {};
     textToType = engine::SanitizeUtf8(TrimTrailingBlanks(txt));
-    if (text) text->text.clear();
+    if (text) {
+        text->text.clear();
+        text->sizedFor = textToType;
+    }
     if (Owner() && Owner()->ActiveInHierarchy() && IsActiveAndEnabled()) BeginTyping();
 }
 
@@ -28,7 +31,10 @@ void TextTyper::ClearText() {
     StopSequence(typing_);
     typing_ = {};
     textToType.clear();
-    if (text) text->text.clear();
+    if (text) {
+        text->text.clear();
+        text->sizedFor.clear();
+    }
 }
 
 void TextTyper::OnEnable() {

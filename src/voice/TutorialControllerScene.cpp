@@ -28,7 +28,8 @@ constexpr engine::Vec2 ARROW_TIP{0.5f, 8.0f / 120};
 // Degrees counter-clockwise from pointing down: arrows 0 down, 1 up, 2 left, 3 right.
 constexpr float ARROW_ROTATIONS[] = {0, 180, -90, 90};
 
-inline constexpr flowscene::SliceArt TUTORIAL_BUBBLE_ART{"ui/tutorial_bubble_slice", {180, 180}, 60, 60, 60, 60};
+inline constexpr flowscene::SliceArt TUTORIAL_BUBBLE_ART{"ui/tutorial_bubble_slice", {180, 180}, 60, 60, 60, 60,
+                                                     "ui/tutorial_bubble_slice_contrast"};
 
 // The bubble cross-fades its own graphics; its decorations follow it.
 void FadeWithBox(engine::Graphic* decoration, engine::Graphic* box) {

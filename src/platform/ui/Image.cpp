@@ -5,9 +5,15 @@
 #include <vector>
 
 #include "platform/RectTransform.h"
+#include "platform/ui/Contrast.h"
 #include "platform/ui/Mesh2D.h"
 
 namespace wenlo::engine {
+
+const Sprite* Image::MainSprite() const {
+    if (Contrast::High() && contrastSprite.Valid()) return &contrastSprite;
+    return sprite.Valid() ? &sprite : nullptr;
+}
 
 void Image::SetNativeSize() {
     Vec2 px = sprite.PixelSize();

@@ -14,6 +14,9 @@ public:
     using FillOrigin = int;
 
     Sprite sprite;
+    // Drawn instead of `sprite` under higher contrast (Contrast::High), when it is set: the same
+    // shape with a stronger fill and outline.
+    Sprite contrastSprite;
     Type type = Type::Simple;
     bool preserveAspect = false;
     FillMethod fillMethod = FillMethod::Horizontal;
@@ -26,7 +29,7 @@ public:
     void SetNativeSize();
 
     void PopulateMesh(Mesh2D& mesh) const override;
-    const Sprite* MainSprite() const override { return sprite.Valid() ? &sprite : nullptr; }
+    const Sprite* MainSprite() const override;
 
 private:
     Rect DrawRect() const;

@@ -1,8 +1,11 @@
 #include "platform/ui/Text.h"
 
+#include <cmath>
+
 #include "platform/RectTransform.h"
 #include "platform/ui/FontMetrics.h"
 #include "platform/ui/Mesh2D.h"
+#include "platform/ui/TextScale.h"
 #include "platform/ui/Utf8.h"
 
 namespace wenlo::engine {
@@ -20,8 +23,8 @@ bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 
 }  // namespace
 
-std::vector<std::u32string> Text::LayoutLines(float maxWidth) const {
-    std::u32string all = DecodeUtf8(text);
+std::vector<std::u32string> Text::LayoutLines(const std::string& source, float maxWidth, float fontSize) const {
+    std::u32string all = DecodeUtf8(source);
     std::vector<std::u32string> paragraphs(1);
     for (size_t i = 0; i < all.size(); ++i) {
         if (all[i] == U'\r') {
@@ -78,24 +81,75 @@ std::vector<std::u32string> Text::LayoutLines(float maxWidth) const {
     return lines;
 }
 
-std::vector<std::u32string> Text::Lines() const {
-    return LayoutLines(wrap ? Transform().LocalRect().width : 0);
-}
-
-Vec2 Text::PreferredSize() const {
-    auto lines = LayoutLines(0);
+Vec2 Text::Extent(const std::string& source, float maxWidth, float size) const {
+    auto lines = LayoutLines(source, maxWidth, size);
     float w = 0;
-    for (auto& l : lines) w = std::max(w, Width(l, fontSize));
-    float lineHeight = FontMetrics::Current().LineHeight(fontSize) * lineSpacing;
+    for (auto& l : lines) w = std::max(w, Width(l, size));
+    float lineHeight = FontMetrics::Current().LineHeight(size) * lineSpacing;
     return {w, lineHeight * static_cast<float>(lines.size())};
 }
+
+float Text::FittedSize(const std::string& source, float factor) const {
+    Rect r = Transform().LocalRect();
+    float maxWidth = wrap ? r.width : 0;
+    // The box as the normal size fills it: where that already runs over, the larger size may
+    // run over as far, no further. A side of zero size is no limit.
+    Vec2 normal = Extent(source, maxWidth, fontSize);
+    float limitW = r.width > 0 ? std::max(r.width, normal.x) : INFINITY;
+    float limitH = r.height > 0 ? std::max(r.height, normal.y) : INFINITY;
+    auto fits = [&](float size) {
+        Vec2 e = Extent(source, maxWidth, size);
+        return e.x <= limitW + 0.01f && e.y <= limitH + 0.01f;
+    };
+    float high = fontSize * factor;
+    if (fits(high)) return high;
+    // Whole canvas units, so the glyph pictures come in few sizes.
+    float low = fontSize;
+    while (high - low > 1) {
+        float mid = std::floor((low + high) / 2);
+        if (mid <= low) break;
+        (fits(mid) ? low : high) = mid;
+    }
+    return low;
+}
+
+float Text::DrawnSize() const {
+    const float factor = followsTextScale ? TextScale::Factor() : 1;
+    if (factor <= 1 || fontSize <= 0) return fontSize;
+    const std::string& source = sizedFor.empty() ? text : sizedFor;
+    if (source.empty()) return fontSize * factor;
+    Rect r = Transform().LocalRect();
+    SizeCache& c = sizeCache_;
+    const void* metrics = &FontMetrics::Current();
+    if (!c.valid || c.generation != TextScale::Generation() || c.metrics != metrics || c.fontSize != fontSize ||
+        c.lineSpacing != lineSpacing || c.box.x != r.width || c.box.y != r.height || c.wrap != wrap ||
+        c.source != source) {
+        c.valid = true;
+        c.generation = TextScale::Generation();
+        c.metrics = metrics;
+        c.fontSize = fontSize;
+        c.lineSpacing = lineSpacing;
+        c.box = {r.width, r.height};
+        c.wrap = wrap;
+        c.source = source;
+        c.size = FittedSize(source, factor);
+    }
+    return c.size;
+}
+
+std::vector<std::u32string> Text::Lines() const {
+    return LayoutLines(text, wrap ? Transform().LocalRect().width : 0, DrawnSize());
+}
+
+Vec2 Text::PreferredSize() const { return Extent(text, 0, DrawnSize()); }
 
 std::vector<GlyphQuad> Text::BuildGlyphs() const {
     std::vector<GlyphQuad> out;
     if (text.empty()) return out;
     const FontMetrics& m = FontMetrics::Current();
     Rect r = Transform().LocalRect();
-    auto lines = Lines();
+    const float fontSize = DrawnSize();
+    auto lines = LayoutLines(text, wrap ? r.width : 0, fontSize);
     float lineHeight = m.LineHeight(fontSize) * lineSpacing;
     float total = lineHeight * static_cast<float>(lines.size());
     int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;

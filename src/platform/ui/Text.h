@@ -31,8 +31,19 @@ public:
     // the line); otherwise lines run past the edge. Text always may overflow vertically.
     bool wrap = true;
     float lineSpacing = 1;
+    // False for a text that is part of a picture (a letter on a tile): it keeps fontSize
+    // whatever the player's text size.
+    bool followsTextScale = true;
+    // What the drawn size is measured for when it is not `text` itself: a line being typed
+    // letter by letter measures the whole line, so its size does not change while it appears.
+    std::string sizedFor;
 
     Text() { raycastTarget = false; }
+
+    // fontSize times the player's TextScale, brought back down (never below fontSize) as far as
+    // it takes to fit the rectangle as well as fontSize does: a fixed box never overflows more
+    // than it did at the normal size. Every layout below uses it.
+    float DrawnSize() const;
 
     // The wrapped lines as they are drawn.
     std::vector<std::u32string> Lines() const;
@@ -49,7 +60,22 @@ protected:
     virtual void ModifyGlyphs(std::vector<GlyphQuad>& /*glyphs*/) const {}
 
 private:
-    std::vector<std::u32string> LayoutLines(float maxWidth) const;
+    std::vector<std::u32string> LayoutLines(const std::string& source, float maxWidth, float size) const;
+    Vec2 Extent(const std::string& source, float maxWidth, float size) const;
+    float FittedSize(const std::string& source, float factor) const;
+
+    // The last DrawnSize and what it was measured for; layouts run only when one changes.
+    struct SizeCache {
+        bool valid = false;
+        unsigned generation = 0;
+        const void* metrics = nullptr;
+        float fontSize = 0, lineSpacing = 0;
+        Vec2 box;
+        bool wrap = false;
+        std::string source;
+        float size = 0;
+    };
+    mutable SizeCache sizeCache_;
 };
 
 }  // namespace wenlo::engine

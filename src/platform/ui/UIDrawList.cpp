@@ -5,7 +5,9 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Contrast.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 
@@ -48,6 +50,36 @@ void Visit(SceneObject* o, std::vector<Batch>& batches, size_t batch, float alph
     for (size_t i = 0; i < o->ChildCount(); ++i) Visit(o->Child(i), batches, batch, alpha, clip);
 }
 
+// A bubble, button or panel drawn in its contrast form under the text.
+bool OnContrastPlate(const Graphic& text) {
+    for (SceneObject* o = text.Owner(); o; o = o->Parent())
+        for (Graphic* g : o->GetComponents<Graphic>()) {
+            auto* image = dynamic_cast<const Image*>(g);
+            if (image && image->contrastSprite.Valid() && image->IsActiveAndEnabled()) return true;
+        }
+    return false;
+}
+
+// The plate behind a text's lines under higher contrast, in the text's rectangle space.
+void AddPlate(const Text& text, const Mesh2D& glyphs, const std::optional<Rect>& clip, Color modulate,
+              std::vector<UIDrawItem>& items) {
+    if (glyphs.Empty()) return;
+    Vec2 lo = glyphs.vertices[0].position, hi = lo;
+    for (const Vertex2D& v : glyphs.vertices) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+    }
+    const float margin = text.DrawnSize() * Contrast::PLATE_MARGIN;
+    UIDrawItem plate;
+    plate.graphic = &text;
+    plate.clip = clip;
+    plate.mesh.AddRect({lo.x - margin, lo.y - margin, hi.x - lo.x + 2 * margin, hi.y - lo.y + 2 * margin},
+                       Contrast::PlateColor(text.color));
+    plate.mesh.Transform(text.Transform().LocalToWorld());
+    plate.mesh.MultiplyColor(modulate);
+    items.push_back(std::move(plate));
+}
+
 }  // namespace
 
 std::vector<UIGraphicEntry> UIDrawList::Graphics(SceneObject& root) {
@@ -71,13 +103,14 @@ std::vector<UIDrawItem> UIDrawList::Build(SceneObject& root) {
         item.clip = e.clip;
         if (auto* text = dynamic_cast<const Text*>(g)) {
             static const Vec2 UV[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+            const Color ink = Contrast::TextColor(text->color);
             for (const GlyphQuad& q : text->BuildGlyphs()) {
                 Vec2 c[4] = {q.corners[0], q.corners[1], q.corners[2], q.corners[3]};
-                item.mesh.AddQuad(c, text->color, UV);
+                item.mesh.AddQuad(c, ink, UV);
                 item.glyphs += q.codePoint;
             }
             item.font = text->font;
-            item.fontSize = text->fontSize;
+            item.fontSize = text->DrawnSize();
             item.fontStyle = static_cast<int>(text->fontStyle);
         } else {
             g->PopulateMesh(item.mesh);
@@ -85,6 +118,8 @@ std::vector<UIDrawItem> UIDrawList::Build(SceneObject& root) {
             item.material = g->material;
         }
         if (item.mesh.Empty()) continue;
+        if (Contrast::High() && !item.glyphs.empty() && !OnContrastPlate(*g))
+            AddPlate(*static_cast<const Text*>(g), item.mesh, e.clip, modulate, items);
         item.mesh.Transform(g->Transform().LocalToWorld());
         item.mesh.MultiplyColor(modulate);
         items.push_back(std::move(item));
