@@ -47,8 +47,8 @@ ClipPtr MakeDeferred(std::string name, float seconds, std::function<std::vector<
                                      synth::SAMPLE_RATE, std::move(make));
 }
 
-ClipPtr Pitched(std::map<int, ClipPtr>& cache, const char* kind, float hz,
-                std::vector<float> (*make)(float, float), float seconds) {
+ClipPtr Pitched(std::map<int, ClipPtr>& cache, const char* kind, float hz, std::vector<float> (*make)(float, float),
+                float seconds) {
     if (!std::isfinite(hz) || hz < 20 || hz > 12000) {
         LogWarning(std::string("A ") + kind + " pitch of " + std::to_string(hz) + " Hz is out of range; using 440");
         hz = 440;
