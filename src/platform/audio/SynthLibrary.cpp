@@ -38,28 +38,54 @@ Cache& TheCache() {
     return cache;
 }
 
-ClipPtr MakeClip(std::string name, std::vector<float> samples) {
-    return AudioClip::Create(std::move(name), std::move(samples), 1, synth::SAMPLE_RATE);
-}
-
 const char* MUSIC_NAMES[4] = {"music_main", "music_thunder", "music_waves", "music_chimes"};
 
-ClipPtr Pitched(std::map<int, ClipPtr>& cache, const char* kind, float hz,
-                std::vector<float> (*make)(float, float), float seconds) {
+// A clip of `seconds` whose samples `make` produces only when it is first heard, so building a
+// scene that holds many sounds synthesizes none of them.
+ClipPtr MakeDeferred(std::string name, float seconds, std::function<std::vector<float>()> make) {
+    return AudioClip::CreateDeferred(std::move(name), static_cast<int64_t>(synth::SecondsToSamples(seconds)), 1,
+                                     synth::SAMPLE_RATE, std::move(make));
+}
+
+ClipPtr Pitched(std::map<int, ClipPtr>& cache, const char* kind, float hz, std::vector<float> (*make)(float, float),
+                float seconds) {
     if (!std::isfinite(hz) || hz < 20 || hz > 12000) {
         LogWarning(std::string("A ") + kind + " pitch of " + std::to_string(hz) + " Hz is out of range; using 440");
         hz = 440;
     }
     int key = static_cast<int>(std::lround(hz));
     auto& slot = cache[key];
-    if (!slot) slot = MakeClip(std::string(kind) + "_" + std::to_string(key), make(static_cast<float>(key), seconds));
+    if (!slot)
+        slot = MakeDeferred(std::string(kind) + "_" + std::to_string(key), seconds,
+                            [make, key, seconds] { return make(static_cast<float>(key), seconds); });
     return slot;
 }
+
+struct NamedEffect {
+    const char* name;
+    // The length each maker gives its clip.
+    float seconds;
+    std::vector<float> (*make)();
+};
+
+const NamedEffect NAMED_EFFECTS[] = {
+    {"bell", 2.5f, [] { return synth::effects::Bell(880.0f); }},
+    {"crystal", 5.0f, [] { return synth::effects::Crystal(523.25f); }},
+    {"click", 0.045f, [] { return synth::effects::Click(); }},
+    {"whoosh", 0.6f, [] { return synth::effects::Whoosh(); }},
+    {"paper_rustle", 0.5f, [] { return synth::effects::PaperRustle(); }},
+    {"page_turn", 0.55f, [] { return synth::effects::PageTurn(); }},
+    {"purr", 2.4f, [] { return synth::effects::Purr(); }},
+    {"pop", 0.12f, [] { return synth::effects::Pop(); }},
+    {"chime", 3.0f, [] { return synth::effects::Chime(); }},
+};
 
 }  // namespace
 
 std::vector<std::string> SynthLibrary::EffectNames() {
-    return {"bell", "crystal", "click", "whoosh", "paper_rustle", "page_turn", "purr", "pop", "chime"};
+    std::vector<std::string> names;
+    for (const NamedEffect& effect : NAMED_EFFECTS) names.emplace_back(effect.name);
+    return names;
 }
 
 ClipPtr SynthLibrary::Get(std::string_view name) {
@@ -67,24 +93,14 @@ ClipPtr SynthLibrary::Get(std::string_view name) {
     if (auto it = c.named.find(name); it != c.named.end()) return it->second;
     for (int i = 0; i < 4; ++i)
         if (name == MUSIC_NAMES[i]) return Music(static_cast<synth::MusicLayer>(i));
-    using namespace synth::effects;
-    std::vector<float> samples;
-    if (name == "bell") samples = synth::effects::Bell(880.0f);
-    else if (name == "crystal") samples = synth::effects::Crystal(523.25f);
-    else if (name == "click") samples = Click();
-    else if (name == "whoosh") samples = Whoosh();
-    else if (name == "paper_rustle") samples = PaperRustle();
-    else if (name == "page_turn") samples = PageTurn();
-    else if (name == "purr") samples = Purr();
-    else if (name == "pop") samples = Pop();
-    else if (name == "chime") samples = Chime();
-    else {
-        LogWarning("No synthesized sound is called \"" + std::string(name) + "\"");
-        return nullptr;
+    for (const NamedEffect& effect : NAMED_EFFECTS) {
+        if (name != effect.name) continue;
+        ClipPtr clip = MakeDeferred(effect.name, effect.seconds, effect.make);
+        c.named.emplace(std::string(name), clip);
+        return clip;
     }
-    ClipPtr clip = MakeClip(std::string(name), std::move(samples));
-    c.named.emplace(std::string(name), clip);
-    return clip;
+    LogWarning("No synthesized sound is called \"" + std::string(name) + "\"");
+    return nullptr;
 }
 
 ClipPtr SynthLibrary::Bell(float hz) { return Pitched(TheCache().bells, "bell", hz, synth::effects::Bell, 2.5f); }

@@ -12,8 +12,9 @@ namespace wenlo::engine {
 
 class AudioClip;
 
-// The synthesized sounds as clips, made on first request and kept for the run. Main thread.
-// The music loops are clips of known length whose samples are made on first read.
+// The synthesized sounds as clips, handed out on first request and kept for the run. Main thread.
+// Every clip has its length known up front and its samples made on first read, so a scene that
+// holds many sounds costs no synthesis until one is heard.
 //
 // Named effects: "bell", "crystal", "click", "whoosh", "paper_rustle", "page_turn", "purr",
 // "pop", "chime". Music: "music_main", "music_thunder", "music_waves", "music_chimes".

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -74,7 +76,10 @@ SDL_Texture* SilhouetteOf(SDL_Renderer* r, SDL_Surface* source) {
 }  // namespace
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::string assetFolder, bool softwareLimits)
-    : renderer_(renderer), assetFolder_(std::move(assetFolder)), softwareLimits_(softwareLimits) {}
+    : renderer_(renderer),
+      assetFolder_(std::move(assetFolder)),
+      densities_(assetFolder_),
+      softwareLimits_(softwareLimits) {}
 
 SdlTextureCache::~SdlTextureCache() {
     for (auto& [name, e] : named_) Destroy(e);
@@ -101,20 +106,37 @@ void SdlTextureCache::Preload(const std::vector<std::string>& names) {
         if (!Known(name) && SafeAssetName(name) && std::find(wanted.begin(), wanted.end(), name) == wanted.end())
             wanted.push_back(name);
     if (wanted.size() < 2) return;
-    // Decoding is most of a first frame; the pictures are decoded side by side, and only
-    // uploaded here, on the thread that draws.
+    // Decoding is most of a first frame: the pictures are decoded side by side, and each is
+    // uploaded here, on the thread that draws, as soon as it is ready.
     IMG_Init(IMG_INIT_PNG);
     size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
     std::vector<SDL_Surface*> decoded(wanted.size(), nullptr);
+    std::vector<size_t> ready;
+    std::mutex mutex;
+    std::condition_variable readyChanged;
     std::atomic<size_t> next{0};
     std::vector<std::thread> pool;
     for (size_t w = 0; w < std::min(workers, wanted.size()); ++w)
         pool.emplace_back([&] {
-            for (size_t i; (i = next.fetch_add(1)) < wanted.size();)
-                decoded[i] = IMG_Load((assetFolder_ + "/" + wanted[i] + ".png").c_str());
+            for (size_t i; (i = next.fetch_add(1)) < wanted.size();) {
+                SDL_Surface* s = IMG_Load((assetFolder_ + "/" + wanted[i] + ".png").c_str());
+                std::lock_guard<std::mutex> lock(mutex);
+                decoded[i] = s;
+                ready.push_back(i);
+                readyChanged.notify_one();
+            }
         });
+    for (size_t uploaded = 0; uploaded < wanted.size(); ++uploaded) {
+        size_t i = 0;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            readyChanged.wait(lock, [&] { return !ready.empty(); });
+            i = ready.back();
+            ready.pop_back();
+        }
+        Finish(wanted[i], named_[wanted[i]], decoded[i]);
+    }
     for (std::thread& t : pool) t.join();
-    for (size_t i = 0; i < wanted.size(); ++i) Finish(wanted[i], named_[wanted[i]], decoded[i]);
 }
 
 SdlTextureCache::Entry* SdlTextureCache::Finish(const std::string& name, Entry& e, SDL_Surface* s) {
@@ -122,7 +144,7 @@ SdlTextureCache::Entry* SdlTextureCache::Finish(const std::string& name, Entry& 
         LogWarning("Missing picture \"" + name + "\" (" + assetFolder_ + "/" + name + ".png)");
         return nullptr;
     }
-    e.density = ASSET_DENSITY;
+    e.density = densities_.Of(name);
     if (softwareLimits_) s = FitForSoftware(s, e.density);
     if (!s) return nullptr;
     e.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -209,7 +231,7 @@ SDL_Texture* SdlTextureCache::Silhouette(Entry& e, const std::string& name, cons
         if (softwareLimits_) s = FitForSoftware(s, density);
     } else {
         s = IMG_Load((assetFolder_ + "/" + name + ".png").c_str());
-        float density = ASSET_DENSITY;
+        float density = densities_.Of(name);
         if (softwareLimits_) s = FitForSoftware(s, density);
     }
     if (!s) return nullptr;

@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ArtDensities.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -19,8 +21,9 @@ namespace wenlo::engine::sdl {
 // of any texture can be asked for, for materials that recolour a picture.
 class SdlTextureCache {
 public:
-    // The art is rendered at twice the canvas density: a PNG pixel is half a canvas unit.
-    static constexpr float ASSET_DENSITY = 2;
+    // Most art is rendered at twice the canvas density: a PNG pixel is half a canvas unit. The
+    // soft gradients listed in the asset folder's densities are thinner.
+    static constexpr float ASSET_DENSITY = ArtDensities::DEFAULT;
 
     struct Entry {
         SDL_Texture* texture = nullptr;
@@ -43,7 +46,8 @@ public:
 
     // "flower" or "demo/flower" for <assets>/demo/flower.png. Null (logged once) when missing.
     Entry* Named(const std::string& name);
-    // Loads the named pictures not loaded yet all at once, decoding them on worker threads.
+    // Loads the named pictures not loaded yet all at once, decoding them on worker threads and
+    // uploading each as soon as it is decoded, so few decoded pictures are held at a time.
     void Preload(const std::vector<std::string>& names);
     // True once Named has been asked for this name (found or not).
     bool Known(const std::string& name) const;
@@ -65,6 +69,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::string assetFolder_;
+    ArtDensities densities_;
     bool softwareLimits_;
     std::unordered_map<std::string, Entry> named_;
     std::unordered_map<uint64_t, Entry> dynamic_;

@@ -66,7 +66,7 @@ WebTextureCache::Entry* WebTextureCache::Named(const std::string& name) {
     stbi_image_free(pixels);
     e.width = w;
     e.height = h;
-    e.density = ASSET_DENSITY;
+    e.density = densities_.Of(name);
     return &e;
 }
 

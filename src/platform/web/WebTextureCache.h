@@ -3,6 +3,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/ArtDensities.h"
+
 namespace wenlo::engine {
 class Texture2D;
 }
@@ -13,8 +15,9 @@ namespace wenlo::engine::web {
 // and run-time Texture2Ds uploaded again whenever their version moves.
 class WebTextureCache {
 public:
-    // The art is rendered at twice the canvas density: a PNG pixel is half a canvas unit.
-    static constexpr float ASSET_DENSITY = 2;
+    // Most art is rendered at twice the canvas density: a PNG pixel is half a canvas unit. The
+    // soft gradients listed in the asset folder's densities are thinner.
+    static constexpr float ASSET_DENSITY = ArtDensities::DEFAULT;
 
     struct Entry {
         unsigned texture = 0;
@@ -24,7 +27,8 @@ public:
         uint64_t version = 0;
     };
 
-    explicit WebTextureCache(std::string assetFolder) : assetFolder_(std::move(assetFolder)) {}
+    explicit WebTextureCache(std::string assetFolder)
+        : assetFolder_(std::move(assetFolder)), densities_(assetFolder_) {}
     ~WebTextureCache();
     WebTextureCache(const WebTextureCache&) = delete;
     WebTextureCache& operator=(const WebTextureCache&) = delete;
@@ -39,6 +43,7 @@ public:
 
 private:
     std::string assetFolder_;
+    ArtDensities densities_;
     std::unordered_map<std::string, Entry> named_;
     std::unordered_map<uint64_t, Entry> dynamic_;
     Entry dot_;

@@ -57,6 +57,37 @@ TEST(SynthEffects, BellsAndCrystalsRingAtThePitchAskedFor) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "out of range"));
 }
 
+TEST(SynthEffects, LibraryClipsAreMadeOnFirstReadWithTheEagerSamples) {
+    SynthLibrary::Clear();
+    LogCapture log;
+    struct Case {
+        std::shared_ptr<const AudioClip> clip;
+        std::vector<float> eager;
+    };
+    const std::vector<Case> cases = {
+        {SynthLibrary::Get("bell"), fx::Bell(880.0f)},
+        {SynthLibrary::Get("crystal"), fx::Crystal(523.25f)},
+        {SynthLibrary::Get("click"), fx::Click()},
+        {SynthLibrary::Get("whoosh"), fx::Whoosh()},
+        {SynthLibrary::Get("paper_rustle"), fx::PaperRustle()},
+        {SynthLibrary::Get("page_turn"), fx::PageTurn()},
+        {SynthLibrary::Get("purr"), fx::Purr()},
+        {SynthLibrary::Get("pop"), fx::Pop()},
+        {SynthLibrary::Get("chime"), fx::Chime()},
+        {SynthLibrary::Bell(659.3f), fx::Bell(659.0f, 2.5f)},
+        {SynthLibrary::Crystal(392.0f), fx::Crystal(392.0f, 5.0f)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.clip, nullptr);
+        SCOPED_TRACE(c.clip->Name());
+        EXPECT_FALSE(c.clip->Ready()) << "made before it is heard";
+        EXPECT_EQ(c.clip->SampleCount(), static_cast<int64_t>(c.eager.size()));
+        EXPECT_EQ(c.clip->Data(), c.eager);
+    }
+    EXPECT_EQ(SynthLibrary::Get("bell"), cases[0].clip) << "kept for the run";
+    EXPECT_FALSE(log.Contains("samples instead of"));
+}
+
 TEST(SynthMusic, EachLayerLoopsWithoutASeam) {
     auto loops = synth::AllMusicLoops();
     for (int i = 0; i < 4; ++i) {

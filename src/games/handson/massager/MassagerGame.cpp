@@ -57,6 +57,7 @@ engine::AnalyticsParameters MassagerGame::GetCustomizationSettings() const {
 }
 
 void MassagerGame::OnEnable() {
+    LoadAndCountShapes();
     menus_.Connect(
         "Scenes", [this] { OnCloseButton(); }, [this](int index) { OnCustomizationButton(index); });
     if (definition && host) {
@@ -388,7 +389,8 @@ void MassagerGame::UpdateActiveWait(float dt) {
     if (activeWaitTimer < 0) StartSuccess();
 }
 
-void MassagerGame::PrecountShapes() {
+void MassagerGame::LoadAndCountShapes() {
+    if (receiverShapes.empty() && !brushTexture && loadPictures) loadPictures();
     for (const engine::Texture2D* shape : receiverShapes) WipeablePixels(shape);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,8 @@ public:
     engine::ParticleSystem* touchParticles = nullptr;
     // By mood level 0 (very good) .. 4 (very bad); not owned.
     std::vector<const engine::Texture2D*> receiverShapes;
+    // Fills receiverShapes and brushTexture; called when the game first opens without them.
+    std::function<void()> loadPictures;
 
     MoodLevel lastMoodLevel = MoodLevel::Unset;
     int currentGradient = 0;
@@ -100,8 +103,9 @@ public:
     // truncated to 8 bits.
     static engine::Color32 CalculatePixelColor(float y, const engine::Material& material);
 
-    // Counts the wipeable pixels of every shape now, as they load, rather than in a round.
-    void PrecountShapes();
+    // Reads the pictures if they are not there yet and counts the wipeable pixels of every
+    // shape, as the game opens rather than in a round.
+    void LoadAndCountShapes();
 
     void OnCloseButton();
     void OnCustomizationButton(int index);

@@ -182,13 +182,15 @@ std::unique_ptr<engine::SceneObject> BuildMassagerGame() {
     game->touchReceiver = receiver;
     game->touchBlocker = blocker;
     game->touchParticles = particles;
-    for (const std::string& shape : definition.receiverShapes) {
-        pictures->pictures.push_back(LoadPicture(shape, 240, false));
-        game->receiverShapes.push_back(pictures->pictures.back().get());
-    }
-    pictures->pictures.push_back(LoadPicture(definition.brush, 64, true));
-    game->brushTexture = pictures->pictures.back().get();
-    game->PrecountShapes();
+    // The art is read when the game first opens, not with the room: most runs never open it.
+    game->loadPictures = [game, pictures, &definition] {
+        for (const std::string& shape : definition.receiverShapes) {
+            pictures->pictures.push_back(LoadPicture(shape, MassagerGame::FALLBACK_SHAPE_SIZE, false));
+            game->receiverShapes.push_back(pictures->pictures.back().get());
+        }
+        pictures->pictures.push_back(LoadPicture(definition.brush, MassagerGame::FALLBACK_BRUSH_SIZE, true));
+        game->brushTexture = pictures->pictures.back().get();
+    };
     interaction->SetActive(false);
     return root;
 }
