@@ -4,7 +4,7 @@
 #include "debug/DebugUI.h"
 #include "platform/Motion.h"
 #include "state/FileTime.h"
-#include "state/SaveJson.h"
+#include "state/SaveJsonParse.h"
 
 namespace wenlo {
 
