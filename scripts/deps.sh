@@ -3,7 +3,7 @@
 WENLO_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  nlohmann-json3-dev libcli11-dev
+  nlohmann-json3-dev libcli11-dev libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
   librsvg2-bin fonts-dejavu-core fonts-quicksand python3
   valgrind

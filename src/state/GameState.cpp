@@ -3,7 +3,7 @@
 #include "config/StringHash.h"
 #include "debug/DebugUI.h"
 #include "state/FileTime.h"
-#include "state/SaveJson.h"
+#include "state/SaveJsonParse.h"
 
 namespace wenlo {
 

@@ -53,20 +53,20 @@ bool AppendJsonString(std::string& out, std::string_view text) {
     static const char* HEX = "0123456789abcdef";
     bool clean = true;
     out += '"';
+    // Runs of characters that need no escape are copied whole.
+    size_t run = 0;
     for (size_t i = 0; i < text.size();) {
         unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
-            size_t n = Utf8SequenceLength(text, i);
-            if (n == 0) {
-                out += "\xEF\xBF\xBD";
-                clean = false;
-                ++i;
-            } else {
-                out.append(text.substr(i, n));
-                i += n;
-            }
+        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+            ++i;
             continue;
         }
+        size_t n = c >= 0x80 ? Utf8SequenceLength(text, i) : 0;
+        if (n > 0) {
+            i += n;
+            continue;
+        }
+        out.append(text.data() + run, i - run);
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -81,11 +81,13 @@ bool AppendJsonString(std::string& out, std::string_view text) {
                     out += HEX[c >> 4];
                     out += HEX[c & 0xF];
                 } else {
-                    out += static_cast<char>(c);
+                    out += "\xEF\xBF\xBD";
+                    clean = false;
                 }
         }
-        ++i;
+        run = ++i;
     }
+    out.append(text.data() + run, text.size() - run);
     out += '"';
     return clean;
 }

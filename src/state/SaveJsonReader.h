@@ -1,0 +1,373 @@
+#pragma once
+// Reads a parsed save into its records by walking their `Fields` lists (see state/SaveJson.h).
+// `A` adapts one JSON parser's values (state/NlohmannSaveValues.h, state/SimdjsonSaveValues.h),
+// so every parser reads the same way and warns with the same words.
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "state/JsonKind.h"
+#include "state/SaveJson.h"
+#include "state/SavePath.h"
+
+namespace wenlo::save {
+
+// A record's field names in `Fields` order.
+struct RecordKeys {
+    std::vector<std::string_view> names;
+
+    // The index of `key`, trying `hint` first since keys usually come in written order; -1 when
+    // the record has no such field.
+    int Find(std::string_view key, size_t hint) const {
+        if (hint < names.size() && names[hint] == key) return static_cast<int>(hint);
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == key) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+struct KeyCollector {
+    std::vector<std::string_view>& names;
+    template <class F>
+    void operator()(const char* key, F&) {
+        names.emplace_back(key);
+    }
+};
+
+// The names never depend on the record's contents, so they are collected once per type.
+template <class T>
+const RecordKeys& KeysOf(T& record) {
+    static const RecordKeys keys = [&record] {
+        RecordKeys collected;
+        KeyCollector collector{collected.names};
+        record.Fields(collector);
+        return collected;
+    }();
+    return keys;
+}
+
+template <class T>
+concept Reservable = requires(T& c) { c.reserve(size_t{}); };
+
+template <class A>
+class JsonReader {
+public:
+    using Value = typename A::Value;
+
+    // Set once the text is unreadable as a whole (a broken dictionary); every later step stops.
+    std::string error;
+    // Set when a number is one this parser cannot settle; the text must be read again by the
+    // reference parser. Every later step stops.
+    bool needsDigits = false;
+    // In the order they arose; the caller logs them once the read is settled.
+    std::vector<std::string> warnings;
+
+    bool Failed() const { return !error.empty(); }
+    void Fail(std::string message) {
+        if (error.empty()) error = std::move(message);
+    }
+
+    template <Record T>
+    bool ReadRecord(Value json, T& record);
+
+    // Applies the value when it has the field's type; otherwise warns and leaves it. Returns
+    // whether the value was taken.
+    template <class F>
+    bool ReadValue(Value json, F& value);
+
+    SavePath path;
+
+private:
+    template <class>
+    friend class RecordFieldReader;
+
+    struct Slot {
+        Value value{};
+        bool present = false;
+    };
+
+    void Warn(std::string message) { warnings.push_back(std::move(message)); }
+    bool WrongType(Value json, const char* expected);
+    bool ReadInteger(Value json, int64_t min, int64_t max, int64_t& out);
+    bool ReadFloat(Value json, float& out);
+    // The last member named `key`, as a parser keeping one value per key would.
+    bool FindMember(Value object, std::string_view key, Value& out);
+
+    template <class F>
+    bool ReadDictionary(Value json, F& value);
+    template <class F>
+    bool ReadList(Value json, F& value);
+
+    // The values of the records being read, a run per nesting level, one slot per field.
+    std::vector<Slot> slots_;
+};
+
+template <class A>
+bool JsonReader<A>::WrongType(Value json, const char* expected) {
+    Warn("Save field " + path.Text() + " holds " + KindName(A::Kind(json)) + " where " + expected +
+         " belongs; keeping its value");
+    return false;
+}
+
+template <class A>
+bool JsonReader<A>::ReadInteger(Value json, int64_t min, int64_t max, int64_t& out) {
+    JsonKind kind = A::Kind(json);
+    if (kind == JsonKind::Unsigned) {
+        uint64_t u = A::Unsigned(json);
+        if (u > static_cast<uint64_t>(max)) return WrongType(json, "a whole number in range");
+        out = static_cast<int64_t>(u);
+        return true;
+    }
+    if (kind != JsonKind::Integer) return WrongType(json, "a whole number");
+    int64_t n = A::Integer(json);
+    if (n < min || n > max) return WrongType(json, "a whole number in range");
+    out = n;
+    return true;
+}
+
+template <class A>
+bool JsonReader<A>::ReadFloat(Value json, float& out) {
+    JsonKind kind = A::Kind(json);
+    double d;
+    if (kind == JsonKind::Integer) {
+        d = static_cast<double>(A::Integer(json));
+    } else if (kind == JsonKind::Unsigned) {
+        d = static_cast<double>(A::Unsigned(json));
+    } else if (kind == JsonKind::Real) {
+        if (!A::RealAsFloat(json, d)) {
+            needsDigits = true;
+            Fail("a number needs its digits");
+            return false;
+        }
+    } else {
+        return WrongType(json, "a number");
+    }
+    if (!(std::fabs(d) <= static_cast<double>(FLT_MAX))) return WrongType(json, "a number in range");
+    out = static_cast<float>(d);
+    return true;
+}
+
+template <class A>
+bool JsonReader<A>::FindMember(Value object, std::string_view key, Value& out) {
+    bool found = false;
+    A::ForEachMember(object, [&](std::string_view name, Value value) {
+        if (name != key) return;
+        out = value;
+        found = true;
+    });
+    return found;
+}
+
+// Reads each field from the slot its key filled.
+template <class A>
+class RecordFieldReader {
+public:
+    RecordFieldReader(JsonReader<A>& reader, size_t base) : reader_(reader), base_(base) {}
+
+    template <class F>
+    void operator()(const char* key, F& field) {
+        // Copied out: reading a nested record grows the slots.
+        auto slot = reader_.slots_[base_ + index_++];
+        if (reader_.Failed()) return;
+        // A JSON null counts as absent.
+        if (!slot.present || A::Kind(slot.value) == JsonKind::Null) return;
+        reader_.path.Push(key);
+        reader_.ReadValue(slot.value, field);
+        reader_.path.Pop();
+    }
+
+private:
+    JsonReader<A>& reader_;
+    size_t base_;
+    size_t index_ = 0;
+};
+
+template <class A>
+template <Record T>
+bool JsonReader<A>::ReadRecord(Value json, T& record) {
+    if (A::Kind(json) != JsonKind::Object) return WrongType(json, "an object");
+    const RecordKeys& keys = KeysOf(record);
+    size_t base = slots_.size();
+    slots_.resize(base + keys.names.size());
+    size_t hint = 0;
+    // One pass over the members; a repeated key keeps its last value.
+    A::ForEachMember(json, [&](std::string_view key, Value value) {
+        int index = keys.Find(key, hint);
+        if (index < 0) return;
+        slots_[base + static_cast<size_t>(index)] = {value, true};
+        hint = static_cast<size_t>(index) + 1;
+    });
+    RecordFieldReader<A> fields(*this, base);
+    record.Fields(fields);
+    slots_.resize(base);
+    return true;
+}
+
+template <class A>
+template <class F>
+bool JsonReader<A>::ReadValue(Value json, F& value) {
+    JsonKind kind = A::Kind(json);
+    if constexpr (std::is_same_v<F, bool>) {
+        if (kind != JsonKind::Boolean) return WrongType(json, "true or false");
+        value = A::Boolean(json);
+        return true;
+    } else if constexpr (std::is_enum_v<F> || std::is_integral_v<F>) {
+        using I = typename IntegerOf<F>::type;
+        int64_t n;
+        if (!ReadInteger(json, std::numeric_limits<I>::min(), std::numeric_limits<I>::max(), n)) return false;
+        value = static_cast<F>(static_cast<I>(n));
+        return true;
+    } else if constexpr (std::is_same_v<F, float>) {
+        return ReadFloat(json, value);
+    } else if constexpr (std::is_same_v<F, std::string>) {
+        if (kind != JsonKind::String) return WrongType(json, "a text");
+        value.assign(A::String(json));
+        return true;
+    } else if constexpr (std::is_same_v<F, engine::Vec3> || std::is_same_v<F, engine::Quaternion>) {
+        if (kind != JsonKind::Object) return WrongType(json, "an object");
+        Value found[4]{};
+        bool present[4] = {false, false, false, false};
+        A::ForEachMember(json, [&](std::string_view key, Value member) {
+            if (key.size() != 1) return;
+            int i = key[0] == 'x' ? 0 : key[0] == 'y' ? 1 : key[0] == 'z' ? 2 : key[0] == 'w' ? 3 : -1;
+            if (i < 0) return;
+            found[i] = member;
+            present[i] = true;
+        });
+        auto component = [&](int i, const char* key, float& target) {
+            if (Failed() || !present[i] || A::Kind(found[i]) == JsonKind::Null) return;
+            path.Push(key);
+            ReadFloat(found[i], target);
+            path.Pop();
+        };
+        component(0, "x", value.x);
+        component(1, "y", value.y);
+        component(2, "z", value.z);
+        if constexpr (std::is_same_v<F, engine::Quaternion>) component(3, "w", value.w);
+        return true;
+    } else if constexpr (IsSharedPtr<F>::value) {
+        if (kind != JsonKind::Object) return WrongType(json, "an object");
+        // Always a record of its own: a field read never writes through into a record shared
+        // with another field.
+        using R = typename F::element_type;
+        auto fresh = value ? std::make_shared<R>(*value) : std::make_shared<R>();
+        ReadRecord(json, *fresh);
+        value = std::move(fresh);
+        return true;
+    } else if constexpr (IsDictionary<F>::value) {
+        if (kind != JsonKind::Object) return WrongType(json, "an object");
+        return ReadDictionary(json, value);
+    } else if constexpr (List<F>) {
+        if (kind != JsonKind::Array) return WrongType(json, "an array");
+        return ReadList(json, value);
+    } else if constexpr (Record<F>) {
+        return ReadRecord(json, value);
+    } else {
+        static_assert(sizeof(F) == 0, "this field type has no JSON form");
+    }
+}
+
+template <class A>
+template <class F>
+bool JsonReader<A>::ReadList(Value json, F& value) {
+    using E = typename F::value_type;
+    F result;
+    if constexpr (Reservable<F>) result.reserve(A::Size(json));
+    size_t i = 0;
+    for (auto it = A::Begin(json), end = A::End(json); it != end; ++it) {
+        if (Failed()) return false;
+        Value element = A::At(it);
+        path.PushIndex(i++);
+        if (A::Kind(element) == JsonKind::Null) {
+            // A missing entry; lists of shared records keep the gap for their integrity pass.
+            if constexpr (IsSharedPtr<E>::value) result.push_back(nullptr);
+            else Warn("Save field " + path.Text() + " is null; the entry is dropped");
+        } else {
+            E fresh{};
+            if (ReadValue(element, fresh)) result.push_back(std::move(fresh));
+        }
+        path.Pop();
+    }
+    if (Failed()) return false;
+    value = std::move(result);
+    return true;
+}
+
+template <class A>
+template <class F>
+bool JsonReader<A>::ReadDictionary(Value json, F& value) {
+    using K = typename F::Map::key_type;
+    using V = typename F::Map::mapped_type;
+    Value keysJson{}, valuesJson{};
+    bool hasKeys = FindMember(json, "keys", keysJson);
+    bool hasValues = FindMember(json, "values", valuesJson);
+    if (hasKeys && hasValues && A::Kind(keysJson) == JsonKind::Array && A::Kind(valuesJson) == JsonKind::Array &&
+        A::Size(keysJson) == A::Size(valuesJson)) {
+        // Pair by pair: one wrongly typed entry drops its own pair, not the whole save.
+        F result;
+        size_t i = 0;
+        auto valueIt = A::Begin(valuesJson);
+        for (auto keyIt = A::Begin(keysJson), end = A::End(keysJson); keyIt != end; ++keyIt, ++valueIt) {
+            K key{};
+            V entry{};
+            Value keyJson = A::At(keyIt), entryJson = A::At(valueIt);
+            path.PushIndex(i++);
+            bool read = A::Kind(keyJson) != JsonKind::Null && A::Kind(entryJson) != JsonKind::Null &&
+                        ReadValue(keyJson, key) && ReadValue(entryJson, entry);
+            if (Failed()) return false;
+            if (!read) {
+                Warn("Save field " + path.Text() + " of keys and values is not readable; the pair is dropped");
+            } else if (result.ContainsKey(key)) {
+                path.Pop();
+                Fail("An item with the same key has already been added (" + path.Text() + ").");
+                return false;
+            } else {
+                result.Set(key, std::move(entry));
+            }
+            path.Pop();
+        }
+        value = std::move(result);
+        return true;
+    }
+    std::vector<K> keys;
+    std::vector<V> values;
+    for (auto& entry : value.Entries()) {
+        keys.push_back(entry.first);
+        values.push_back(entry.second);
+    }
+    if (hasKeys && A::Kind(keysJson) != JsonKind::Null) {
+        path.Push("keys");
+        ReadValue(keysJson, keys);
+        path.Pop();
+    }
+    if (hasValues && A::Kind(valuesJson) != JsonKind::Null) {
+        path.Push("values");
+        ReadValue(valuesJson, values);
+        path.Pop();
+    }
+    if (Failed()) return false;
+    if (keys.size() != values.size()) {
+        Fail("there are " + std::to_string(keys.size()) + " keys and " + std::to_string(values.size()) +
+             " values after deserialization. Make sure that both key and value types are serializable.");
+        return false;
+    }
+    F result;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (result.ContainsKey(keys[i])) {
+            Fail("An item with the same key has already been added (" + path.Text() + ").");
+            return false;
+        }
+        result.Set(keys[i], std::move(values[i]));
+    }
+    value = std::move(result);
+    return true;
+}
+
+}  // namespace wenlo::save
