@@ -4,10 +4,11 @@
 # first objects: on the low days the mess is out, on the high ones the room has grown cosy and
 # the mood has just become very good, so the celebration shows.
 #
-#   docs/room-screenshots.sh [BUILD_DIR]     (default: build)
+#   docs/room-screenshots.sh [BUILD_DIR [OUT_DIR]]     (default: build, docs)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
+out=${2:-$here}
 game="$build/wenlo"
 [ -x "$game" ] || { echo "no game at $game; build it first" >&2; exit 1; }
 
@@ -62,8 +63,8 @@ for look in day:10 night:22; do
             --script "$data/run.script" > /dev/null 2>&1
         # Half size keeps the pictures small.
         echo "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='750' height='1334'><image width='750' height='1334' xlink:href='data:image/png;base64,$(base64 -w0 "$data/shot.png")'/></svg>" > "$data/shot.svg"
-        rsvg-convert --zoom=0.5 "$data/shot.svg" -o "$here/room-$name-$level.png"
+        rsvg-convert --zoom=0.5 "$data/shot.svg" -o "$out/room-$name-$level.png"
         rm -rf "$data"
-        echo "docs/room-$name-$level.png"
+        echo "$out/room-$name-$level.png"
     done
 done

@@ -13,6 +13,7 @@ namespace wenlo::engine::sdl {
 GlyphAtlas::~GlyphAtlas() { Clear(); }
 
 void GlyphAtlas::Clear() {
+    if (!pages_.empty()) ++restarts_;
     for (Page& p : pages_) SDL_DestroyTexture(p.texture);
     pages_.clear();
     glyphs_.clear();

@@ -38,6 +38,8 @@ public:
     const Glyph* Get(char32_t codePoint, int pixels, int style);
     // How many characters have been rendered so far.
     uint64_t GlyphsRendered() const { return rendered_; }
+    // How many times every page was dropped; textures handed out before are gone then.
+    uint64_t Restarts() const { return restarts_; }
     void Clear();
 
 private:
@@ -52,6 +54,7 @@ private:
     std::vector<Page> pages_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
     uint64_t rendered_ = 0;
+    uint64_t restarts_ = 0;
 };
 
 }  // namespace wenlo::engine::sdl

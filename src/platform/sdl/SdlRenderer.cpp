@@ -9,8 +9,8 @@
 #include <utility>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <tuple>
-#include <unordered_map>
 
 #include "platform/GradientBands.h"
 #include "platform/Log.h"
@@ -79,6 +79,13 @@ void SplitForSoftware(std::vector<SDL_Vertex>& vertices, std::vector<int>& indic
     indices.swap(out);
 }
 
+// What tells one upload of a sprite's picture from the next: art never changes, a run-time
+// texture does with its version.
+DrawRecord::Stamp StampOf(const Sprite* sprite) {
+    if (!sprite || !sprite->texture) return {0, 0};
+    return {sprite->texture->Id(), sprite->texture->Version()};
+}
+
 // SDL_ttf counts its users, so every renderer starts and stops it for itself.
 bool StartTtf() {
     if (TTF_Init() == 0) return true;
@@ -139,23 +146,27 @@ SdlRenderer::~SdlRenderer() {
 
 uint64_t SdlRenderer::GlyphsRendered() const { return glyphs_->GlyphsRendered(); }
 
-void SdlRenderer::BeginFrame() {
+bool SdlRenderer::BeginFrame() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // Off-screen the picture itself keeps the last frame; a window only through its frame texture.
+    bool kept = !window_;
     if (window_ && SDL_RenderTargetSupported(renderer_)) {
+        kept = true;
         if (!frame_ || frameWidth_ != w || frameHeight_ != h) {
             if (frame_) SDL_DestroyTexture(frame_);
             frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
             frameWidth_ = w;
             frameHeight_ = h;
+            kept = false;
         }
         if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+        else kept = false;
     }
-    viewport_ = CanvasViewport::Fit(w, h);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_Color bar = ToSdl(letterboxColor);
-    SDL_SetRenderDrawColor(renderer_, bar.r, bar.g, bar.b, 255);
-    SDL_RenderClear(renderer_);
+    CanvasViewport fit = CanvasViewport::Fit(w, h);
+    kept = kept && fit.outputWidth == viewport_.outputWidth && fit.outputHeight == viewport_.outputHeight;
+    viewport_ = fit;
+    return kept;
 }
 
 void SdlRenderer::EndFrame() {
@@ -170,11 +181,16 @@ void SdlRenderer::EndFrame() {
 
 void SdlRenderer::DrawBareFrame() {
     BeginFrame();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Color bar = ToSdl(letterboxColor);
+    SDL_SetRenderDrawColor(renderer_, bar.r, bar.g, bar.b, 255);
+    SDL_RenderClear(renderer_);
+    lastValid_ = false;
     EndFrame();
 }
 
 void SdlRenderer::Draw(Scene& scene) {
-    BeginFrame();
+    keptPixels_ = BeginFrame();
     textures_->ReleaseDead();
     std::vector<UIDrawItem> items = UIDrawList::Build(scene.Root());
     // Pictures seen for the first time (the whole room, on the first frame) load together.
@@ -184,14 +200,60 @@ void SdlRenderer::Draw(Scene& scene) {
             !textures_->Known(item.sprite->textureName))
             unloadedPictures_.push_back(item.sprite->textureName);
     if (!unloadedPictures_.empty()) textures_->Preload(unloadedPictures_);
+    // A glyph atlas that starts again while recording drops pages the record already holds.
+    uint64_t restarts = glyphs_->Restarts();
+    Record(scene, items);
+    if (glyphs_->Restarts() != restarts) Record(scene, items);
+    Redraw();
+    EndFrame();
+}
+
+void SdlRenderer::Record(Scene& scene, const std::vector<UIDrawItem>& items) {
+    records_[current_].Clear();
     itemsDrawn_ = 0;
     for (const Drawable& d : drawOrder_.Order(scene, items)) {
         SetClip(d.clip ? &*d.clip : nullptr);
+        owner_ = d.item ? static_cast<const void*>(d.item->graphic) : static_cast<const void*>(d.particles);
         if (d.item) DrawItem(*d.item);
         else DrawParticles(*d.particles);
         ++itemsDrawn_;
     }
-    EndFrame();
+}
+
+void SdlRenderer::Redraw() {
+    const DrawRecord& now = records_[current_];
+    const DrawRecord& before = records_[1 - current_];
+    SDL_Color bar = ToSdl(letterboxColor);
+    bar.a = 255;
+    SDL_Rect output{0, 0, viewport_.outputWidth, viewport_.outputHeight};
+    bool partial = keptPixels_ && lastValid_ && std::memcmp(&bar, &lastLetterbox_, sizeof bar) == 0;
+    dirty_.Clear();
+    if (partial) {
+        now.DifferencesFrom(before, dirty_);
+        dirty_.Clip(output);
+        dirty_.Merge();
+        // Past half the output one full frame costs less than many pieces.
+        partial = dirty_.Area() * 2 < static_cast<long long>(output.w) * output.h;
+    }
+    SDL_SetRenderDrawColor(renderer_, bar.r, bar.g, bar.b, 255);
+    if (!partial) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+        now.Replay(renderer_, nullptr);
+        pixelsRedrawn_ = static_cast<long long>(output.w) * output.h;
+    } else {
+        for (const SDL_Rect& r : dirty_.Rects()) {
+            SDL_RenderSetClipRect(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, &r);
+            now.Replay(renderer_, &r);
+        }
+        pixelsRedrawn_ = dirty_.Area();
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    lastLetterbox_ = bar;
+    lastValid_ = true;
+    current_ = 1 - current_;
 }
 
 void SdlRenderer::SetClip(const Rect* canvasClip) {
@@ -209,7 +271,7 @@ void SdlRenderer::SetClip(const Rect* canvasClip) {
     SDL_Rect r{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
     r.w = std::max(0, static_cast<int>(std::ceil(x1)) - r.x);
     r.h = std::max(0, static_cast<int>(std::ceil(y1)) - r.y);
-    SDL_RenderSetClipRect(renderer_, &r);
+    clip_ = r;
 }
 
 void SdlRenderer::DrawItem(const UIDrawItem& item) {
@@ -239,6 +301,7 @@ void SdlRenderer::DrawMesh(const Mesh2D& mesh, const Sprite* sprite, const Mater
         // A picture that cannot be found draws nothing rather than a white block.
         if (!entry) return;
     }
+    stamp_ = StampOf(sprite);
     // Sprite rectangle in texture pixels, y down from the top.
     float u0 = 0, v0 = 0, du = 1, dv = 1;
     if (entry && sprite->rect.width > 0 && sprite->rect.height > 0) {
@@ -269,6 +332,7 @@ void SdlRenderer::DrawBands(const Mesh2D& mesh, const Sprite* sprite, const Mate
         entry = sprite->texture ? textures_->Dynamic(*sprite->texture) : textures_->Named(sprite->textureName);
         if (!entry) return;
     }
+    stamp_ = StampOf(sprite);
     SDL_Texture* shape = entry ? textures_->Silhouette(*entry, sprite->textureName, sprite->texture) : nullptr;
     if (entry && !shape) return;
     LoadWholeMesh(mesh);
@@ -294,8 +358,6 @@ void SdlRenderer::Submit(SDL_Texture* texture, SDL_Texture* silhouette, const Ma
         for (SDL_Vertex& v : vertices_) v.color.a = static_cast<uint8_t>(v.color.a * a);
     }
     SDL_BlendMode blend = kind == MaterialKind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (texture) SDL_SetTextureBlendMode(texture, blend);
-    SDL_SetRenderDrawBlendMode(renderer_, blend);
     if (software_ && texture) {
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -305,19 +367,20 @@ void SdlRenderer::Submit(SDL_Texture* texture, SDL_Texture* silhouette, const Ma
     }
 
     if (kind != MaterialKind::ColorBlend) {
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), nv, indices_.data(), ni);
+        RecordSubmission(texture, blend, nv, ni);
     } else {
         // lerp(picture x colour, blend colour, t) in two passes: the picture darkened by 1 - t,
         // then the blend colour added through the picture's shape at strength t.
         float t = Clamp01(material->GetFloat("_BlendT"));
         Color target = material->GetColor("_BlendColor", Color::White());
-        std::vector<SDL_Vertex> base = vertices_;
+        std::vector<SDL_Vertex>& base = blendBase_;
+        base = vertices_;
         for (SDL_Vertex& v : vertices_) {
             v.color.r = static_cast<uint8_t>(v.color.r * (1 - t));
             v.color.g = static_cast<uint8_t>(v.color.g * (1 - t));
             v.color.b = static_cast<uint8_t>(v.color.b * (1 - t));
         }
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), nv, indices_.data(), ni);
+        RecordSubmission(texture, blend, nv, ni);
         SDL_Texture* shape = texture ? silhouette : nullptr;
         if (!texture || shape) {
             for (size_t i = 0; i < base.size(); ++i) {
@@ -325,14 +388,14 @@ void SdlRenderer::Submit(SDL_Texture* texture, SDL_Texture* silhouette, const Ma
                 c.a = static_cast<uint8_t>(base[i].color.a * t);
                 vertices_[i].color = c;
             }
-            if (shape) SDL_SetTextureBlendMode(shape, SDL_BLENDMODE_ADD);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
-            SDL_RenderGeometry(renderer_, shape, vertices_.data(), nv, indices_.data(), ni);
-            if (shape) SDL_SetTextureBlendMode(shape, SDL_BLENDMODE_BLEND);
+            RecordSubmission(shape, SDL_BLENDMODE_ADD, nv, ni);
         }
     }
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::RecordSubmission(SDL_Texture* texture, SDL_BlendMode blend, int vertexCount, int indexCount) {
+    records_[current_].Add(owner_, texture, stamp_, blend, clip_, vertices_.data(), vertexCount, indices_.data(),
+                           indexCount);
 }
 
 void SdlRenderer::DrawText(const UIDrawItem& item) {
@@ -343,19 +406,25 @@ void SdlRenderer::DrawText(const UIDrawItem& item) {
     if (pixels < 1) return;
     size_t count = std::min(item.glyphs.size(), item.mesh.vertices.size() / 4);
 
-    // One submission per atlas page, usually just one.
-    std::unordered_map<SDL_Texture*, std::vector<size_t>> byPage;
-    std::vector<const GlyphAtlas::Glyph*> found(count, nullptr);
+    // One submission per atlas page, usually just one, in the order the pages first appear.
+    glyphsFound_.assign(count, nullptr);
+    glyphPages_.clear();
     for (size_t i = 0; i < count; ++i) {
-        found[i] = glyphs_->Get(item.glyphs[i], pixels, item.fontStyle);
-        if (found[i]) byPage[found[i]->page].push_back(i);
+        const GlyphAtlas::Glyph* g = glyphs_->Get(item.glyphs[i], pixels, item.fontStyle);
+        glyphsFound_[i] = g;
+        if (g && std::find(glyphPages_.begin(), glyphPages_.end(), g->page) == glyphPages_.end())
+            glyphPages_.push_back(g->page);
     }
-    for (auto& [page, glyphIndices] : byPage) {
+    // Any glyph added to a page may show through a neighbour's edge, so texts draw anew then.
+    stamp_ = {~uint64_t{0}, glyphs_->GlyphsRendered()};
+    for (SDL_Texture* page : glyphPages_) {
         vertices_.clear();
         indices_.clear();
-        for (size_t i : glyphIndices) {
+        for (size_t i = 0; i < count; ++i) {
+            const auto* found = static_cast<const GlyphAtlas::Glyph*>(glyphsFound_[i]);
+            if (!found || found->page != page) continue;
             const Vertex2D* q = &item.mesh.vertices[i * 4];
-            const GlyphAtlas::Glyph& g = *found[i];
+            const GlyphAtlas::Glyph& g = *found;
             Vec2 corners[4];
             GlyphCellCorners(q, spacing, corners);
             if (g.overhang > 0) {
@@ -384,6 +453,7 @@ void SdlRenderer::DrawParticles(const ParticleSystem& ps) {
     }
     // No sprite: soft round dots.
     SdlTextureCache::Entry* dot = textures_->SoftDot();
+    stamp_ = {0, 0};
     LoadWholeMesh(mesh);
     // The dot is white already, so it is its own silhouette.
     Submit(dot ? dot->texture : nullptr, dot ? dot->texture : nullptr, ps.material);

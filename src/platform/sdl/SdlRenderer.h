@@ -9,6 +9,8 @@
 #include "platform/Presenter.h"
 #include "platform/CanvasViewport.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/sdl/DirtyRegion.h"
+#include "platform/sdl/DrawRecord.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Mesh2D.h"
 
@@ -36,7 +38,8 @@ class SdlTextureCache;
 // Draws the active scene: every graphic and particle system in drawing order (canvases by
 // sorting order, then the tree), on the reference canvas scaled to fit the output and
 // letterboxed. Either into a window (through an off-screen frame, so the last frame can be
-// saved) or, without a display, into a picture in memory.
+// saved) or, without a display, into a picture in memory. A frame is first recorded, then
+// drawn only where it differs from the one before, which the kept frame still shows.
 class SdlRenderer final : public Presenter {
 public:
     // Draws through a window's renderer, which the caller keeps.
@@ -59,13 +62,19 @@ public:
     uint64_t GlyphsRendered() const;
     // Graphics and particle systems drawn in the last frame.
     int ItemsDrawn() const { return itemsDrawn_; }
+    // Output pixels the last frame drew again (all of them when it drew everything).
+    long long PixelsRedrawn() const { return pixelsRedrawn_; }
     bool Offscreen() const { return surface_ != nullptr; }
     Color letterboxColor = Color::Black();
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, std::string assetFolder);
-    void BeginFrame();
+    // Targets the frame; false when it no longer holds the last frame's pixels.
+    bool BeginFrame();
     void EndFrame();
+    void Record(Scene& scene, const std::vector<UIDrawItem>& items);
+    // Draws the recorded frame where it differs from the last one, or everything.
+    void Redraw();
     void SetClip(const Rect* canvasClip);
     void DrawItem(const UIDrawItem& item);
     void DrawText(const UIDrawItem& item);
@@ -77,6 +86,8 @@ private:
     void DrawParticles(const ParticleSystem& system);
     // Submits vertices_ / indices_ with one texture, honouring the material's kind.
     void Submit(SDL_Texture* texture, SDL_Texture* silhouette, const Material* material);
+    // Adds the first vertices_ / indices_ to this frame's record.
+    void RecordSubmission(SDL_Texture* texture, SDL_BlendMode blend, int vertexCount, int indexCount);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -92,6 +103,21 @@ private:
     DrawOrder drawOrder_;
     std::vector<ParticleSystem::DrawItem> particleItems_;
     int itemsDrawn_ = 0;
+    long long pixelsRedrawn_ = 0;
+    // This frame's record and the last one's; the last is valid while the frame still shows it.
+    DrawRecord records_[2];
+    int current_ = 0;
+    bool lastValid_ = false;
+    bool keptPixels_ = false;
+    SDL_Color lastLetterbox_{0, 0, 0, 0};
+    DirtyRegion dirty_;
+    // What Submit records with: the drawable, its clip in pixels, its texture's content.
+    const void* owner_ = nullptr;
+    SDL_Rect clip_{0, 0, 0, 0};
+    DrawRecord::Stamp stamp_{0, 0};
+    std::vector<SDL_Vertex> blendBase_;
+    std::vector<const void*> glyphsFound_;
+    std::vector<SDL_Texture*> glyphPages_;
     CanvasViewport viewport_;
     std::unique_ptr<SdlFonts> fonts_;
     std::unique_ptr<GlyphAtlas> glyphs_;

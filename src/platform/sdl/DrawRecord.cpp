@@ -1,0 +1,158 @@
+#include "platform/sdl/DrawRecord.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/sdl/DirtyRegion.h"
+
+namespace wenlo::engine::sdl {
+
+namespace {
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) { return std::memcmp(&a, &b, sizeof(SDL_Vertex)) == 0; }
+
+// Indices per group compared on their own: two triangles, the quads the graphics make.
+constexpr uint32_t GROUP = 6;
+
+}  // namespace
+
+void DrawRecord::Clear() {
+    submissions_.clear();
+    vertices_.clear();
+    indices_.clear();
+    byKey_.clear();
+    lastOwner_ = nullptr;
+    ordinal_ = 0;
+}
+
+void DrawRecord::Add(const void* owner, SDL_Texture* texture, Stamp stamp, SDL_BlendMode blend, const SDL_Rect& clip,
+                     const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+    if (vertexCount <= 0 || indexCount <= 0) return;
+    ordinal_ = owner == lastOwner_ ? ordinal_ + 1 : 0;
+    lastOwner_ = owner;
+    Submission s{owner,
+                 ordinal_,
+                 texture,
+                 stamp,
+                 blend,
+                 clip,
+                 static_cast<uint32_t>(vertices_.size()),
+                 static_cast<uint32_t>(vertexCount),
+                 static_cast<uint32_t>(indices_.size()),
+                 static_cast<uint32_t>(indexCount),
+                 {}};
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    for (int i = 0; i < indexCount; ++i)
+        indices_.push_back(indices[i] >= 0 && indices[i] < vertexCount ? indices[i] : 0);
+    s.bounds = BoxOf(s, 0, s.indexCount);
+    auto at = std::upper_bound(byKey_.begin(), byKey_.end(), std::make_pair(Key{owner, ordinal_}, submissions_.size()));
+    byKey_.insert(at, {Key{owner, ordinal_}, submissions_.size()});
+    submissions_.push_back(s);
+}
+
+SDL_Rect DrawRecord::BoxOf(const Submission& s, uint32_t first, uint32_t count) const {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (uint32_t i = first; i < first + count && i < s.indexCount; ++i) {
+        const SDL_FPoint& p = vertices_[s.firstVertex + indices_[s.firstIndex + i]].position;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return s.clip;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    if (x1 < x0) return {0, 0, 0, 0};
+    // A pixel more each way than the triangles reach: rounding never leaves the box.
+    x0 = std::clamp(x0, -1e6f, 1e6f);
+    y0 = std::clamp(y0, -1e6f, 1e6f);
+    x1 = std::clamp(x1, -1e6f, 1e6f);
+    y1 = std::clamp(y1, -1e6f, 1e6f);
+    SDL_Rect box{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1, 0, 0};
+    box.w = static_cast<int>(std::ceil(x1)) + 1 - box.x;
+    box.h = static_cast<int>(std::ceil(y1)) + 1 - box.y;
+    SDL_Rect inside{0, 0, 0, 0};
+    SDL_IntersectRect(&box, &s.clip, &inside);
+    return inside;
+}
+
+bool DrawRecord::AppearsFrom(const DrawRecord& record, const Key& key, size_t from) {
+    auto it = std::lower_bound(record.byKey_.begin(), record.byKey_.end(), std::make_pair(key, from));
+    return it != record.byKey_.end() && it->first == key;
+}
+
+void DrawRecord::DifferencesFrom(const DrawRecord& before, DirtyRegion& out) const {
+    // Walk both frames in order. What matches and is equal stays in the same order in both, so
+    // a pixel that only such submissions touch comes out the same; everything else is redrawn.
+    size_t i = 0, j = 0;
+    const auto& then = before.submissions_;
+    const auto& now = submissions_;
+    while (i < then.size() || j < now.size()) {
+        if (i < then.size() && j < now.size() && then[i].owner == now[j].owner && then[i].ordinal == now[j].ordinal) {
+            Compare(now[j], before, then[i], out);
+            ++i;
+            ++j;
+            continue;
+        }
+        if (j < now.size() && !AppearsFrom(before, {now[j].owner, now[j].ordinal}, i)) {
+            out.Add(now[j++].bounds);
+            continue;
+        }
+        if (i < then.size()) out.Add(then[i++].bounds);
+        else out.Add(now[j++].bounds);
+    }
+}
+
+void DrawRecord::Compare(const Submission& now, const DrawRecord& before, const Submission& then,
+                         DirtyRegion& out) const {
+    bool sameShape = now.texture == then.texture && now.stamp == then.stamp && now.blend == then.blend &&
+                     SameRect(now.clip, then.clip) && now.vertexCount == then.vertexCount &&
+                     now.indexCount == then.indexCount &&
+                     std::equal(indices_.begin() + now.firstIndex, indices_.begin() + now.firstIndex + now.indexCount,
+                                before.indices_.begin() + then.firstIndex);
+    if (!sameShape) {
+        out.Add(now.bounds);
+        out.Add(then.bounds);
+        return;
+    }
+    if (std::equal(vertices_.begin() + now.firstVertex, vertices_.begin() + now.firstVertex + now.vertexCount,
+                   before.vertices_.begin() + then.firstVertex, SameVertex))
+        return;
+    // Same triangles, some moved or recoloured (particles): only the groups that changed, with
+    // their neighbours, since SDL pairs neighbouring triangles into quads.
+    uint32_t groups = (now.indexCount + GROUP - 1) / GROUP;
+    uint32_t lastMarked = UINT32_MAX;
+    for (uint32_t g = 0; g < groups; ++g) {
+        bool changed = false;
+        for (uint32_t k = g * GROUP; k < std::min(now.indexCount, (g + 1) * GROUP) && !changed; ++k) {
+            int v = indices_[now.firstIndex + k];
+            changed = !SameVertex(vertices_[now.firstVertex + v], before.vertices_[then.firstVertex + v]);
+        }
+        if (!changed) continue;
+        uint32_t from = g > 0 ? g - 1 : 0;
+        if (lastMarked != UINT32_MAX && from <= lastMarked) from = lastMarked + 1;
+        uint32_t to = std::min(groups - 1, g + 1);
+        if (from > to) continue;
+        out.Add(BoxOf(now, from * GROUP, (to - from + 1) * GROUP));
+        out.Add(before.BoxOf(then, from * GROUP, (to - from + 1) * GROUP));
+        lastMarked = to;
+    }
+}
+
+void DrawRecord::Replay(SDL_Renderer* renderer, const SDL_Rect* area) const {
+    for (const Submission& s : submissions_) {
+        SDL_Rect clip = s.clip;
+        if (area && !SDL_IntersectRect(&s.clip, area, &clip)) continue;
+        if (area && !SDL_HasIntersection(&s.bounds, area)) continue;
+        SDL_RenderSetClipRect(renderer, &clip);
+        if (s.texture) SDL_SetTextureBlendMode(s.texture, s.blend);
+        SDL_SetRenderDrawBlendMode(renderer, s.blend);
+        SDL_RenderGeometry(renderer, s.texture, vertices_.data() + s.firstVertex, static_cast<int>(s.vertexCount),
+                           indices_.data() + s.firstIndex, static_cast<int>(s.indexCount));
+        if (s.texture) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace wenlo::engine::sdl

@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include <SDL_blendmode.h>
+#include <SDL_rect.h>
+#include <SDL_render.h>
+
+namespace wenlo::engine::sdl {
+
+class DirtyRegion;
+
+// What one frame handed to SDL, in order, kept until the next frame: comparing the two tells
+// where the output can differ, and replaying cut to those places draws exactly the pixels a
+// full frame would there. SDL rasterizes a triangle the same whatever the clip, and its
+// software renderer scales an upright quad into a picture of its own before copying that
+// through the clip; the renderer's tests hold both to a fresh full frame.
+class DrawRecord {
+public:
+    // Tells apart two contents of one texture: a picture uploaded again, glyphs added.
+    using Stamp = std::pair<uint64_t, uint64_t>;
+
+    void Clear();
+    // One SDL_RenderGeometry call. `owner` (a graphic or particle system) lines frames up.
+    void Add(const void* owner, SDL_Texture* texture, Stamp stamp, SDL_BlendMode blend, const SDL_Rect& clip,
+             const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+
+    // Adds to `out` every place where this frame may differ from `before`.
+    void DifferencesFrom(const DrawRecord& before, DirtyRegion& out) const;
+    // Draws every submission touching `area`, cut to it; all of them without one.
+    void Replay(SDL_Renderer* renderer, const SDL_Rect* area) const;
+
+    size_t Submissions() const { return submissions_.size(); }
+
+private:
+    struct Submission {
+        const void* owner;
+        int ordinal;
+        SDL_Texture* texture;
+        Stamp stamp;
+        SDL_BlendMode blend;
+        SDL_Rect clip;
+        uint32_t firstVertex, vertexCount, firstIndex, indexCount;
+        // The pixels it can touch: its triangles' box inside the clip.
+        SDL_Rect bounds;
+    };
+    using Key = std::pair<const void*, int>;
+
+    // The box of indices [first, first + count) of `s`, inside its clip.
+    SDL_Rect BoxOf(const Submission& s, uint32_t first, uint32_t count) const;
+    void Compare(const Submission& now, const DrawRecord& before, const Submission& then, DirtyRegion& out) const;
+    // Whether `key` appears in `record` at position `from` or later.
+    static bool AppearsFrom(const DrawRecord& record, const Key& key, size_t from);
+
+    std::vector<Submission> submissions_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    // (owner, ordinal) -> position, sorted, for lining frames up.
+    std::vector<std::pair<Key, size_t>> byKey_;
+    const void* lastOwner_ = nullptr;
+    int ordinal_ = 0;
+};
+
+}  // namespace wenlo::engine::sdl
