@@ -47,8 +47,11 @@ public:
     int32_t threadsCount = 1;
     // None: every planner uses its own defaults.
     std::shared_ptr<const CompanionPlannerSettings> plannerSettings;
-    int32_t nodeWarmupCount = 1000;
-    int32_t statesWarmupCount = 10000;
+    // Spares made at start so planning seldom allocates. The companion's few actions give
+    // searches of a handful of nodes; a longer search makes what it lacks. Ten thousand spare
+    // states were 10 MB and a tenth of the start-up.
+    int32_t nodeWarmupCount = 64;
+    int32_t statesWarmupCount = 256;
 
 protected:
     void Awake() override;

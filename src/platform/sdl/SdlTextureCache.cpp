@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -58,6 +59,23 @@ SDL_Surface* FitForSoftware(SDL_Surface* s, float& density) {
     return s;
 }
 
+// The picture as RGBA32, the layout the renderer takes without converting; converting here, on
+// the decoding thread, keeps it off the drawing one.
+SDL_Surface* DecodeForUpload(const std::string& path) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s || s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    return converted;
+}
+
+SDL_Texture* Upload(SDL_Renderer* r, SDL_Surface* s) {
+    SDL_Texture* t = SDL_CreateTexture(r, s->format->format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    if (t && SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) == 0) return t;
+    if (t) SDL_DestroyTexture(t);
+    return SDL_CreateTextureFromSurface(r, s);
+}
+
 SDL_Texture* SilhouetteOf(SDL_Renderer* r, SDL_Surface* source) {
     SDL_Surface* s = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
     if (!s) return nullptr;
@@ -95,7 +113,7 @@ SdlTextureCache::Entry* SdlTextureCache::Named(const std::string& name) {
         LogWarning("Refused the picture name \"" + name + "\"");
         return nullptr;
     }
-    return Finish(name, e, IMG_Load((assetFolder_ + "/" + name + ".png").c_str()));
+    return Finish(name, e, DecodeForUpload(assetFolder_ + "/" + name + ".png"));
 }
 
 bool SdlTextureCache::Known(const std::string& name) const { return named_.count(name) > 0; }
@@ -106,6 +124,16 @@ void SdlTextureCache::Preload(const std::vector<std::string>& names) {
         if (!Known(name) && SafeAssetName(name) && std::find(wanted.begin(), wanted.end(), name) == wanted.end())
             wanted.push_back(name);
     if (wanted.size() < 2) return;
+    // The biggest files first: the largest picture alone takes about as long as the rest
+    // together, so it must not start last.
+    std::vector<std::pair<uintmax_t, std::string>> bySize;
+    for (std::string& name : wanted) {
+        std::error_code error;
+        uintmax_t bytes = std::filesystem::file_size(assetFolder_ + "/" + name + ".png", error);
+        bySize.emplace_back(error ? 0 : bytes, std::move(name));
+    }
+    std::stable_sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = 0; i < wanted.size(); ++i) wanted[i] = std::move(bySize[i].second);
     // Decoding is most of a first frame: the pictures are decoded side by side, and each is
     // uploaded here, on the thread that draws, as soon as it is ready.
     IMG_Init(IMG_INIT_PNG);
@@ -119,7 +147,7 @@ void SdlTextureCache::Preload(const std::vector<std::string>& names) {
     for (size_t w = 0; w < std::min(workers, wanted.size()); ++w)
         pool.emplace_back([&] {
             for (size_t i; (i = next.fetch_add(1)) < wanted.size();) {
-                SDL_Surface* s = IMG_Load((assetFolder_ + "/" + wanted[i] + ".png").c_str());
+                SDL_Surface* s = DecodeForUpload(assetFolder_ + "/" + wanted[i] + ".png");
                 std::lock_guard<std::mutex> lock(mutex);
                 decoded[i] = s;
                 ready.push_back(i);
@@ -147,7 +175,7 @@ SdlTextureCache::Entry* SdlTextureCache::Finish(const std::string& name, Entry& 
     e.density = densities_.Of(name);
     if (softwareLimits_) s = FitForSoftware(s, e.density);
     if (!s) return nullptr;
-    e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    e.texture = Upload(renderer_, s);
     e.width = s->w;
     e.height = s->h;
     SDL_FreeSurface(s);
