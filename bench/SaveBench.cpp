@@ -1,9 +1,11 @@
 // What one save and one load of the player's state cost: the game's save (text, backup, durable
-// write) against a raw write and fsync of the same bytes, and the parse of the same text. With
+// write) against a raw write and fsync of the same bytes, and the load of the same text (parse and
+// fill of a fresh state) against simdjson's DOM parse of it. With
 // --years 10 the journal holds a page a day for ten years.
 //
 //   SaveBench [--years N] [google benchmark flags]
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -21,6 +23,7 @@
 #include "platform/LocalFileSystem.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/Services.h"
 #include "platform/fakes/FakeServices.h"
 #include "platform/headless/FrameDriver.h"
 #include "state/GameState.h"
@@ -60,6 +63,43 @@ void Load(benchmark::State& state) {
     }
 }
 BENCHMARK(Load)->Unit(benchmark::kMicrosecond);
+
+// The baseline of the parse: simdjson's DOM of the same text, its parser kept between runs.
+void SimdjsonDom(benchmark::State& state) {
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(g_text.data(), g_text.size()).get(root) != simdjson::SUCCESS) std::abort();
+        benchmark::DoNotOptimize(root);
+    }
+}
+BENCHMARK(SimdjsonDom)->Unit(benchmark::kMicrosecond);
+
+// The parts of a save and a load: the text alone, and the empty state a load fills.
+void SaveText(benchmark::State& state) {
+    std::string text;
+    for (auto _ : state) {
+        GameState::Instance().WriteJson(text);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(SaveText)->Unit(benchmark::kMicrosecond);
+
+void SaveFileWrite(benchmark::State& state) {
+    FileSystem* files = Services::Current().fileSystem;
+    for (auto _ : state)
+        if (!files->WriteKeepingPrevious(GameStateManager::JSON_DATA_FILE, GameStateManager::JSON_BACKUP_FILE, g_text))
+            std::abort();
+}
+BENCHMARK(SaveFileWrite)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+void NewState(benchmark::State& state) {
+    for (auto _ : state) {
+        GameState fresh;
+        benchmark::DoNotOptimize(fresh);
+    }
+}
+BENCHMARK(NewState)->Unit(benchmark::kMicrosecond);
 
 
 }  // namespace
@@ -102,7 +142,9 @@ int main(int argc, char** argv) {
         if (s.count("Save") && s.count("RawWriteAndSync"))
             std::printf("One save %.0f us, raw write+fsync %.0f us: %.2f times (goal 2)\n", s["Save"] * 1e6,
                         s["RawWriteAndSync"] * 1e6, s["Save"] / s["RawWriteAndSync"]);
-        if (s.count("Load")) std::printf("One parse of the save text: %.0f us\n", s["Load"] * 1e6);
+        if (s.count("Load") && s.count("SimdjsonDom"))
+            std::printf("One parse %.1f us, simdjson's DOM %.1f us: %.2f times (goal 3)\n", s["Load"] * 1e6,
+                        s["SimdjsonDom"] * 1e6, s["Load"] / s["SimdjsonDom"]);
     }
     std::filesystem::remove_all(g_folder);
     benchmark::Shutdown();

@@ -113,6 +113,8 @@ void GameState::ResetWenloObjects() {
 
 std::string GameState::ToJson() { return save::ToJson(*this); }
 
+void GameState::WriteJson(std::string& out) { save::WriteJson(*this, out); }
+
 bool GameState::ReadJson(std::string_view json, std::string& error) { return save::FromJson(json, *this, error); }
 
 }  // namespace wenlo

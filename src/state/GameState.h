@@ -91,6 +91,8 @@ public:
 
     // The save file's text for this state: compact JSON, `ver` set as written.
     std::string ToJson();
+    // The same text into `out`, reusing its storage.
+    void WriteJson(std::string& out);
     // Reads a save text into this state; fields absent from the text keep their values.
     // False with the reason in `error` when the text is unreadable.
     bool ReadJson(std::string_view json, std::string& error);

@@ -223,7 +223,8 @@ void GameStateManager::SaveGame() {
     }
     GameState& current = GameState::Instance();
     current.OnSave();
-    std::string text = current.ToJson();
+    current.WriteJson(saveText_);
+    const std::string& text = saveText_;
     if (text.empty()) return;
     // The backup always holds the save before the latest one.
     if (!files->WriteKeepingPrevious(JSON_DATA_FILE, JSON_BACKUP_FILE, text)) {

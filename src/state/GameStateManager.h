@@ -96,6 +96,8 @@ private:
 
     static inline bool loadCompleted_ = false;
     bool savePending_ = false;
+    // The last save's text, kept so the next one is written into the same storage.
+    std::string saveText_;
     double lastSaveTime_ = -SAVE_COALESCE_SECONDS;
 };
 

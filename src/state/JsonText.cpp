@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace wenlo::save {
 
@@ -38,6 +39,15 @@ size_t Utf8SequenceLength(std::string_view text, size_t i) {
     return n;
 }
 
+// True when none of the eight bytes needs a second look: all printable ASCII, none a quote or a
+// backslash. Each test is exact for the word as a whole, which is all that is asked.
+bool IsPlainWord(uint64_t w) {
+    constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    auto hasZeroByte = [](uint64_t x) { return (x - ones) & ~x & highs; };
+    uint64_t below20 = (w - ones * 0x20) & ~w & highs;
+    return ((w & highs) | below20 | hasZeroByte(w ^ (ones * '"')) | hasZeroByte(w ^ (ones * '\\'))) == 0;
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view text) {
@@ -56,6 +66,14 @@ bool AppendJsonString(std::string& out, std::string_view text) {
     // Runs of characters that need no escape are copied whole.
     size_t run = 0;
     for (size_t i = 0; i < text.size();) {
+        if (i + 8 <= text.size()) {
+            uint64_t word;
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if (IsPlainWord(word)) {
+                i += 8;
+                continue;
+            }
+        }
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
             ++i;
@@ -93,12 +111,30 @@ bool AppendJsonString(std::string& out, std::string_view text) {
 }
 
 void AppendJsonFloat(std::string& out, float value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string_view digits(buffer, static_cast<size_t>(result.ptr - buffer));
-    out.append(digits);
-    // Keep real numbers recognisable as such ("2.0", not "2"), as readers of other languages expect.
-    if (digits.find_first_of(".e") == std::string_view::npos) out += ".0";
+    // A save holds the same few thousand values time after time (positions, colours, rotations),
+    // and finding the shortest digits is the dearest step of writing one, so the last digits
+    // found for each slot are kept.
+    struct Digits {
+        uint32_t bits;
+        uint8_t length;  // 0 for an empty slot: every kept form is at least "0.0"
+        char text[19];
+    };
+    static thread_local Digits cache[1024];
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Digits& slot = cache[(bits * 2654435761u) >> 22];
+    if (slot.length == 0 || slot.bits != bits) {
+        auto result = std::to_chars(slot.text, slot.text + sizeof slot.text, value);
+        size_t length = static_cast<size_t>(result.ptr - slot.text);
+        // Keep real numbers recognisable as such ("2.0", not "2"), as readers of other languages expect.
+        if (std::string_view(slot.text, length).find_first_of(".e") == std::string_view::npos) {
+            slot.text[length++] = '.';
+            slot.text[length++] = '0';
+        }
+        slot.bits = bits;
+        slot.length = static_cast<uint8_t>(length);
+    }
+    out.append(slot.text, slot.length);
 }
 
 }  // namespace wenlo::save

@@ -71,6 +71,44 @@ struct FieldLocator {
     }
 };
 
+// A record's field names in `Fields` order, and each as the writer puts it before its value.
+struct RecordKeys {
+    std::vector<std::string_view> names;
+    std::vector<std::string> quoted;
+
+    // The index of `key`, trying `hint` first since keys usually come in written order; -1 when
+    // the record has no such field.
+    int Find(std::string_view key, size_t hint) const {
+        if (hint < names.size() && names[hint] == key) return static_cast<int>(hint);
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == key) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+struct KeyCollector {
+    RecordKeys& keys;
+    template <class F>
+    void operator()(const char* key, F&) {
+        keys.names.emplace_back(key);
+        std::string& quoted = keys.quoted.emplace_back();
+        AppendJsonString(quoted, key);
+        quoted += ':';
+    }
+};
+
+// The names never depend on the record's contents, so they are collected once per type.
+template <class T>
+const RecordKeys& KeysOf(T& record) {
+    static const RecordKeys keys = [&record] {
+        RecordKeys collected;
+        KeyCollector collector{collected};
+        record.Fields(collector);
+        return collected;
+    }();
+    return keys;
+}
+
 // ---- Writing ----
 
 class JsonWriter {
@@ -95,17 +133,15 @@ private:
 template <Record T>
 class RecordWriter {
 public:
-    explicit RecordWriter(JsonWriter& writer) : writer_(writer) {}
+    RecordWriter(JsonWriter& writer, const RecordKeys& keys) : writer_(writer), keys_(keys) {}
 
     template <class F>
     void operator()(const char* key, F& field) {
         if (index_ > 0) writer_.text += ',';
-        AppendJsonString(writer_.text, key);
-        writer_.text += ':';
-        writer_.path.Push(key);
+        writer_.text += keys_.quoted[static_cast<size_t>(index_)];
+        SavePath::Step step(writer_.path, key);
         int index = index_;
         writer_.WriteValue(field, [this, index]() { return DefaultOf<F>(index); });
-        writer_.path.Pop();
         ++index_;
     }
 
@@ -119,6 +155,7 @@ private:
     }
 
     JsonWriter& writer_;
+    const RecordKeys& keys_;
     int index_ = 0;
     std::unique_ptr<T> defaults_;
 };
@@ -134,7 +171,7 @@ template <Record T>
 void JsonWriter::WriteRecord(T& record) {
     if constexpr (std::is_base_of_v<WenloVersionedData, T>) record.ver = record.GetCurrentVersion();
     text += '{';
-    RecordWriter<T> fields(*this);
+    RecordWriter<T> fields(*this, KeysOf(record));
     record.Fields(fields);
     text += '}';
 }
@@ -168,24 +205,24 @@ void JsonWriter::WriteValue(F& value, Default&& defaultOf) {
         const engine::Vec3* d = std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z)
                                     ? nullptr
                                     : fallbackPtr();
-        text += "{\"x\":";
+        text += std::string_view("{\"x\":");
         WriteFloat(value.x, d ? &d->x : nullptr);
-        text += ",\"y\":";
+        text += std::string_view(",\"y\":");
         WriteFloat(value.y, d ? &d->y : nullptr);
-        text += ",\"z\":";
+        text += std::string_view(",\"z\":");
         WriteFloat(value.z, d ? &d->z : nullptr);
         text += '}';
     } else if constexpr (std::is_same_v<F, engine::Quaternion>) {
         bool finite = std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z) &&
                       std::isfinite(value.w);
         const engine::Quaternion* d = finite ? nullptr : fallbackPtr();
-        text += "{\"x\":";
+        text += std::string_view("{\"x\":");
         WriteFloat(value.x, d ? &d->x : nullptr);
-        text += ",\"y\":";
+        text += std::string_view(",\"y\":");
         WriteFloat(value.y, d ? &d->y : nullptr);
-        text += ",\"z\":";
+        text += std::string_view(",\"z\":");
         WriteFloat(value.z, d ? &d->z : nullptr);
-        text += ",\"w\":";
+        text += std::string_view(",\"w\":");
         WriteFloat(value.w, d ? &d->w : nullptr);
         text += '}';
     } else if constexpr (IsSharedPtr<F>::value) {
@@ -197,7 +234,7 @@ void JsonWriter::WriteValue(F& value, Default&& defaultOf) {
             WriteRecord(empty);
         }
     } else if constexpr (IsDictionary<F>::value) {
-        text += "{\"keys\":[";
+        text += std::string_view("{\"keys\":[");
         bool first = true;
         for (auto& entry : value.Entries()) {
             if (!first) text += ',';
@@ -205,22 +242,21 @@ void JsonWriter::WriteValue(F& value, Default&& defaultOf) {
             auto key = entry.first;
             WriteValue(key, NoDefault());
         }
-        text += "],\"values\":[";
+        text += std::string_view("],\"values\":[");
         first = true;
         for (auto& entry : value.Entries()) {
             if (!first) text += ',';
             first = false;
             WriteValue(entry.second, NoDefault());
         }
-        text += "]}";
+        text += std::string_view("]}");
     } else if constexpr (List<F>) {
         text += '[';
         size_t i = 0;
         for (auto& element : value) {
             if (i > 0) text += ',';
-            path.PushIndex(i);
+            SavePath::Step step(path, i);
             WriteValue(element, NoDefault());
-            path.Pop();
             ++i;
         }
         text += ']';
@@ -231,11 +267,22 @@ void JsonWriter::WriteValue(F& value, Default&& defaultOf) {
     }
 }
 
+// Replaces `out` with the record's text, keeping its storage: a large save written again
+// touches no fresh memory.
+template <Record T>
+void WriteJson(T& record, std::string& out) {
+    JsonWriter writer;
+    writer.text = std::move(out);
+    writer.text.clear();
+    writer.WriteRecord(record);
+    out = std::move(writer.text);
+}
+
 template <Record T>
 std::string ToJson(T& record) {
-    JsonWriter writer;
-    writer.WriteRecord(record);
-    return std::move(writer.text);
+    std::string text;
+    WriteJson(record, text);
+    return text;
 }
 
 }  // namespace wenlo::save

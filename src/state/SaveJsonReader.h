@@ -19,40 +19,6 @@
 
 namespace wenlo::save {
 
-// A record's field names in `Fields` order.
-struct RecordKeys {
-    std::vector<std::string_view> names;
-
-    // The index of `key`, trying `hint` first since keys usually come in written order; -1 when
-    // the record has no such field.
-    int Find(std::string_view key, size_t hint) const {
-        if (hint < names.size() && names[hint] == key) return static_cast<int>(hint);
-        for (size_t i = 0; i < names.size(); ++i)
-            if (names[i] == key) return static_cast<int>(i);
-        return -1;
-    }
-};
-
-struct KeyCollector {
-    std::vector<std::string_view>& names;
-    template <class F>
-    void operator()(const char* key, F&) {
-        names.emplace_back(key);
-    }
-};
-
-// The names never depend on the record's contents, so they are collected once per type.
-template <class T>
-const RecordKeys& KeysOf(T& record) {
-    static const RecordKeys keys = [&record] {
-        RecordKeys collected;
-        KeyCollector collector{collected.names};
-        record.Fields(collector);
-        return collected;
-    }();
-    return keys;
-}
-
 template <class T>
 concept Reservable = requires(T& c) { c.reserve(size_t{}); };
 
@@ -178,9 +144,8 @@ public:
         if (reader_.Failed()) return;
         // A JSON null counts as absent.
         if (!slot.present || A::Kind(slot.value) == JsonKind::Null) return;
-        reader_.path.Push(key);
+        SavePath::Step step(reader_.path, key);
         reader_.ReadValue(slot.value, field);
-        reader_.path.Pop();
     }
 
 private:
@@ -243,9 +208,8 @@ bool JsonReader<A>::ReadValue(Value json, F& value) {
         });
         auto component = [&](int i, const char* key, float& target) {
             if (Failed() || !present[i] || A::Kind(found[i]) == JsonKind::Null) return;
-            path.Push(key);
+            SavePath::Step step(path, key);
             ReadFloat(found[i], target);
-            path.Pop();
         };
         component(0, "x", value.x);
         component(1, "y", value.y);
@@ -284,7 +248,7 @@ bool JsonReader<A>::ReadList(Value json, F& value) {
     for (auto it = A::Begin(json), end = A::End(json); it != end; ++it) {
         if (Failed()) return false;
         Value element = A::At(it);
-        path.PushIndex(i++);
+        SavePath::Step step(path, i++);
         if (A::Kind(element) == JsonKind::Null) {
             // A missing entry; lists of shared records keep the gap for their integrity pass.
             if constexpr (IsSharedPtr<E>::value) result.push_back(nullptr);
@@ -293,7 +257,6 @@ bool JsonReader<A>::ReadList(Value json, F& value) {
             E fresh{};
             if (ReadValue(element, fresh)) result.push_back(std::move(fresh));
         }
-        path.Pop();
     }
     if (Failed()) return false;
     value = std::move(result);
@@ -318,20 +281,18 @@ bool JsonReader<A>::ReadDictionary(Value json, F& value) {
             K key{};
             V entry{};
             Value keyJson = A::At(keyIt), entryJson = A::At(valueIt);
-            path.PushIndex(i++);
+            SavePath::Step step(path, i++);
             bool read = A::Kind(keyJson) != JsonKind::Null && A::Kind(entryJson) != JsonKind::Null &&
                         ReadValue(keyJson, key) && ReadValue(entryJson, entry);
             if (Failed()) return false;
             if (!read) {
                 Warn("Save field " + path.Text() + " of keys and values is not readable; the pair is dropped");
             } else if (result.ContainsKey(key)) {
-                path.Pop();
-                Fail("An item with the same key has already been added (" + path.Text() + ").");
+                Fail("An item with the same key has already been added (" + path.Text(1) + ").");
                 return false;
             } else {
                 result.Set(key, std::move(entry));
             }
-            path.Pop();
         }
         value = std::move(result);
         return true;
@@ -343,14 +304,12 @@ bool JsonReader<A>::ReadDictionary(Value json, F& value) {
         values.push_back(entry.second);
     }
     if (hasKeys && A::Kind(keysJson) != JsonKind::Null) {
-        path.Push("keys");
+        SavePath::Step step(path, "keys");
         ReadValue(keysJson, keys);
-        path.Pop();
     }
     if (hasValues && A::Kind(valuesJson) != JsonKind::Null) {
-        path.Push("values");
+        SavePath::Step step(path, "values");
         ReadValue(valuesJson, values);
-        path.Pop();
     }
     if (Failed()) return false;
     if (keys.size() != values.size()) {

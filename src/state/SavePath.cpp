@@ -1,16 +1,21 @@
 #include "state/SavePath.h"
 
+#include <vector>
+
 namespace wenlo::save {
 
-std::string SavePath::Text() const {
+std::string SavePath::Text(size_t skip) const {
+    std::vector<const Step*> steps;
+    for (const Step* step = last_; step; step = step->parent_) steps.push_back(step);
     std::string out;
-    for (const Step& step : steps_) {
-        if (step.key) {
+    for (size_t i = steps.size(); i-- > skip;) {
+        const Step& step = *steps[i];
+        if (step.key_) {
             if (!out.empty()) out += '.';
-            out += step.key;
+            out += step.key_;
         } else {
             out += '[';
-            out += std::to_string(step.index);
+            out += std::to_string(step.index_);
             out += ']';
         }
     }
