@@ -163,20 +163,34 @@ TEST_F(SaveFormat, ASaveWithoutOptionsReadsWithSoundAndMusicOn) {
     EXPECT_TRUE(g.optionsState.musicOn);
 }
 
-// "Reduced motion" came after the volumes: a save without it reads it as off.
-TEST_F(SaveFormat, ReducedMotionReadsOffFromAnOlderSaveAndKeepsItsStoredValue) {
+// "Reduced motion", then "Text size" and "Higher contrast" came after the volumes: a save without
+// them reads them as off and normal; a size no game writes reads as normal.
+TEST_F(SaveFormat, LaterComfortSettingsReadAsOffFromAnOlderSaveAndKeepTheirStoredValues) {
     const struct {
         const char* json;
         bool reduced;
-    } cases[] = {{R"({"ver":13})", false},
-                 {R"({"ver":13,"accessibilityOptions":{"musicVolume":0.5}})", false},
-                 {R"({"ver":13,"accessibilityOptions":{"reducedMotion":true}})", true}};
+        int textSize;
+        bool highContrast;
+    } cases[] = {{R"({"ver":13})", false, 0, false},
+                 {R"({"ver":13,"accessibilityOptions":{"musicVolume":0.5}})", false, 0, false},
+                 {R"({"ver":13,"accessibilityOptions":{"reducedMotion":true}})", true, 0, false},
+                 {R"({"ver":13,"accessibilityOptions":{"textSize":2,"highContrast":true}})", false, 2, true},
+                 {R"({"ver":13,"accessibilityOptions":{"textSize":7}})", false, 0, false},
+                 {R"({"ver":13,"accessibilityOptions":{"textSize":-1,"highContrast":"yes"}})", false, 0, false}};
     for (const auto& c : cases) {
         GameState g;
         std::string error;
         ASSERT_TRUE(g.ReadJson(c.json, error)) << error;
         EXPECT_EQ(g.accessibilityOptions.reducedMotion, c.reduced) << c.json;
+        EXPECT_EQ(g.accessibilityOptions.TextSizeChoice(), c.textSize) << c.json;
+        EXPECT_EQ(g.accessibilityOptions.highContrast, c.highContrast) << c.json;
     }
+    GameState g;
+    g.accessibilityOptions.textSize = AccessibilityOptions::TEXT_SIZE_LARGE;
+    g.accessibilityOptions.highContrast = true;
+    auto back = RoundTrip(g);
+    EXPECT_EQ(back->accessibilityOptions.textSize, AccessibilityOptions::TEXT_SIZE_LARGE);
+    EXPECT_TRUE(back->accessibilityOptions.highContrast);
 }
 
 TEST_F(SaveFormat, NullCountsAsAbsent) {

@@ -16,6 +16,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 
 namespace wenlo::engine {
@@ -41,11 +42,13 @@ SceneObject* HandlerOf(SceneObject* o) {
 }
 
 // Whether the graphic at `index` is what a tap at its centre would reach, so nothing covers it.
-bool Uncovered(const std::vector<UIGraphicEntry>& graphics, size_t index, Vec2 centre) {
+// `ignoreMasks` looks past the masks, for a point a scroll view would bring into sight.
+bool Uncovered(const std::vector<UIGraphicEntry>& graphics, size_t index, Vec2 centre, bool ignoreMasks = false) {
     SceneObject* own = HandlerOf(graphics[index].graphic->Owner());
     for (size_t i = graphics.size(); i-- > index;) {
         const UIGraphicEntry& e = graphics[i];
-        if (!TakesTaps(e) || (e.clip && !e.clip->Contains(centre)) || !e.graphic->HitTest(centre)) continue;
+        const bool masked = !ignoreMasks && e.clip && !e.clip->Contains(centre);
+        if (!TakesTaps(e) || masked || !e.graphic->HitTest(centre)) continue;
         return HandlerOf(e.graphic->Owner()) == own;
     }
     return false;
@@ -54,12 +57,15 @@ bool Uncovered(const std::vector<UIGraphicEntry>& graphics, size_t index, Vec2 c
 // A point where a tap would reach the graphic at `index`: its centre, or failing that (a
 // drawn shape that leaves the centre empty, a corner under another object) a point of a grid
 // over its rectangle.
-std::optional<Vec2> ReachablePoint(const std::vector<UIGraphicEntry>& graphics, size_t index, Rect bounds) {
+// With `beyondScreen`, a point outside the screen (and the view's mask) counts too: one a
+// scroll view can bring into sight.
+std::optional<Vec2> ReachablePoint(const std::vector<UIGraphicEntry>& graphics, size_t index, Rect bounds,
+                                   bool beyondScreen = false) {
     const Rect screen{0, 0, Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT};
     auto reachable = [&](Vec2 p) {
         const UIGraphicEntry& e = graphics[index];
-        return screen.Contains(p) && (!e.clip || e.clip->Contains(p)) && e.graphic->HitTest(p) &&
-               Uncovered(graphics, index, p);
+        const bool inSight = screen.Contains(p) && (!e.clip || e.clip->Contains(p));
+        return (inSight || beyondScreen) && e.graphic->HitTest(p) && Uncovered(graphics, index, p, !inSight);
     };
     if (reachable(bounds.Center())) return bounds.Center();
     constexpr int GRID = 5;
@@ -70,6 +76,30 @@ std::optional<Vec2> ReachablePoint(const std::vector<UIGraphicEntry>& graphics, 
             if (reachable(p)) return p;
         }
     return std::nullopt;
+}
+
+bool IsWithin(const SceneObject* o, const SceneObject* ancestor) {
+    for (; o; o = o->Parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+// Whether the scroll view is what a tap at the screen's edge nearest `p` would reach, so a
+// target beyond the screen there is not hidden behind a dialog once scrolled into sight.
+bool ViewInSightToward(const std::vector<UIGraphicEntry>& graphics, const ScrollRect& view, Vec2 p) {
+    constexpr float INSET = 2;
+    const Vec2 probe{Clamp(p.x, INSET, Scene::CANVAS_WIDTH - INSET), Clamp(p.y, INSET, Scene::CANVAS_HEIGHT - INSET)};
+    for (size_t i = graphics.size(); i-- > 0;) {
+        const UIGraphicEntry& e = graphics[i];
+        if (!TakesTaps(e) || (e.clip && !e.clip->Contains(probe)) || !e.graphic->HitTest(probe)) continue;
+        return IsWithin(e.graphic->Owner(), view.Owner());
+    }
+    return false;
+}
+
+bool OnScreen(const UIGraphicEntry& e, Vec2 p) {
+    const Rect screen{0, 0, Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT};
+    return screen.Contains(p) && (!e.clip || e.clip->Contains(p));
 }
 
 bool TypingInto(const EventSystem& events) {
@@ -100,11 +130,18 @@ std::vector<KeyboardFocus::Target> KeyboardFocus::CollectTargets(const std::vect
         if (!target || std::any_of(out.begin(), out.end(), [&](const Target& t) { return t.object == target; }))
             continue;
         if (auto* s = target->GetComponent<Selectable>(); s && (!s->navigable || !s->IsInteractable())) continue;
-        // The room reaches past the screen; what lies outside it is not in reach.
+        // The room reaches past the screen: what lies outside it is in reach when a scroll view
+        // can bring it into sight.
         const Rect bounds = e.graphic->Transform().WorldBounds();
-        const std::optional<Vec2> point = ReachablePoint(graphics, i, bounds);
+        std::optional<Vec2> point = ReachablePoint(graphics, i, bounds);
+        ScrollRect* scroller = target->GetComponentInParent<ScrollRect>();
+        if (scroller && !scroller->IsActiveAndEnabled()) scroller = nullptr;
+        if (!point && scroller) {
+            point = ReachablePoint(graphics, i, bounds, true);
+            if (point && !ViewInSightToward(graphics, *scroller, *point)) point.reset();
+        }
         if (!point) continue;
-        out.push_back({target, e.graphic->Owner(), bounds, *point});
+        out.push_back({target, e.graphic->Owner(), bounds, *point, scroller, i});
     }
     std::stable_sort(out.begin(), out.end(), [](const Target& a, const Target& b) {
         const float rowA = std::round(-a.bounds.Center().y / ROW_HEIGHT);
@@ -170,15 +207,25 @@ void KeyboardFocus::Move(const std::vector<Target>& targets, int step) {
     int index = 0;
     if (it == targets.end()) index = step > 0 ? 0 : count - 1;
     else index = (static_cast<int>(it - targets.begin()) + step + count) % count;
-    focused_ = targets[static_cast<size_t>(index)].object;
-    focusedShape_ = targets[static_cast<size_t>(index)].shape;
+    const Target& chosen = targets[static_cast<size_t>(index)];
+    focused_ = chosen.object;
+    focusedShape_ = chosen.shape;
+    if (chosen.scroller) chosen.scroller->ScrollIntoView(chosen.bounds);
     ShowRing(true);
 }
 
 bool KeyboardFocus::Activate(const std::vector<Target>& targets, const std::vector<UIGraphicEntry>& graphics) {
     auto it = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.object == focused_; });
     if (it != targets.end()) {
-        events_.KeyboardTap(it->point);
+        Vec2 point = it->point;
+        // Scrolled out of sight since it took the focus: brought back first, then tapped.
+        if (it->scroller && !OnScreen(graphics[it->index], point)) {
+            it->scroller->ScrollIntoView(it->bounds);
+            const auto moved = ReachablePoint(graphics, it->index, it->shape->Transform().WorldBounds());
+            if (!moved) return true;
+            point = *moved;
+        }
+        events_.KeyboardTap(point);
         return true;
     }
     // The focus went under a bubble or a page: the key moves the bubble on instead.

@@ -11,9 +11,11 @@ class EventSystem;
 class Image;
 class Input;
 class SceneObject;
+class ScrollRect;
 
 // Play without a pointer. Tab and the arrow keys move a visible focus ring between the tap
-// targets that are uncovered on top (left and right move a focused slider's value); Return and Space tap what has the focus, or press the
+// targets that are uncovered on top (in a scroll view also those outside the view, which it
+// scrolls into sight when they take the focus) (left and right move a focused slider's value); Return and Space tap what has the focus, or press the
 // topmost default button (a bubble) when nothing has it; the back key presses the topmost
 // cancel button (a page's close button). Keys it uses are consumed, so the game does not act
 // on them twice. A touch hides the ring again.
@@ -38,6 +40,10 @@ private:
         Rect bounds;
         // Where a tap reaches it.
         Vec2 point;
+        // The view that scrolls it into sight, if it lies in one.
+        ScrollRect* scroller;
+        // Its graphic in the draw list.
+        size_t index;
     };
     std::vector<Target> CollectTargets(const std::vector<UIGraphicEntry>& graphics) const;
     void Move(const std::vector<Target>& targets, int step);

@@ -114,6 +114,26 @@ void ScrollRect::SetContentAnchoredPosition(Vec2 p) {
     UpdateBounds();
 }
 
+void ScrollRect::ScrollIntoView(Rect canvasRect) {
+    if (!content) return;
+    UpdateBounds();
+    velocity = {};
+    const Vec2 a = ViewLocal(canvasRect.Min()), b = ViewLocal(canvasRect.Max());
+    const Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+    Vec2 delta{};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float viewLo = Axis(viewBounds_.min, axis), viewHi = Axis(viewBounds_.max, axis);
+        const float l = Axis(lo, axis), h = Axis(hi, axis);
+        if (h - l > viewHi - viewLo) Axis(delta, axis) = (viewLo + viewHi) * 0.5f - (l + h) * 0.5f;
+        else if (l < viewLo) Axis(delta, axis) = viewLo - l;
+        else if (h > viewHi) Axis(delta, axis) = viewHi - h;
+    }
+    if (delta == Vec2{}) return;
+    // Held within the content, as a drag that lets go would settle.
+    delta += CalculateOffset(delta);
+    SetContentAnchoredPosition(content->Transform().anchoredPosition + ViewToContentParent(delta));
+}
+
 void ScrollRect::OnEnable() {
     hasPrev_ = false;
     velocity = {};

@@ -47,6 +47,10 @@ public:
     void SetHorizontalNormalizedPosition(float v);
     void SetVerticalNormalizedPosition(float v);
     void StopMovement() { velocity = {}; }
+    // Moves the content the least that shows this canvas rectangle whole (or, when it is larger
+    // than the view, its centre) inside the view, never past the content's edges. For the
+    // keyboard's focus, which may land on what lies outside the view.
+    void ScrollIntoView(Rect canvasRect);
 
     void OnInitializePotentialDrag(PointerEventData& data) override;
     void OnBeginDrag(PointerEventData& data) override;

@@ -4,6 +4,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Fades.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextScale.h"
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/Utf8.h"
 #include "TestScene.h"
@@ -189,4 +190,47 @@ TEST(Image, FillsShowOnlyTheirPartOfThePicture) {
             EXPECT_EQ(area, 0) << amount;
         }
     }
+}
+
+// The player's text size enlarges every text, and a fixed box is never overflowed more than at
+// the normal size: the text comes back down, in whole units, as far as it must.
+TEST(Text, TheTextScaleEnlargesTextsOnlyAsFarAsTheirBoxesAllow) {
+    struct ScaleGuard {
+        ~ScaleGuard() { TextScale::SetFactor(1); }
+    } guard;
+    UiScene ui;
+    auto make = [&](const std::string& name, Rect box, const std::string& s, bool wrap = true) {
+        auto* text = ui.Box(name, box)->AddComponent<Text>();
+        text->fontSize = 20;
+        text->text = s;
+        text->wrap = wrap;
+        return text;
+    };
+    Text* roomy = make("Roomy", {0, 0, 400, 200}, "hi");
+    // Three lines of 24 units at the normal size in a box four lines tall: at 27 units the words
+    // take a fourth line, too tall for it, so 26 is the most it takes.
+    Text* full = make("Full", {0, 0, 200, 96}, "a calm little candle glows softly tonight");
+    Text* overflowing = make("Over", {0, 0, 50, 30}, "wwwwwwwwww", false);
+    Text* tile = make("Tile", {0, 0, 400, 200}, "e");
+    tile->followsTextScale = false;
+    ASSERT_EQ(full->Lines().size(), 3u);
+
+    TextScale::SetFactor(1.5f);
+    EXPECT_FLOAT_EQ(roomy->DrawnSize(), 30);
+    EXPECT_FLOAT_EQ(roomy->BuildGlyphs()[0].corners[2].x - roomy->BuildGlyphs()[0].corners[1].x, 0.55f * 30);
+    const float size = full->DrawnSize();
+    EXPECT_FLOAT_EQ(size, 26);
+    EXPECT_LE(static_cast<float>(full->Lines().size()) * size * 1.2f, 96.01f);
+    EXPECT_FLOAT_EQ(overflowing->DrawnSize(), 20) << "already past its box: no further";
+    EXPECT_FLOAT_EQ(tile->DrawnSize(), 20);
+
+    // A line typed letter by letter is sized for the whole line from its first letter.
+    Text* typed = make("Typed", {0, 0, 200, 96}, "a");
+    typed->sizedFor = full->text;
+    EXPECT_FLOAT_EQ(typed->DrawnSize(), size);
+
+    // Back to normal, the cached sizes go with it.
+    TextScale::SetFactor(1);
+    EXPECT_FLOAT_EQ(roomy->DrawnSize(), 20);
+    EXPECT_FLOAT_EQ(full->DrawnSize(), 20);
 }

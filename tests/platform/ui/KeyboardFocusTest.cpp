@@ -3,6 +3,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
 #include "TestScene.h"
 
 using namespace uitest;
@@ -106,4 +108,41 @@ TEST(KeyboardFocus, CoveredButtonsAreSkippedAndTheKeysGoToTheTopmostDefaultAndCa
     ui.scene.Input().QueueKeyDown(Key::Escape);
     ui.Frame();
     EXPECT_TRUE(ui.scene.Input().BackKeyPressed());
+}
+
+// A room twice the screen's width: what lies past the edge takes the focus and scrolls into
+// sight, and is tapped there; a dialog over the room keeps the far side out of reach.
+TEST(KeyboardFocus, ATargetBeyondTheScreenInAScrollViewIsScrolledIntoSight) {
+    KeyScene ui;
+    SceneObject* view = ui.Box("Room", {0, 0, 750, 1334});
+    view->AddComponent<RectMask2D>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->vertical = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    SceneObject* content = ui.Box("Content", {0, 0, 1500, 1334}, view);
+    scroll->content = content;
+    ui.Add("Near", {100, 600, 100, 100}, content);
+    Button* far = ui.Add("Far", {1300, 600, 100, 100}, content);
+    ui.Frame();
+
+    ui.Key(Key::Tab);
+    EXPECT_EQ(ui.Focused(), "Near");
+    ui.Key(Key::Tab);
+    EXPECT_EQ(ui.Focused(), "Far");
+    Rect seen = far->Owner()->Transform().WorldBounds();
+    EXPECT_GE(seen.x, 0);
+    EXPECT_LE(seen.x + seen.width, 750);
+    // Never past the room's end.
+    EXPECT_GE(content->Transform().anchoredPosition.x, -750);
+    ui.Key(Key::Return);
+    EXPECT_EQ(ui.log, (Lines{"Far"}));
+    ui.Key(Key::Tab);
+    EXPECT_EQ(ui.Focused(), "Near");
+    seen = ui.scene.FindObject("Near", false)->Transform().WorldBounds();
+    EXPECT_GE(seen.x, 0);
+
+    SceneObject* dialog = ui.Box("Dialog", {0, 0, 750, 1334});
+    ui.Add("Ok", {300, 600, 150, 80}, dialog);
+    ui.Frame();
+    EXPECT_EQ(ui.events->Keyboard().Targets(ui.scene.Root()).size(), 1u);
 }
