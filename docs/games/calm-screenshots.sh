@@ -39,14 +39,19 @@ run() {
     "$game" --headless --data-dir "$work/data" --now "$now" --seed 3 --script "$work/run.script" 2>&1
 }
 
+# The room slides to either end before a tap: the plant stands at the right, the crystals at
+# the left.
+left="drag 100 1100 700 1100\nwait 1\n"
+right="drag 700 1100 100 1100\nwait 1\n"
+
 # The plant: the first in-breath at a low mood; the sixth out-breath, its glow up, at a high one.
-run 8 "tap \"Plantbreathe Button\"\nwait 2.5\nscreenshot $here/plantbreathe-low.png\n" > /dev/null
-run 88 "tap \"Plantbreathe Button\"\nwait 69.5\nscreenshot $here/plantbreathe-high.png\n" > /dev/null
+run 8 "${right}tap \"Plantbreathe Button\"\nwait 2.5\nscreenshot $here/plantbreathe-low.png\n" > /dev/null
+run 88 "${right}tap \"Plantbreathe Button\"\nwait 69.5\nscreenshot $here/plantbreathe-high.png\n" > /dev/null
 
 # The crystals: a melody playing at a low mood; the success glow at a high one.
-run 8 "tap \"Crystals Button\"\nwait 2.9\nscreenshot $here/crystals-low.png\n" > /dev/null
-melody=$(run 88 "tap \"Crystals Button\"\nwait 0.5\n" | sed -n 's/.*on the crystals \([0-6 ]*\).*/\1/p' | head -1)
+run 8 "${left}tap \"Crystals Button\"\nwait 2.9\nscreenshot $here/crystals-low.png\n" > /dev/null
+melody=$(run 88 "${left}tap \"Crystals Button\"\nwait 0.5\n" | sed -n 's/.*on the crystals \([0-6 ]*\).*/\1/p' | head -1)
 taps=""
 for c in $melody; do taps+="tap Crystal$c\nwait 0.3\n"; done
-run 88 "tap \"Crystals Button\"\nwait 8\n${taps}wait 3.1\nscreenshot $here/crystals-high.png\n" > /dev/null
+run 88 "${left}tap \"Crystals Button\"\nwait 8\n${taps}wait 3.1\nscreenshot $here/crystals-high.png\n" > /dev/null
 echo "pictures in $here"

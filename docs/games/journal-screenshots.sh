@@ -12,7 +12,7 @@ shoot() { # mood, name, script
 import glob, json, sys
 ids = ["FirstWelcome"] + [l.split("=", 1)[1].strip() for f in glob.glob("content/**/*.txt", recursive=True)
                           for l in open(f) if l.startswith("TutorialID=")]
-ticks = 134168292000000000  # 2026-03-01 10:00 UTC
+ticks = 134168328000000000  # 2026-03-01 10:00 UTC
 hour = 36000000000
 # A companion that has grown: a few strengths well along, the rest at a point or two.
 values = [{"strength": s, "strengthValue": v} for s, v in

@@ -12,7 +12,7 @@ shoot() { # mood, name, script, deck look (optional)
 import glob, json, sys
 ids = ["FirstWelcome"] + [l.split("=", 1)[1].strip() for f in glob.glob("content/**/*.txt", recursive=True)
                           for l in open(f) if l.startswith("TutorialID=")]
-ticks = 134168292000000000  # 2026-03-01 10:00 UTC
+ticks = 134168328000000000  # 2026-03-01 10:00 UTC
 json.dump({"ver": 13, "state": {"ver": 2, "mood": float(sys.argv[1]), "lastTimePlayedUtc": ticks},
            "tutorialState": {"ver": 1, "tutorialsDone": ids},
            "progressionState": {"ver": 1, "lastCalendarTimeUtc": ticks, "calendarState": {
@@ -28,7 +28,7 @@ PY
     "$WENLO" --headless --data-dir "$tmp/data" --now 2026-03-01T10:00:00Z --seed 7 --script "$tmp/run.script" \
         --screenshot "docs/games/tarot-$2.png" > /dev/null
 }
-open='wait 3\ntap TutorialBubble\nwait 1\ntap "Tarot Button"\nwait 1.5\n'
+open='wait 3\ntap TutorialBubble\nwait 1\ndrag 100 1100 700 1100\nwait 1\ntap "Tarot Button"\nwait 1.5\n'
 read='touch down 375 467\ntouch up 375 467\nwait 1.5\ntouch down 375 467\ntouch up 375 467\nwait 1.5\ntap TutorialBubble\nwait 1.5\n'
 shoot 12 spread-low "$open"
 shoot 92 spread-high "$open"
