@@ -16,6 +16,7 @@ protected:
     // Keeps the width at the arc length for curveAngle.
     void Update(float dt) override;
     void ModifyGlyphs(std::vector<engine::GlyphQuad>& glyphs) const override;
+    bool GlyphsFollowLayoutOnly() const override { return false; }
 };
 
 }  // namespace wenlo

@@ -192,7 +192,7 @@ void SdlRenderer::DrawBareFrame() {
 void SdlRenderer::Draw(Scene& scene) {
     keptPixels_ = BeginFrame();
     textures_->ReleaseDead();
-    std::vector<UIDrawItem> items = UIDrawList::Build(scene.Root());
+    const std::vector<UIDrawItem>& items = drawList_.Items(scene.Root());
     // Pictures seen for the first time (the whole room, on the first frame) load together.
     unloadedPictures_.clear();
     for (const UIDrawItem& item : items)

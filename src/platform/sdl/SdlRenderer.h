@@ -100,6 +100,7 @@ private:
     bool drawn_ = false;
     std::vector<std::string> unloadedPictures_;
     // The frame's working lists, kept between frames.
+    UIDrawList drawList_;
     DrawOrder drawOrder_;
     std::vector<ParticleSystem::DrawItem> particleItems_;
     int itemsDrawn_ = 0;

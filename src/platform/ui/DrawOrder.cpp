@@ -74,14 +74,17 @@ const std::vector<Drawable>& DrawOrder::Order(Scene& scene, const std::vector<UI
     keyed_.clear();
     for (const UIDrawItem& item : items) {
         const SceneObject* o = item.graphic->Owner();
-        keyed_.push_back({KeyOf(o, graphicsSeen_[Slot(treeIndex_, o)]++, treeIndex_), {&item, nullptr, item.clip}});
+        keyed_.push_back({{KeyOf(o, graphicsSeen_[Slot(treeIndex_, o)]++, treeIndex_), static_cast<int>(keyed_.size())},
+                          {&item, nullptr, item.clip}});
     }
     // Particles draw after the graphics of their own object.
     scene.Root().ForEachComponentInChildren<ParticleSystem>([&](ParticleSystem& ps) {
         if (ParticlesVisible(ps))
-            keyed_.push_back({KeyOf(ps.Owner(), 1 << 20, treeIndex_), {nullptr, &ps, ClipOf(ps.Owner())}});
+            keyed_.push_back({{KeyOf(ps.Owner(), 1 << 20, treeIndex_), static_cast<int>(keyed_.size())},
+                              {nullptr, &ps, ClipOf(ps.Owner())}});
     });
-    std::stable_sort(keyed_.begin(), keyed_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A plain sort on (key, place) orders as a stable sort would, without its scratch buffer.
+    std::sort(keyed_.begin(), keyed_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     order_.clear();
     for (const auto& entry : keyed_) order_.push_back(entry.second);

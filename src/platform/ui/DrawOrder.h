@@ -39,7 +39,8 @@ private:
     // Each object's place in tree order, sorted by address for lookups.
     std::vector<std::pair<const SceneObject*, int>> treeIndex_;
     std::vector<int> graphicsSeen_;
-    std::vector<std::pair<Key, Drawable>> keyed_;
+    // Each drawable's key and place in the list, the place keeping ties in order.
+    std::vector<std::pair<std::pair<Key, int>, Drawable>> keyed_;
     std::vector<Drawable> order_;
 };
 

@@ -171,9 +171,33 @@ std::vector<GlyphQuad> Text::BuildGlyphs() const {
     return out;
 }
 
+const std::vector<GlyphQuad>& Text::Glyphs() const {
+    const void* metrics = &FontMetrics::Current();
+    Rect r = Transform().LocalRect();
+    const float drawnSize = DrawnSize();
+    const LayoutKey& k = laidOut_;
+    bool same = hasGlyphs_ && GlyphsFollowLayoutOnly() && k.text == text && k.font == font &&
+                k.drawnSize == drawnSize && k.lineSpacing == lineSpacing && k.fontStyle == fontStyle &&
+                k.alignment == alignment && k.wrap == wrap && k.rect.x == r.x && k.rect.y == r.y &&
+                k.rect.width == r.width && k.rect.height == r.height && k.metrics == metrics;
+    if (same) return glyphs_;
+    glyphs_ = BuildGlyphs();
+    laidOut_.text = text;
+    laidOut_.font = font;
+    laidOut_.drawnSize = drawnSize;
+    laidOut_.lineSpacing = lineSpacing;
+    laidOut_.fontStyle = fontStyle;
+    laidOut_.alignment = alignment;
+    laidOut_.wrap = wrap;
+    laidOut_.rect = r;
+    laidOut_.metrics = metrics;
+    hasGlyphs_ = true;
+    return glyphs_;
+}
+
 void Text::PopulateMesh(Mesh2D& mesh) const {
     static const Vec2 UV[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-    for (auto& g : BuildGlyphs()) {
+    for (auto& g : Glyphs()) {
         Vec2 c[4] = {g.corners[0], g.corners[1], g.corners[2], g.corners[3]};
         mesh.AddQuad(c, color, UV);
     }

@@ -51,6 +51,8 @@ public:
     Vec2 PreferredSize() const;
     // Every visible character, laid out and passed through ModifyGlyphs.
     std::vector<GlyphQuad> BuildGlyphs() const;
+    // The same, laid out again only when what the layout reads changed since the last call.
+    const std::vector<GlyphQuad>& Glyphs() const;
 
     // A square per character, uv 0..1 each; the renderer puts the glyph picture on it.
     void PopulateMesh(Mesh2D& mesh) const override;
@@ -58,6 +60,9 @@ public:
 protected:
     // Derived texts bend or move the laid-out characters here.
     virtual void ModifyGlyphs(std::vector<GlyphQuad>& /*glyphs*/) const {}
+    // False for a derived text whose ModifyGlyphs reads its own settings: Glyphs() then lays
+    // it out every time.
+    virtual bool GlyphsFollowLayoutOnly() const { return true; }
 
 private:
     std::vector<std::u32string> LayoutLines(const std::string& source, float maxWidth, float size) const;
@@ -76,6 +81,20 @@ private:
         float size = 0;
     };
     mutable SizeCache sizeCache_;
+
+    // What the last Glyphs() call laid out from.
+    struct LayoutKey {
+        std::string text, font;
+        float drawnSize = 0, lineSpacing = 0;
+        FontStyle fontStyle = FontStyle::Normal;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        bool wrap = false;
+        Rect rect;
+        const void* metrics = nullptr;
+    };
+    mutable LayoutKey laidOut_;
+    mutable bool hasGlyphs_ = false;
+    mutable std::vector<GlyphQuad> glyphs_;
 };
 
 }  // namespace wenlo::engine

@@ -55,6 +55,24 @@ public:
     static std::vector<UIGraphicEntry> Graphics(SceneObject& root);
     // The renderer draws these in order; fully transparent graphics are left out.
     static std::vector<UIDrawItem> Build(SceneObject& root);
+    // The same as Build, into lists kept between calls, so a steady frame allocates nothing;
+    // valid until the next call.
+    const std::vector<UIDrawItem>& Items(SceneObject& root);
+
+private:
+    struct Batch {
+        int order = 0;
+        std::vector<UIGraphicEntry> entries;
+    };
+    void Collect(SceneObject& root);
+    void Visit(SceneObject* o, size_t batch, float alpha, std::optional<Rect> clip);
+
+    // Reused: only the first batchCount_ batches are this call's.
+    std::vector<Batch> batches_;
+    size_t batchCount_ = 0;
+    // Batches by sorting order, ties in tree order.
+    std::vector<std::pair<int, size_t>> sorted_;
+    std::vector<UIDrawItem> items_;
 };
 
 }  // namespace wenlo::engine
