@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/FingerSlots.h"
 #include "platform/Input.h"
@@ -13,6 +16,7 @@
 #include "platform/Scene.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/sdl/DesktopServices.h"
+#include "platform/sdl/EarlyPictures.h"
 #include "platform/sdl/QuietAlsa.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -100,6 +104,7 @@ private:
 SdlApp::~SdlApp() {
     if (TextInputHost::Current() == textInput_.get()) TextInputHost::Install(nullptr);
     audio_.Close();
+    EarlyPictures::Release();
     renderer_.reset();
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -108,6 +113,14 @@ SdlApp::~SdlApp() {
 
 bool SdlApp::Start() {
     display_ = HasDisplay();
+#ifdef __GLIBC__
+    // Decoded pictures are large and live only until they are uploaded. glibc raises its mmap
+    // threshold past any block once freed, so the next pictures would come from the heap and
+    // stay counted after they are freed (30 MB more at the peak); a fixed threshold gives each
+    // big one back as soon as it is uploaded.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
+    if (display_) EarlyPictures::Start(options_.assetFolder, options_.earlyPictures);
     // The input method draws its own composition window; we only tell it where the field is.
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -287,7 +300,8 @@ int SdlApp::Run(const std::function<void(Scene&)>& build, const std::function<vo
         if (perFrame) perFrame(dt);
         scene.Step(dt, fixedSteps ? dt : realDt, [&] { renderer_->Draw(scene); });
         services_->screenCapture.FrameFinished(*renderer_);
-        ++frames;
+        // What the first frame did not take is not wanted soon.
+        if (++frames == 1) EarlyPictures::Release();
 
         if (!options_.screenshotPath.empty() && frames >= options_.screenshotFrames) {
             bool ok = renderer_->SaveScreenshot(options_.screenshotPath);

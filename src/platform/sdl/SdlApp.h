@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace wenlo::engine {
 class Clock;
@@ -20,6 +21,9 @@ struct WindowOptions {
     std::string dataDir;
     // Where the rendered art (PNG) lives.
     std::string assetFolder;
+    // Pictures the first frame is known to draw, decoded while the window opens (the largest
+    // ones; the rest are decoded when the frame finds them).
+    std::vector<std::string> earlyPictures;
     // Non-empty: after `screenshotFrames` frames of 1/60 s the frame is saved there as PNG
     // and the run ends.
     std::string screenshotPath;

@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Texture2D.h"
 #include "platform/particles/ParticleMesh.h"
+#include "platform/sdl/EarlyPictures.h"
 
 namespace wenlo::engine::sdl {
 
@@ -57,16 +58,6 @@ SDL_Surface* FitForSoftware(SDL_Surface* s, float& density) {
         density *= 0.5f;
     }
     return s;
-}
-
-// The picture as RGBA32, the layout the renderer takes without converting; converting here, on
-// the decoding thread, keeps it off the drawing one.
-SDL_Surface* DecodeForUpload(const std::string& path) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s || s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    return converted;
 }
 
 SDL_Texture* Upload(SDL_Renderer* r, SDL_Surface* s) {
@@ -113,7 +104,8 @@ SdlTextureCache::Entry* SdlTextureCache::Named(const std::string& name) {
         LogWarning("Refused the picture name \"" + name + "\"");
         return nullptr;
     }
-    return Finish(name, e, DecodeForUpload(assetFolder_ + "/" + name + ".png"));
+    if (EarlyPictures::Has(name)) return Finish(name, e, EarlyPictures::Take(name));
+    return Finish(name, e, EarlyPictures::Decode(assetFolder_ + "/" + name + ".png"));
 }
 
 bool SdlTextureCache::Known(const std::string& name) const { return named_.count(name) > 0; }
@@ -123,6 +115,12 @@ void SdlTextureCache::Preload(const std::vector<std::string>& names) {
     for (const std::string& name : names)
         if (!Known(name) && SafeAssetName(name) && std::find(wanted.begin(), wanted.end(), name) == wanted.end())
             wanted.push_back(name);
+    // Those decoded while the window opened go up first, while the workers decode the rest.
+    std::erase_if(wanted, [this](const std::string& name) {
+        if (!EarlyPictures::Has(name)) return false;
+        Finish(name, named_[name], EarlyPictures::Take(name));
+        return true;
+    });
     if (wanted.size() < 2) return;
     // The biggest files first: the largest picture alone takes about as long as the rest
     // together, so it must not start last.
@@ -147,7 +145,7 @@ void SdlTextureCache::Preload(const std::vector<std::string>& names) {
     for (size_t w = 0; w < std::min(workers, wanted.size()); ++w)
         pool.emplace_back([&] {
             for (size_t i; (i = next.fetch_add(1)) < wanted.size();) {
-                SDL_Surface* s = DecodeForUpload(assetFolder_ + "/" + wanted[i] + ".png");
+                SDL_Surface* s = EarlyPictures::Decode(assetFolder_ + "/" + wanted[i] + ".png");
                 std::lock_guard<std::mutex> lock(mutex);
                 decoded[i] = s;
                 ready.push_back(i);
