@@ -73,7 +73,7 @@ struct FieldLocator {
 };
 
 // Keys are short: compared inline, eight bytes at a time.
-inline bool SameKey(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool SameKey(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     size_t i = 0;
     for (; i + 8 <= a.size(); i += 8) {

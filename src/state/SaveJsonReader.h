@@ -71,7 +71,8 @@ private:
     bool ReadFloat(Value json, JsonKind kind, float& out);
     template <class Fn>
     static void ForEachMember(Value object, Fn&& fn) {
-        for (auto it = A::MembersBegin(object), end = A::MembersEnd(object); it != end; ++it)
+        auto members = A::AsObject(object);
+        for (auto it = A::MembersBegin(members), end = A::MembersEnd(members); it != end; ++it)
             fn(A::Key(it), A::MemberValue(it));
     }
     // The last member named `key`, as a parser keeping one value per key would.
@@ -170,14 +171,15 @@ private:
 template <class A>
 class InOrderFieldReader {
 public:
-    InOrderFieldReader(JsonReader<A>& reader, typename A::MemberIterator member) : reader_(reader), member_(member) {}
+    InOrderFieldReader(JsonReader<A>& reader, const RecordKeys& keys, typename A::MemberIterator member)
+        : reader_(reader), keys_(keys), member_(member) {}
 
     bool OutOfOrder() const { return outOfOrder_; }
 
     template <class F>
     void operator()(const char* key, F& field) {
         if (outOfOrder_) return;
-        if (!SameKey(A::Key(member_), key)) {
+        if (!SameKey(A::Key(member_), keys_.names[index_++])) {
             outOfOrder_ = true;
             return;
         }
@@ -192,7 +194,9 @@ public:
 
 private:
     JsonReader<A>& reader_;
+    const RecordKeys& keys_;
     typename A::MemberIterator member_;
+    size_t index_ = 0;
     bool outOfOrder_ = false;
 };
 
@@ -202,9 +206,10 @@ bool JsonReader<A>::ReadRecord(Value json, T& record) {
     if (JsonKind kind = A::Kind(json); kind != JsonKind::Object) return WrongType(kind, "an object");
     const RecordKeys& keys = KeysOf(record);
     // As many members as fields, so no key can repeat once each matched its field.
-    if (A::MemberCount(json) == keys.names.size()) {
+    auto members = A::AsObject(json);
+    if (A::MemberCount(members) == keys.names.size()) {
         size_t warningsBefore = warnings.size();
-        InOrderFieldReader<A> fields(*this, A::MembersBegin(json));
+        InOrderFieldReader<A> fields(*this, keys, A::MembersBegin(members));
         record.Fields(fields);
         if (!fields.OutOfOrder() || Failed()) return true;
         // Reading the same values again sets the same fields; only the warnings would repeat.
@@ -249,13 +254,28 @@ bool JsonReader<A>::ReadValue(Value json, JsonKind kind, F& value) {
         if (kind != JsonKind::Object) return WrongType(kind, "an object");
         Value found[4]{};
         bool present[4] = {false, false, false, false};
-        ForEachMember(json, [&](std::string_view key, Value member) {
-            if (key.size() != 1) return;
-            int i = key[0] == 'x' ? 0 : key[0] == 'y' ? 1 : key[0] == 'z' ? 2 : key[0] == 'w' ? 3 : -1;
-            if (i < 0) return;
-            found[i] = member;
-            present[i] = true;
-        });
+        constexpr size_t count = std::is_same_v<F, engine::Quaternion> ? 4 : 3;
+        // As written: x, y, z (and w) in order, each once.
+        size_t next = 0;
+        auto members = A::AsObject(json);
+        if (A::MemberCount(members) == count) {
+            for (auto it = A::MembersBegin(members), end = A::MembersEnd(members); it != end; ++it, ++next) {
+                std::string_view key = A::Key(it);
+                if (key.size() != 1 || key[0] != "xyzw"[next]) break;
+                found[next] = A::MemberValue(it);
+                present[next] = true;
+            }
+        }
+        if (next != count) {
+            for (bool& p : present) p = false;
+            ForEachMember(json, [&](std::string_view key, Value member) {
+                if (key.size() != 1) return;
+                int i = key[0] == 'x' ? 0 : key[0] == 'y' ? 1 : key[0] == 'z' ? 2 : key[0] == 'w' ? 3 : -1;
+                if (i < 0) return;
+                found[i] = member;
+                present[i] = true;
+            });
+        }
         auto component = [&](int i, const char* key, float& target) {
             if (Failed() || !present[i]) return;
             JsonKind componentKind = A::Kind(found[i]);
@@ -295,9 +315,10 @@ template <class F>
 bool JsonReader<A>::ReadList(Value json, F& value) {
     using E = typename F::value_type;
     F result;
-    if constexpr (Reservable<F>) result.reserve(A::Size(json));
+    auto elements = A::AsArray(json);
+    if constexpr (Reservable<F>) result.reserve(A::Size(elements));
     size_t i = 0;
-    for (auto it = A::Begin(json), end = A::End(json); it != end; ++it) {
+    for (auto it = A::Begin(elements), end = A::End(elements); it != end; ++it) {
         if (Failed()) return false;
         Value element = A::At(it);
         JsonKind kind = A::Kind(element);
@@ -326,12 +347,13 @@ bool JsonReader<A>::ReadDictionary(Value json, F& value) {
     bool hasKeys = FindMember(json, "keys", keysJson);
     bool hasValues = FindMember(json, "values", valuesJson);
     if (hasKeys && hasValues && A::Kind(keysJson) == JsonKind::Array && A::Kind(valuesJson) == JsonKind::Array &&
-        A::Size(keysJson) == A::Size(valuesJson)) {
+        A::Size(A::AsArray(keysJson)) == A::Size(A::AsArray(valuesJson))) {
         // Pair by pair: one wrongly typed entry drops its own pair, not the whole save.
         F result;
         size_t i = 0;
-        auto valueIt = A::Begin(valuesJson);
-        for (auto keyIt = A::Begin(keysJson), end = A::End(keysJson); keyIt != end; ++keyIt, ++valueIt) {
+        auto keyElements = A::AsArray(keysJson), valueElements = A::AsArray(valuesJson);
+        auto valueIt = A::Begin(valueElements);
+        for (auto keyIt = A::Begin(keyElements), end = A::End(keyElements); keyIt != end; ++keyIt, ++valueIt) {
             K key{};
             V entry{};
             Value keyJson = A::At(keyIt), entryJson = A::At(valueIt);

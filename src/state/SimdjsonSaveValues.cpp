@@ -10,8 +10,7 @@ bool SimdjsonSaveValues::IsSubnormalMidpoint(double d) {
     return steps != 0 && std::floor(steps) == steps && std::fmod(steps, 2.0) == 1.0;
 }
 
-size_t SimdjsonSaveValues::Size(Value array) {
-    simdjson::dom::array elements = Array(array);
+size_t SimdjsonSaveValues::Size(const Array& elements) {
     size_t n = elements.size();
     // The count saturates at 0xFFFFFF.
     if (n < 0xFFFFFF) return n;

@@ -17,7 +17,7 @@ struct SimdjsonSaveValues {
     using ArrayIterator = simdjson::dom::array::iterator;
     using MemberIterator = simdjson::dom::object::iterator;
 
-    static JsonKind Kind(Value v) { return KINDS[static_cast<unsigned char>(v.type()) & 0x7F]; }
+    [[gnu::always_inline]] static JsonKind Kind(Value v) { return KINDS[static_cast<unsigned char>(v.type()) & 0x7F]; }
     static bool Boolean(Value v) { return v.get_bool().value_unsafe(); }
     static int64_t Integer(Value v) { return v.get_int64().value_unsafe(); }
     static uint64_t Unsigned(Value v) { return v.get_uint64().value_unsafe(); }
@@ -41,15 +41,25 @@ struct SimdjsonSaveValues {
     }
     static std::string_view String(Value v) { return v.get_string().value_unsafe(); }
 
-    static size_t Size(Value array);
-    static ArrayIterator Begin(Value array) { return Array(array).begin(); }
-    static ArrayIterator End(Value array) { return Array(array).end(); }
+    using Array = simdjson::dom::array;
+    static Array AsArray(Value v) {
+        Array elements = v.get_array().value_unsafe();
+        return elements;
+    }
+    static size_t Size(const Array& array);
+    static ArrayIterator Begin(const Array& array) { return array.begin(); }
+    static ArrayIterator End(const Array& array) { return array.end(); }
     static Value At(ArrayIterator it) { return *it; }
 
+    using Object = simdjson::dom::object;
+    static Object AsObject(Value v) {
+        Object members = v.get_object().value_unsafe();
+        return members;
+    }
     // Saturates at 0xFFFFFF, far above any record's field count.
-    static size_t MemberCount(Value object) { return Object(object).size(); }
-    static MemberIterator MembersBegin(Value object) { return Object(object).begin(); }
-    static MemberIterator MembersEnd(Value object) { return Object(object).end(); }
+    static size_t MemberCount(const Object& object) { return object.size(); }
+    static MemberIterator MembersBegin(const Object& object) { return object.begin(); }
+    static MemberIterator MembersEnd(const Object& object) { return object.end(); }
     static std::string_view Key(MemberIterator it) { return it.key(); }
     static Value MemberValue(MemberIterator it) { return it.value(); }
 
@@ -67,14 +77,6 @@ private:
     }();
 
     static bool IsSubnormalMidpoint(double d);
-    static simdjson::dom::array Array(Value array) {
-        simdjson::dom::array elements = array.get_array().value_unsafe();
-        return elements;
-    }
-    static simdjson::dom::object Object(Value object) {
-        simdjson::dom::object members = object.get_object().value_unsafe();
-        return members;
-    }
 };
 
 }  // namespace wenlo::save
