@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
         }
         g_text = GameState::Instance().ToJson();
         std::printf("save text: %zu bytes, %zu journal pages\n", g_text.size(), journal.pages.size());
+        if (std::getenv("WENLO_SAVEBENCH_PRINT")) std::printf("%s\n", g_text.c_str());
         bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         auto& s = reporter.seconds;

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -71,6 +72,21 @@ struct FieldLocator {
     }
 };
 
+// Keys are short: compared inline, eight bytes at a time.
+[[gnu::always_inline]] inline bool SameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y) return false;
+    }
+    for (; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // A record's field names in `Fields` order, and each as the writer puts it before its value.
 struct RecordKeys {
     std::vector<std::string_view> names;
@@ -79,9 +95,9 @@ struct RecordKeys {
     // The index of `key`, trying `hint` first since keys usually come in written order; -1 when
     // the record has no such field.
     int Find(std::string_view key, size_t hint) const {
-        if (hint < names.size() && names[hint] == key) return static_cast<int>(hint);
+        if (hint < names.size() && SameKey(names[hint], key)) return static_cast<int>(hint);
         for (size_t i = 0; i < names.size(); ++i)
-            if (names[i] == key) return static_cast<int>(i);
+            if (SameKey(names[i], key)) return static_cast<int>(i);
         return -1;
     }
 };

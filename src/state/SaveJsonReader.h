@@ -46,13 +46,19 @@ public:
     // Applies the value when it has the field's type; otherwise warns and leaves it. Returns
     // whether the value was taken.
     template <class F>
-    bool ReadValue(Value json, F& value);
+    bool ReadValue(Value json, F& value) {
+        return ReadValue(json, A::Kind(json), value);
+    }
+    template <class F>
+    bool ReadValue(Value json, JsonKind kind, F& value);
 
     SavePath path;
 
 private:
     template <class>
     friend class RecordFieldReader;
+    template <class>
+    friend class InOrderFieldReader;
 
     struct Slot {
         Value value{};
@@ -60,9 +66,15 @@ private:
     };
 
     void Warn(std::string message) { warnings.push_back(std::move(message)); }
-    bool WrongType(Value json, const char* expected);
-    bool ReadInteger(Value json, int64_t min, int64_t max, int64_t& out);
-    bool ReadFloat(Value json, float& out);
+    bool WrongType(JsonKind kind, const char* expected);
+    bool ReadInteger(Value json, JsonKind kind, int64_t min, int64_t max, int64_t& out);
+    bool ReadFloat(Value json, JsonKind kind, float& out);
+    template <class Fn>
+    static void ForEachMember(Value object, Fn&& fn) {
+        auto members = A::AsObject(object);
+        for (auto it = A::MembersBegin(members), end = A::MembersEnd(members); it != end; ++it)
+            fn(A::Key(it), A::MemberValue(it));
+    }
     // The last member named `key`, as a parser keeping one value per key would.
     bool FindMember(Value object, std::string_view key, Value& out);
 
@@ -76,31 +88,29 @@ private:
 };
 
 template <class A>
-bool JsonReader<A>::WrongType(Value json, const char* expected) {
-    Warn("Save field " + path.Text() + " holds " + KindName(A::Kind(json)) + " where " + expected +
+bool JsonReader<A>::WrongType(JsonKind kind, const char* expected) {
+    Warn("Save field " + path.Text() + " holds " + KindName(kind) + " where " + expected +
          " belongs; keeping its value");
     return false;
 }
 
 template <class A>
-bool JsonReader<A>::ReadInteger(Value json, int64_t min, int64_t max, int64_t& out) {
-    JsonKind kind = A::Kind(json);
+bool JsonReader<A>::ReadInteger(Value json, JsonKind kind, int64_t min, int64_t max, int64_t& out) {
     if (kind == JsonKind::Unsigned) {
         uint64_t u = A::Unsigned(json);
-        if (u > static_cast<uint64_t>(max)) return WrongType(json, "a whole number in range");
+        if (u > static_cast<uint64_t>(max)) return WrongType(kind, "a whole number in range");
         out = static_cast<int64_t>(u);
         return true;
     }
-    if (kind != JsonKind::Integer) return WrongType(json, "a whole number");
+    if (kind != JsonKind::Integer) return WrongType(kind, "a whole number");
     int64_t n = A::Integer(json);
-    if (n < min || n > max) return WrongType(json, "a whole number in range");
+    if (n < min || n > max) return WrongType(kind, "a whole number in range");
     out = n;
     return true;
 }
 
 template <class A>
-bool JsonReader<A>::ReadFloat(Value json, float& out) {
-    JsonKind kind = A::Kind(json);
+bool JsonReader<A>::ReadFloat(Value json, JsonKind kind, float& out) {
     double d;
     if (kind == JsonKind::Integer) {
         d = static_cast<double>(A::Integer(json));
@@ -113,9 +123,9 @@ bool JsonReader<A>::ReadFloat(Value json, float& out) {
             return false;
         }
     } else {
-        return WrongType(json, "a number");
+        return WrongType(kind, "a number");
     }
-    if (!(std::fabs(d) <= static_cast<double>(FLT_MAX))) return WrongType(json, "a number in range");
+    if (!(std::fabs(d) <= static_cast<double>(FLT_MAX))) return WrongType(kind, "a number in range");
     out = static_cast<float>(d);
     return true;
 }
@@ -123,7 +133,7 @@ bool JsonReader<A>::ReadFloat(Value json, float& out) {
 template <class A>
 bool JsonReader<A>::FindMember(Value object, std::string_view key, Value& out) {
     bool found = false;
-    A::ForEachMember(object, [&](std::string_view name, Value value) {
+    ForEachMember(object, [&](std::string_view name, Value value) {
         if (name != key) return;
         out = value;
         found = true;
@@ -143,9 +153,11 @@ public:
         auto slot = reader_.slots_[base_ + index_++];
         if (reader_.Failed()) return;
         // A JSON null counts as absent.
-        if (!slot.present || A::Kind(slot.value) == JsonKind::Null) return;
+        if (!slot.present) return;
+        JsonKind kind = A::Kind(slot.value);
+        if (kind == JsonKind::Null) return;
         SavePath::Step step(reader_.path, key);
-        reader_.ReadValue(slot.value, field);
+        reader_.ReadValue(slot.value, kind, field);
     }
 
 private:
@@ -154,16 +166,60 @@ private:
     size_t index_ = 0;
 };
 
+// Reads each field from the next member while the members are the fields in order, which is
+// what this game writes. At the first other key it stops, and the record is read again by slots.
+template <class A>
+class InOrderFieldReader {
+public:
+    InOrderFieldReader(JsonReader<A>& reader, const RecordKeys& keys, typename A::MemberIterator member)
+        : reader_(reader), keys_(keys), member_(member) {}
+
+    bool OutOfOrder() const { return outOfOrder_; }
+
+    template <class F>
+    void operator()(const char* key, F& field) {
+        if (outOfOrder_) return;
+        if (!SameKey(A::Key(member_), keys_.names[index_++])) {
+            outOfOrder_ = true;
+            return;
+        }
+        typename A::Value value = A::MemberValue(member_);
+        ++member_;
+        if (reader_.Failed()) return;
+        JsonKind kind = A::Kind(value);
+        if (kind == JsonKind::Null) return;
+        SavePath::Step step(reader_.path, key);
+        reader_.ReadValue(value, kind, field);
+    }
+
+private:
+    JsonReader<A>& reader_;
+    const RecordKeys& keys_;
+    typename A::MemberIterator member_;
+    size_t index_ = 0;
+    bool outOfOrder_ = false;
+};
+
 template <class A>
 template <Record T>
 bool JsonReader<A>::ReadRecord(Value json, T& record) {
-    if (A::Kind(json) != JsonKind::Object) return WrongType(json, "an object");
+    if (JsonKind kind = A::Kind(json); kind != JsonKind::Object) return WrongType(kind, "an object");
     const RecordKeys& keys = KeysOf(record);
+    // As many members as fields, so no key can repeat once each matched its field.
+    auto members = A::AsObject(json);
+    if (A::MemberCount(members) == keys.names.size()) {
+        size_t warningsBefore = warnings.size();
+        InOrderFieldReader<A> fields(*this, keys, A::MembersBegin(members));
+        record.Fields(fields);
+        if (!fields.OutOfOrder() || Failed()) return true;
+        // Reading the same values again sets the same fields; only the warnings would repeat.
+        warnings.resize(warningsBefore);
+    }
     size_t base = slots_.size();
     slots_.resize(base + keys.names.size());
     size_t hint = 0;
     // One pass over the members; a repeated key keeps its last value.
-    A::ForEachMember(json, [&](std::string_view key, Value value) {
+    ForEachMember(json, [&](std::string_view key, Value value) {
         int index = keys.Find(key, hint);
         if (index < 0) return;
         slots_[base + static_cast<size_t>(index)] = {value, true};
@@ -177,39 +233,55 @@ bool JsonReader<A>::ReadRecord(Value json, T& record) {
 
 template <class A>
 template <class F>
-bool JsonReader<A>::ReadValue(Value json, F& value) {
-    JsonKind kind = A::Kind(json);
+bool JsonReader<A>::ReadValue(Value json, JsonKind kind, F& value) {
     if constexpr (std::is_same_v<F, bool>) {
-        if (kind != JsonKind::Boolean) return WrongType(json, "true or false");
+        if (kind != JsonKind::Boolean) return WrongType(kind, "true or false");
         value = A::Boolean(json);
         return true;
     } else if constexpr (std::is_enum_v<F> || std::is_integral_v<F>) {
         using I = typename IntegerOf<F>::type;
         int64_t n;
-        if (!ReadInteger(json, std::numeric_limits<I>::min(), std::numeric_limits<I>::max(), n)) return false;
+        if (!ReadInteger(json, kind, std::numeric_limits<I>::min(), std::numeric_limits<I>::max(), n)) return false;
         value = static_cast<F>(static_cast<I>(n));
         return true;
     } else if constexpr (std::is_same_v<F, float>) {
-        return ReadFloat(json, value);
+        return ReadFloat(json, kind, value);
     } else if constexpr (std::is_same_v<F, std::string>) {
-        if (kind != JsonKind::String) return WrongType(json, "a text");
+        if (kind != JsonKind::String) return WrongType(kind, "a text");
         value.assign(A::String(json));
         return true;
     } else if constexpr (std::is_same_v<F, engine::Vec3> || std::is_same_v<F, engine::Quaternion>) {
-        if (kind != JsonKind::Object) return WrongType(json, "an object");
+        if (kind != JsonKind::Object) return WrongType(kind, "an object");
         Value found[4]{};
         bool present[4] = {false, false, false, false};
-        A::ForEachMember(json, [&](std::string_view key, Value member) {
-            if (key.size() != 1) return;
-            int i = key[0] == 'x' ? 0 : key[0] == 'y' ? 1 : key[0] == 'z' ? 2 : key[0] == 'w' ? 3 : -1;
-            if (i < 0) return;
-            found[i] = member;
-            present[i] = true;
-        });
+        constexpr size_t count = std::is_same_v<F, engine::Quaternion> ? 4 : 3;
+        // As written: x, y, z (and w) in order, each once.
+        size_t next = 0;
+        auto members = A::AsObject(json);
+        if (A::MemberCount(members) == count) {
+            for (auto it = A::MembersBegin(members), end = A::MembersEnd(members); it != end; ++it, ++next) {
+                std::string_view key = A::Key(it);
+                if (key.size() != 1 || key[0] != "xyzw"[next]) break;
+                found[next] = A::MemberValue(it);
+                present[next] = true;
+            }
+        }
+        if (next != count) {
+            for (bool& p : present) p = false;
+            ForEachMember(json, [&](std::string_view key, Value member) {
+                if (key.size() != 1) return;
+                int i = key[0] == 'x' ? 0 : key[0] == 'y' ? 1 : key[0] == 'z' ? 2 : key[0] == 'w' ? 3 : -1;
+                if (i < 0) return;
+                found[i] = member;
+                present[i] = true;
+            });
+        }
         auto component = [&](int i, const char* key, float& target) {
-            if (Failed() || !present[i] || A::Kind(found[i]) == JsonKind::Null) return;
+            if (Failed() || !present[i]) return;
+            JsonKind componentKind = A::Kind(found[i]);
+            if (componentKind == JsonKind::Null) return;
             SavePath::Step step(path, key);
-            ReadFloat(found[i], target);
+            ReadFloat(found[i], componentKind, target);
         };
         component(0, "x", value.x);
         component(1, "y", value.y);
@@ -217,7 +289,7 @@ bool JsonReader<A>::ReadValue(Value json, F& value) {
         if constexpr (std::is_same_v<F, engine::Quaternion>) component(3, "w", value.w);
         return true;
     } else if constexpr (IsSharedPtr<F>::value) {
-        if (kind != JsonKind::Object) return WrongType(json, "an object");
+        if (kind != JsonKind::Object) return WrongType(kind, "an object");
         // Always a record of its own: a field read never writes through into a record shared
         // with another field.
         using R = typename F::element_type;
@@ -226,10 +298,10 @@ bool JsonReader<A>::ReadValue(Value json, F& value) {
         value = std::move(fresh);
         return true;
     } else if constexpr (IsDictionary<F>::value) {
-        if (kind != JsonKind::Object) return WrongType(json, "an object");
+        if (kind != JsonKind::Object) return WrongType(kind, "an object");
         return ReadDictionary(json, value);
     } else if constexpr (List<F>) {
-        if (kind != JsonKind::Array) return WrongType(json, "an array");
+        if (kind != JsonKind::Array) return WrongType(kind, "an array");
         return ReadList(json, value);
     } else if constexpr (Record<F>) {
         return ReadRecord(json, value);
@@ -243,19 +315,22 @@ template <class F>
 bool JsonReader<A>::ReadList(Value json, F& value) {
     using E = typename F::value_type;
     F result;
-    if constexpr (Reservable<F>) result.reserve(A::Size(json));
+    auto elements = A::AsArray(json);
+    if constexpr (Reservable<F>) result.reserve(A::Size(elements));
     size_t i = 0;
-    for (auto it = A::Begin(json), end = A::End(json); it != end; ++it) {
+    for (auto it = A::Begin(elements), end = A::End(elements); it != end; ++it) {
         if (Failed()) return false;
         Value element = A::At(it);
+        JsonKind kind = A::Kind(element);
         SavePath::Step step(path, i++);
-        if (A::Kind(element) == JsonKind::Null) {
+        if (kind == JsonKind::Null) {
             // A missing entry; lists of shared records keep the gap for their integrity pass.
             if constexpr (IsSharedPtr<E>::value) result.push_back(nullptr);
             else Warn("Save field " + path.Text() + " is null; the entry is dropped");
         } else {
-            E fresh{};
-            if (ReadValue(element, fresh)) result.push_back(std::move(fresh));
+            // Read in place: a fresh entry, taken back when its value is not readable.
+            result.emplace_back();
+            if (!ReadValue(element, kind, result.back())) result.pop_back();
         }
     }
     if (Failed()) return false;
@@ -272,12 +347,13 @@ bool JsonReader<A>::ReadDictionary(Value json, F& value) {
     bool hasKeys = FindMember(json, "keys", keysJson);
     bool hasValues = FindMember(json, "values", valuesJson);
     if (hasKeys && hasValues && A::Kind(keysJson) == JsonKind::Array && A::Kind(valuesJson) == JsonKind::Array &&
-        A::Size(keysJson) == A::Size(valuesJson)) {
+        A::Size(A::AsArray(keysJson)) == A::Size(A::AsArray(valuesJson))) {
         // Pair by pair: one wrongly typed entry drops its own pair, not the whole save.
         F result;
         size_t i = 0;
-        auto valueIt = A::Begin(valuesJson);
-        for (auto keyIt = A::Begin(keysJson), end = A::End(keysJson); keyIt != end; ++keyIt, ++valueIt) {
+        auto keyElements = A::AsArray(keysJson), valueElements = A::AsArray(valuesJson);
+        auto valueIt = A::Begin(valueElements);
+        for (auto keyIt = A::Begin(keyElements), end = A::End(keyElements); keyIt != end; ++keyIt, ++valueIt) {
             K key{};
             V entry{};
             Value keyJson = A::At(keyIt), entryJson = A::At(valueIt);

@@ -1,29 +1,16 @@
 #include "state/SimdjsonSaveValues.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace wenlo::save {
 
-bool SimdjsonSaveValues::RealAsFloat(Value v, double& out) {
-    double d = v.get_double().value_unsafe();
-    double a = std::fabs(d);
-    // Below the nearest float and above it; past the largest float the next step is 2^128.
-    float below = static_cast<float>(a);
-    if (static_cast<double>(below) > a) below = std::nextafter(below, 0.0f);
-    if (static_cast<double>(below) != a) {
-        float aboveFloat = std::nextafter(below, INFINITY);
-        double above = std::isfinite(aboveFloat) ? static_cast<double>(aboveFloat) : std::ldexp(1.0, 128);
-        // Any other double falls on the same side of every midpoint as the digits it came from.
-        if (a == (static_cast<double>(below) + above) / 2) return false;
-    }
-    float f = static_cast<float>(d);
-    out = std::isfinite(f) ? static_cast<double>(f) : d;
-    return true;
+bool SimdjsonSaveValues::IsSubnormalMidpoint(double d) {
+    // Below 2^-126 the floats step by 2^-149: halfway is an odd multiple of 2^-150.
+    double steps = std::ldexp(std::fabs(d), 150);
+    return steps != 0 && std::floor(steps) == steps && std::fmod(steps, 2.0) == 1.0;
 }
 
-size_t SimdjsonSaveValues::Size(Value array) {
-    simdjson::dom::array elements = Array(array);
+size_t SimdjsonSaveValues::Size(const Array& elements) {
     size_t n = elements.size();
     // The count saturates at 0xFFFFFF.
     if (n < 0xFFFFFF) return n;
