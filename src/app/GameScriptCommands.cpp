@@ -9,6 +9,7 @@
 #include "platform/SceneObject.h"
 #include "platform/headless/InputScriptCommands.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/headless/UiScriptCommands.h"
 #include "platform/ui/Text.h"
 #include "state/GameStateManager.h"
 #include "voice/TutorialController.h"
@@ -54,6 +55,7 @@ nlohmann::ordered_json DumpFlow(const GameFlowManager& flow) {
 
 void RegisterGameScriptCommands(engine::ScriptRunner& runner) {
     engine::RegisterInputCommands(runner);
+    engine::RegisterUiCommands(runner);
     RegisterStateScriptCommands(runner);
     runner.Register("dump flow", "dump flow", [](engine::ScriptRunner& r, const std::vector<std::string>&) {
         GameFlowManager* flow = GameFlowManager::Instance();

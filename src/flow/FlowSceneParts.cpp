@@ -91,8 +91,9 @@ engine::Text* MakeText(engine::SceneObject& parent, const std::string& name, con
 
 engine::Text* MakeTitle(engine::SceneObject& parent, const std::string& name, const std::string& text,
                         engine::Vec2 baseline, float width, float fontSize) {
-    // Room for two lines above the baseline.
-    float height = fontSize * 2.8f;
+    // Room for two lines above the baseline, and no more: a larger text size keeps a long title
+    // on one line and smaller rather than pushing it out of the panel's top.
+    float height = fontSize * 2.5f;
     engine::Text* title =
         MakeText(parent, name, text, {baseline.x, baseline.y + height / 2}, {width, height}, fontSize);
     title->alignment = engine::TextAnchor::LowerCenter;

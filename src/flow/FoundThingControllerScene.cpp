@@ -37,8 +37,9 @@ std::unique_ptr<engine::SceneObject> BuildFoundThingCanvas(int sortingOrder) {
     popup->foundThingBox = flowscene::MakeSprite(*canvas, "FoundThingBox", "ui/found_frame", {0, 33}, {540, 660});
     engine::SceneObject* box = popup->foundThingBox->Owner();
 
+    // As wide as the ribbon's straight middle, so a larger text size stays off its folded ends.
     engine::Text* title = flowscene::MakeText(*box, "FoundThingTitle", "A find for the altar", {0, 284},
-                                              {300, 44}, 26);
+                                              {260, 44}, 26);
     title->color = flowscene::LIGHT_TEXT_COLOR;
     title->fontStyle = engine::FontStyle::Bold;
     FadeWithBox(title, popup->foundThingBox);

@@ -89,6 +89,8 @@ std::unique_ptr<engine::SceneObject> PageTemplate() {
     close->raycastTarget = true;
     auto* closeButton = close->Owner()->AddComponent<engine::Button>();
     closeButton->targetGraphic = close;
+    // The back key closes the page as this button would.
+    closeButton->isCancel = true;
     flowscene::SetWarmColors(*closeButton);
     LinkButton(*panel, "Policy Button", "Privacy Policy", {0, 300});
     LinkButton(*panel, "Terms of Use Button", "Terms of Use", {0, 184});

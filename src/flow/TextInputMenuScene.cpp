@@ -37,7 +37,8 @@ std::unique_ptr<engine::SceneObject> BuildTextInputCanvas(int sortingOrder) {
     engine::Text* placeholder =
         flowscene::MakeText(*field->Owner(), "TextInputPlaceholder", "Type here", {0, 4}, {500, 70}, 34);
     placeholder->alignment = engine::TextAnchor::MiddleLeft;
-    placeholder->color = flowscene::HINT_COLOR.WithAlpha(0.6f);
+    // Lavender against the typed plum, and still 4.5:1 on the white field.
+    placeholder->color = flowscene::HINT_COLOR;
     menu->inputField->placeholder = placeholder;
 
     menu->submitButton = flowscene::MakeButton(*panel, "TextInputSubmitButton", "", {0, -160}, {340, 100},

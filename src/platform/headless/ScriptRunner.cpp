@@ -12,7 +12,6 @@
 #include "platform/Scene.h"
 #include "platform/fakes/FakeClock.h"
 #include "platform/headless/FrameDriver.h"
-#include "platform/ui/EventSystem.h"
 
 namespace wenlo::engine {
 
@@ -182,17 +181,6 @@ void ScriptRunner::RegisterBuiltins() {
         nlohmann::ordered_json out = {{"path", o->Path()},
                                       {"activeInHierarchy", o->ActiveInHierarchy()},
                                       {"center", {centre.x, centre.y}}};
-        r.Out() << out.dump() << std::endl;
-        return {};
-    });
-    Register("dump focus", "dump focus", [](ScriptRunner& r, const std::vector<std::string>& a) -> std::string {
-        if (!a.empty()) return "usage";
-        EventSystem* events = EventSystem::Current();
-        SceneObject* focused = events ? events->Keyboard().Focused() : nullptr;
-        nlohmann::ordered_json targets = nlohmann::ordered_json::array();
-        if (events)
-            for (SceneObject* t : events->Keyboard().Targets(r.Driver().GetScene().Root())) targets.push_back(t->Name());
-        nlohmann::ordered_json out = {{"focused", focused ? focused->Name() : std::string()}, {"targets", targets}};
         r.Out() << out.dump() << std::endl;
         return {};
     });
