@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "flow/FoundThingControllerScene.h"
+#include "journal/JournalGameScene.h"
 #include "platform/SceneObject.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/ui/FontMetrics.h"
@@ -96,10 +97,13 @@ TEST(BubbleTextFit, EveryShippedLineFitsItsBubble) {
     auto tutorialCanvas = BuildTutorialCanvas(0);
     auto voiceCanvas = BuildVoiceCanvas(nullptr, 0);
     auto foundCanvas = BuildFoundThingCanvas(0);
+    auto journal = BuildJournalGame();
     engine::Text* tutorial = TextIn(*tutorialCanvas, "TutorialText");
     engine::Text* voice = TextIn(*voiceCanvas, "VoiceText");
     engine::Text* found = TextIn(*foundCanvas, "FoundThingText");
-    ASSERT_TRUE(tutorial && voice && found);
+    engine::SceneObject* note = journal->FindDescendant("JournalStickyNote");
+    engine::Text* sticky = note ? TextIn(*note, "Text") : nullptr;
+    ASSERT_TRUE(tutorial && voice && found && sticky);
 
     struct Case {
         const char* what;
@@ -111,6 +115,8 @@ TEST(BubbleTextFit, EveryShippedLineFitsItsBubble) {
         {"readings", tutorial, std::regex(".*MoodText|Reading"), std::regex("(tarot|moonphases|plantreading)/.*")},
         {"voice lines", voice, std::regex(".*MoodText|.*WaitText"), std::regex("objects/.*")},
         {"found things", found, std::regex("Text"), std::regex("altar/.*")},
+        {"journal prompts in a bubble", tutorial, std::regex("Prompt"), std::regex("journal/.*")},
+        {"journal prompts on a sticky note", sticky, std::regex("Prompt"), std::regex("journal/.*")},
     };
     for (const Case& c : cases) {
         const std::vector<Line> lines = ShippedLines(c.keys, c.files);
