@@ -87,6 +87,9 @@ games = {
 }
 menu = "key escape\nwait 1\n"
 screens = {name: open_object(button) + "wait 4\n" for name, button in games.items()}
+# A shelf with a few things on it.
+finds = "".join(f"debug find {thing}\n" for thing in ["Altar_Feather", "Altar_Shell", "Altar_Button", "Altar_Acorn"])
+screens["altar"] = finds + "wait 1\n" + screens["altar"]
 screens.update({
     "room": "wait 3\n",
     "room-right": "drag 600 1150 100 1150\nwait 1\ndrag 600 1150 100 1150\nwait 3\n",

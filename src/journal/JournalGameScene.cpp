@@ -91,7 +91,7 @@ StickyNote* AddStickyNote(engine::SceneObject& page, JournalGame& game) {
     sticky->journalGame = &game;
     sticky->paper = AddImage(*note, "Paper", "journal/sticky_note", {0, 0}, {236, 224});
     sticky->paper->raycastTarget = true;
-    sticky->text = AddText(*note, "Text", {0, 6}, {196, 180}, 21, engine::TextAnchor::MiddleCenter);
+    sticky->text = AddText(*note, "Text", {0, 4}, {196, 200}, 21, engine::TextAnchor::MiddleCenter);
     sticky->stickSound = engine::SynthLibrary::Get("pop");
     sticky->unstickSound = engine::SynthLibrary::Get("paper_rustle");
     note->SetActive(false);
