@@ -1,5 +1,6 @@
 #include "config/ConfigLines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -22,8 +23,13 @@ void ForEachRawLine(std::string_view text, F&& f) {
     text = SkipBom(text);
     size_t start = 0;
     int number = 1;
+    // The next of each line end, each found once: find_first_of looks every character up in
+    // the set, which made splitting most of reading the shipped texts.
+    size_t nextLf = text.find('\n'), nextCr = text.find('\r');
     while (start <= text.size()) {
-        size_t end = text.find_first_of("\r\n", start);
+        if (nextLf < start) nextLf = text.find('\n', start);
+        if (nextCr < start) nextCr = text.find('\r', start);
+        size_t end = std::min(nextLf, nextCr);
         if (end == std::string_view::npos) {
             f(text.substr(start), number);
             return;
