@@ -166,23 +166,15 @@ private:
     size_t index_ = 0;
 };
 
-// Reads each field from the next member while the members are the fields in order, which is
-// what this game writes. At the first other key it stops, and the record is read again by slots.
+// Reads each field from the next member, once the members were found to be exactly the fields in
+// order, which is what this game writes.
 template <class A>
 class InOrderFieldReader {
 public:
-    InOrderFieldReader(JsonReader<A>& reader, const RecordKeys& keys, typename A::MemberIterator member)
-        : reader_(reader), keys_(keys), member_(member) {}
-
-    bool OutOfOrder() const { return outOfOrder_; }
+    InOrderFieldReader(JsonReader<A>& reader, typename A::MemberIterator member) : reader_(reader), member_(member) {}
 
     template <class F>
     void operator()(const char* key, F& field) {
-        if (outOfOrder_) return;
-        if (!SameKey(A::Key(member_), keys_.names[index_++])) {
-            outOfOrder_ = true;
-            return;
-        }
         typename A::Value value = A::MemberValue(member_);
         ++member_;
         if (reader_.Failed()) return;
@@ -194,10 +186,7 @@ public:
 
 private:
     JsonReader<A>& reader_;
-    const RecordKeys& keys_;
     typename A::MemberIterator member_;
-    size_t index_ = 0;
-    bool outOfOrder_ = false;
 };
 
 template <class A>
@@ -205,15 +194,17 @@ template <Record T>
 bool JsonReader<A>::ReadRecord(Value json, T& record) {
     if (JsonKind kind = A::Kind(json); kind != JsonKind::Object) return WrongType(kind, "an object");
     const RecordKeys& keys = KeysOf(record);
-    // As many members as fields, so no key can repeat once each matched its field.
+    // Checked before anything is read: a key given twice must count only its last time.
     auto members = A::AsObject(json);
     if (A::MemberCount(members) == keys.names.size()) {
-        size_t warningsBefore = warnings.size();
-        InOrderFieldReader<A> fields(*this, keys, A::MembersBegin(members));
-        record.Fields(fields);
-        if (!fields.OutOfOrder() || Failed()) return true;
-        // Reading the same values again sets the same fields; only the warnings would repeat.
-        warnings.resize(warningsBefore);
+        size_t matched = 0;
+        for (auto it = A::MembersBegin(members), end = A::MembersEnd(members); it != end; ++it, ++matched)
+            if (!SameKey(A::Key(it), keys.names[matched])) break;
+        if (matched == keys.names.size()) {
+            InOrderFieldReader<A> fields(*this, A::MembersBegin(members));
+            record.Fields(fields);
+            return true;
+        }
     }
     size_t base = slots_.size();
     slots_.resize(base + keys.names.size());

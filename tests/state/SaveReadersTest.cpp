@@ -85,6 +85,9 @@ TEST_F(SaveReaders, TheFastReadingEndsAsTheReferenceDoes) {
         R"({"state":{"totalPlayTime":3.5,"mood":20.0},"ver":13})",
         R"({"ver":13,"bogus":[1,{"x":2}],"state":{"mood":5.0,"extra":null,"mood":7.0}})",
         R"({"ver":13,"state":{"mood":5.0,"mood":"high"}})",
+        // As many members as fields, but one given twice in place of another: only the last counts.
+        R"({"ver":13,"state":{"mood":5.0},"objectStates":[],"progressionState":{},"tutorialState":{},)"
+        R"("optionsState":{},"customizationState":{},"state":null})",
         R"({"\u0076er":13,"tutorialState":{"tutorialsDone":["\u00e9t\u00e9","\ud83c\udf19"]}})",
         // Nulls, wrong types, out of range.
         R"({"ver":null,"state":{"mood":null,"journalState":{"stickers":null}},"optionsState":null})",
