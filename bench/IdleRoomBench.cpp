@@ -2,7 +2,9 @@
 // replaced global operator new below), with and without drawing, and, run under callgrind
 // through bench/idle-room-callgrind.sh, the instructions of the logic alone.
 //
-//   IdleRoomBench [--frames N] [--draw] [--objects N] [--particles N] [--colliders N]
+//   IdleRoomBench [--frames N] [--draw] [--objects N] [--particles N] [--colliders N] [--comfort]
+//
+// --comfort plays with the largest text size and higher contrast on.
 //
 // The room is the one the screenshots show: a save some days in, every introduction done, the
 // welcome-back line closed, then ten seconds of nothing.
@@ -24,7 +26,9 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/sdl/OffscreenPresenter.h"
+#include "platform/ui/Contrast.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TextScale.h"
 #include "support/AllocationCounter.h"
 
 
@@ -60,10 +64,11 @@ void AddLoad(Scene& scene, int objects, int particles, int colliders) {
 
 int main(int argc, char** argv) {
     int frames = 600, objects = 0, particles = 0, colliders = 0;
-    bool draw = false;
+    bool draw = false, comfort = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--draw") draw = true;
+        else if (a == "--comfort") comfort = true;
         else if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
         else if (a == "--objects" && i + 1 < argc) objects = std::atoi(argv[++i]);
         else if (a == "--particles" && i + 1 < argc) particles = std::atoi(argv[++i]);
@@ -82,6 +87,10 @@ int main(int argc, char** argv) {
         if (draw) driver.EnsurePresenter();
         bench::SettleRoom(scene, driver, draw ? 1 : 10);
         AddLoad(scene, objects, particles, colliders);
+        if (comfort) {
+            TextScale::SetFactor(1.5f);
+            Contrast::SetHigh(true);
+        }
         driver.StepFrames(60);
 
         CALLGRIND_START_INSTRUMENTATION;
@@ -92,7 +101,7 @@ int main(int argc, char** argv) {
         CALLGRIND_DUMP_STATS_AT("idle room frames");
         CALLGRIND_STOP_INSTRUMENTATION;
     }
-    std::printf("%d idle room frames%s: %lld heap allocations, %.2f per frame (goal 0)\n", frames,
-                draw ? " drawn" : "", perFrame, static_cast<double>(perFrame) / frames);
+    std::printf("%d idle room frames%s%s: %lld heap allocations, %.2f per frame (goal 0)\n", frames,
+                draw ? " drawn" : "", comfort ? " (larger text, higher contrast)" : "", perFrame, static_cast<double>(perFrame) / frames);
     return 0;
 }

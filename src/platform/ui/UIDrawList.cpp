@@ -60,8 +60,8 @@ bool Fill(const UIGraphicEntry& e, UIDrawItem& item, Color& modulate) {
 // A bubble, button or panel drawn in its contrast form under the text.
 bool OnContrastPlate(const Graphic& text) {
     for (SceneObject* o = text.Owner(); o; o = o->Parent())
-        for (Graphic* g : o->GetComponents<Graphic>()) {
-            auto* image = dynamic_cast<const Image*>(g);
+        for (const auto& component : o->Components()) {
+            auto* image = dynamic_cast<const Image*>(component.get());
             if (image && image->contrastSprite.Valid() && image->IsActiveAndEnabled()) return true;
         }
     return false;
