@@ -99,6 +99,10 @@ screens.update({
     "main-menu": menu,
     "skin-colour": menu + "tap MainMenuSkinButton\nwait 1\n",
     "room-options": menu + "tap MainMenuRoomButton\nwait 1\n",
+    "room-duvet": menu + "tap MainMenuRoomButton\nwait 1\ntap RoomDuvetButton\nwait 1\n",
+    "room-walls": menu + "tap MainMenuRoomButton\nwait 1\ntap RoomWallsButton\nwait 1\n",
+    "room-walls-info": menu + "tap MainMenuRoomButton\nwait 1\ntap RoomWallsButton\nwait 1\n"
+                       "tap RoomCustomizationBox1\nwait 1\n",
     "settings": menu + "tap MainMenuOtherButton\nwait 1\n",
     "about": menu + "tap MainMenuCreditsButton\nwait 5\n",
     "privacy": menu + "tap MainMenuPrivacyButton\nwait 1\n",
