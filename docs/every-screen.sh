@@ -92,6 +92,7 @@ finds = "".join(f"debug find {thing}\n" for thing in ["Altar_Feather", "Altar_Sh
 screens["altar"] = finds + "wait 1\n" + screens["altar"]
 screens.update({
     "room": "wait 3\n",
+    "room-left": "drag 100 1150 600 1150\nwait 1\ndrag 100 1150 600 1150\nwait 3\n",
     "room-right": "drag 600 1150 100 1150\nwait 1\ndrag 600 1150 100 1150\nwait 3\n",
     "game-menu": open_object("Candle Button") + "wait 3\ntap MenuButton\nwait 1\n",
     "game-options": open_object("Candle Button") + "wait 3\ntap MenuButton\nwait 1\n"
