@@ -92,6 +92,7 @@ finds = "".join(f"debug find {thing}\n" for thing in ["Altar_Feather", "Altar_Sh
 screens["altar"] = finds + "wait 1\n" + screens["altar"]
 screens.update({
     "room": "wait 3\n",
+    "room-left": "drag 100 1150 600 1150\nwait 1\ndrag 100 1150 600 1150\nwait 3\n",
     "room-right": "drag 600 1150 100 1150\nwait 1\ndrag 600 1150 100 1150\nwait 3\n",
     "game-menu": open_object("Candle Button") + "wait 3\ntap MenuButton\nwait 1\n",
     "game-options": open_object("Candle Button") + "wait 3\ntap MenuButton\nwait 1\n"
@@ -99,6 +100,10 @@ screens.update({
     "main-menu": menu,
     "skin-colour": menu + "tap MainMenuSkinButton\nwait 1\n",
     "room-options": menu + "tap MainMenuRoomButton\nwait 1\n",
+    "room-duvet": menu + "tap MainMenuRoomButton\nwait 1\ntap RoomDuvetButton\nwait 1\n",
+    "room-walls": menu + "tap MainMenuRoomButton\nwait 1\ntap RoomWallsButton\nwait 1\n",
+    "room-walls-info": menu + "tap MainMenuRoomButton\nwait 1\ntap RoomWallsButton\nwait 1\n"
+                       "tap RoomCustomizationBox1\nwait 1\n",
     "settings": menu + "tap MainMenuOtherButton\nwait 1\n",
     "about": menu + "tap MainMenuCreditsButton\nwait 5\n",
     "privacy": menu + "tap MainMenuPrivacyButton\nwait 1\n",

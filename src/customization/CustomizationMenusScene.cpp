@@ -92,9 +92,10 @@ std::unique_ptr<engine::SceneObject> BuildInfoCanvas(CustomizationMenuKind kind)
     info->kind = kind;
     engine::SceneObject* frame = canvas->CreateChild(prefix + "InfoFrame");
     frame->Transform().Stretch();
-    // The list stays up behind the panel, dimmed.
+    // The list stays up behind the panel, dimmed; the panel covers it whole, so only its own
+    // close button shows.
     flowscene::AddDim(*frame);
-    constexpr float WIDTH = 560, HEIGHT = 900, TOP = HEIGHT / 2;
+    constexpr float WIDTH = PANEL_WIDTH, HEIGHT = PANEL_HEIGHT, TOP = HEIGHT / 2;
     SlicedImage* panel = flowscene::MakePanel(*frame, prefix + "InfoPanel", {0, 0}, {WIDTH, HEIGHT});
     info->background = panel;
     info->image = flowscene::MakeSprite(*frame, prefix + "InfoPicture", "", {0, TOP - 200}, {240, 240});

@@ -243,3 +243,20 @@ TEST(MiniGameLooks, AddingThemAgainPointsThemAtTheNewCareObjectAndKeepsOneEntryE
 }
 
 }  // namespace
+
+// A look's details cover its list whole: the list behind shows only as the dimmed room does,
+// with no second close button peeking out beside the panel's own.
+TEST(CustomizationLists, TheDetailsPanelCoversTheListBehindIt) {
+    ListsRoom r;
+    for (const char* kind : {"RoomCustomization", "InteractionCustomization"}) {
+        SCOPED_TRACE(kind);
+        engine::SceneObject* list = r.ui->FindDescendant(std::string(kind) + "OptionsPanel");
+        engine::SceneObject* info = r.ui->FindDescendant(std::string(kind) + "InfoPanel");
+        ASSERT_TRUE(list && info);
+        const engine::RectTransform &l = list->Transform(), &i = info->Transform();
+        EXPECT_GE(i.sizeDelta.x, l.sizeDelta.x);
+        EXPECT_GE(i.sizeDelta.y, l.sizeDelta.y);
+        EXPECT_EQ(i.anchoredPosition.x, l.anchoredPosition.x);
+        EXPECT_EQ(i.anchoredPosition.y, l.anchoredPosition.y);
+    }
+}

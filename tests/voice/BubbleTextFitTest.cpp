@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "altar/AltarGameScene.h"
 #include "flow/FoundThingControllerScene.h"
 #include "journal/JournalGameScene.h"
 #include "platform/SceneObject.h"
@@ -114,7 +115,7 @@ TEST(BubbleTextFit, EveryShippedLineFitsItsBubble) {
         {"tutorials and welcomes", tutorial, std::regex("TutorialText|Affirmation.*|WelcomeBack.*"), std::regex(".*")},
         {"readings", tutorial, std::regex(".*MoodText|Reading"), std::regex("(tarot|moonphases|plantreading)/.*")},
         {"voice lines", voice, std::regex(".*MoodText|.*WaitText"), std::regex("objects/.*")},
-        {"found things", found, std::regex("Text"), std::regex("altar/.*")},
+        {"found things", found, std::regex("MoodText"), std::regex("altar/.*")},
         {"journal prompts in a bubble", tutorial, std::regex("Prompt"), std::regex("journal/.*")},
         {"journal prompts on a sticky note", sticky, std::regex("Prompt"), std::regex("journal/.*")},
     };
@@ -123,4 +124,38 @@ TEST(BubbleTextFit, EveryShippedLineFitsItsBubble) {
         ASSERT_GT(lines.size(), 50u) << c.what;
         for (const std::string& line : Overflowing(*c.box, lines)) ADD_FAILURE() << c.what << ": " << line;
     }
+}
+
+// A found thing's meaning, as the shelf's detail view writes it into its note (a meaning with
+// one of its longer lines; a reversed card's with " Reversed"), fits the note's box.
+TEST(BubbleTextFit, EveryFoundThingsMeaningFitsItsNote) {
+    RealFont font;
+    ASSERT_NE(font.fonts, nullptr) << TTF_GetError();
+    auto altar = BuildAltarGame();
+    engine::Text* note = TextIn(*altar, "AltarDetailNoteText");
+    ASSERT_NE(note, nullptr);
+    std::vector<Line> meanings;
+    for (const auto& entry : fs::directory_iterator(CONTENT / "altar")) {
+        std::ifstream in(entry.path());
+        std::vector<std::string> meaning, extended, secondary;
+        bool tarot = false;
+        for (std::string line; std::getline(in, line);) {
+            const size_t eq = line.find('=');
+            if (line.starts_with("#") || eq == std::string::npos) continue;
+            const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+            if (key == "Meaning") meaning.push_back(value);
+            if (key == "ExtendedMeaning") extended.push_back(value);
+            if (key == "SecondaryMeaning") secondary.push_back(value);
+            if (key == "Type" && value == "Tarot") tarot = true;
+        }
+        const std::string file = entry.path().filename().string();
+        for (const std::string& m : meaning) {
+            for (const std::string& e : extended) meanings.push_back({file, m + " " + e});
+            if (extended.empty() || tarot)
+                for (const std::string& sec : secondary)
+                    meanings.push_back({file, (tarot ? m + " Reversed" : m) + " " + sec});
+        }
+    }
+    ASSERT_GT(meanings.size(), 90u);
+    for (const std::string& line : Overflowing(*note, meanings)) ADD_FAILURE() << line;
 }
