@@ -55,6 +55,8 @@ void EarlyPictures::Start(const std::string& assetFolder, const std::vector<std:
             state.pictures[i].surface = s;
             state.pictures[i].done = true;
             state.finished.notify_all();
+            // SDL keeps a failed decode's error text per thread; this thread is not SDL's own.
+            SDL_TLSCleanup();
         });
 }
 

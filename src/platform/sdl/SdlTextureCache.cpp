@@ -151,6 +151,8 @@ void SdlTextureCache::Preload(const std::vector<std::string>& names) {
                 ready.push_back(i);
                 readyChanged.notify_one();
             }
+            // SDL keeps a failed decode's error text per thread; this thread is not SDL's own.
+            SDL_TLSCleanup();
         });
     for (size_t uploaded = 0; uploaded < wanted.size(); ++uploaded) {
         size_t i = 0;
