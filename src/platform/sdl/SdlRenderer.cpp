@@ -28,6 +28,7 @@
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/RendererParts.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIDrawList.h"
 
@@ -257,21 +258,8 @@ void SdlRenderer::Redraw() {
 }
 
 void SdlRenderer::SetClip(const Rect* canvasClip) {
-    // Nothing spills into the bars; masks cut further.
-    Rect area = viewport_.OutputArea();
-    float x0 = area.x, y0 = area.y, x1 = area.x + area.width, y1 = area.y + area.height;
-    if (canvasClip) {
-        Vec2 tl = viewport_.ToOutput({canvasClip->x, canvasClip->y + canvasClip->height});
-        Vec2 br = viewport_.ToOutput({canvasClip->x + canvasClip->width, canvasClip->y});
-        x0 = std::max(x0, tl.x);
-        y0 = std::max(y0, tl.y);
-        x1 = std::min(x1, br.x);
-        y1 = std::min(y1, br.y);
-    }
-    SDL_Rect r{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
-    r.w = std::max(0, static_cast<int>(std::ceil(x1)) - r.x);
-    r.h = std::max(0, static_cast<int>(std::ceil(y1)) - r.y);
-    clip_ = r;
+    OutputPixels r = ClipInOutput(viewport_, canvasClip);
+    clip_ = {r.x, r.y, r.width, r.height};
 }
 
 void SdlRenderer::DrawItem(const UIDrawItem& item) {
@@ -303,19 +291,12 @@ void SdlRenderer::DrawMesh(const Mesh2D& mesh, const Sprite* sprite, const Mater
     }
     stamp_ = StampOf(sprite);
     // Sprite rectangle in texture pixels, y down from the top.
-    float u0 = 0, v0 = 0, du = 1, dv = 1;
-    if (entry && sprite->rect.width > 0 && sprite->rect.height > 0) {
-        float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height), d = entry->density;
-        u0 = sprite->rect.x * d / w;
-        du = sprite->rect.width * d / w;
-        v0 = (h - (sprite->rect.y + sprite->rect.height) * d) / h;
-        dv = sprite->rect.height * d / h;
-    }
+    SpriteUvs uv = entry ? SpriteUvsIn(sprite->rect, entry->width, entry->height, entry->density) : SpriteUvs{};
     vertices_.clear();
     indices_.clear();
     for (const Vertex2D& v : mesh.vertices) {
         Vec2 p = viewport_.ToOutput(v.position);
-        vertices_.push_back({{p.x, p.y}, ToSdl(v.color), {u0 + v.uv.x * du, v0 + v.uv.y * dv}});
+        vertices_.push_back({{p.x, p.y}, ToSdl(v.color), {uv.u0 + v.uv.x * uv.du, uv.v0 + v.uv.y * uv.dv}});
     }
     for (uint32_t i : mesh.indices)
         if (i < mesh.vertices.size()) indices_.push_back(static_cast<int>(i));
@@ -399,47 +380,23 @@ void SdlRenderer::RecordSubmission(SDL_Texture* texture, SDL_BlendMode blend, in
 }
 
 void SdlRenderer::DrawText(const UIDrawItem& item) {
-    const auto* text = dynamic_cast<const Text*>(item.graphic);
-    float spacing = text && text->lineSpacing > 0.01f ? text->lineSpacing : 1.0f;
-    float worldScale = text ? std::fabs(text->Transform().WorldScale().y) : 1.0f;
-    int pixels = static_cast<int>(std::lround(item.fontSize * viewport_.scale * worldScale));
+    float spacing = 1;
+    int pixels = TextPixels(item, viewport_.scale, spacing);
     if (pixels < 1) return;
-    size_t count = std::min(item.glyphs.size(), item.mesh.vertices.size() / 4);
-
-    // One submission per atlas page, usually just one, in the order the pages first appear.
-    glyphsFound_.assign(count, nullptr);
-    glyphPages_.clear();
-    for (size_t i = 0; i < count; ++i) {
-        const GlyphAtlas::Glyph* g = glyphs_->Get(item.glyphs[i], pixels, item.fontStyle);
-        glyphsFound_[i] = g;
-        if (g && std::find(glyphPages_.begin(), glyphPages_.end(), g->page) == glyphPages_.end())
-            glyphPages_.push_back(g->page);
-    }
+    glyphRuns_.Collect(item, [&](char32_t c) { return glyphs_->Get(c, pixels, item.fontStyle); });
     // Any glyph added to a page may show through a neighbour's edge, so texts draw anew then.
     stamp_ = {~uint64_t{0}, glyphs_->GlyphsRendered()};
-    for (SDL_Texture* page : glyphPages_) {
+    for (SDL_Texture* page : glyphRuns_.Pages()) {
         vertices_.clear();
         indices_.clear();
-        for (size_t i = 0; i < count; ++i) {
-            const auto* found = static_cast<const GlyphAtlas::Glyph*>(glyphsFound_[i]);
-            if (!found || found->page != page) continue;
-            const Vertex2D* q = &item.mesh.vertices[i * 4];
-            const GlyphAtlas::Glyph& g = *found;
-            Vec2 corners[4];
-            GlyphCellCorners(q, spacing, corners);
-            if (g.overhang > 0) {
-                const Vec2 reach = (corners[3] - corners[0]) * g.overhang;
-                corners[2] = corners[2] + reach;
-                corners[3] = corners[3] + reach;
-            }
-            const Vec2 uvs[4] = {{g.u0, g.v1}, {g.u0, g.v0}, {g.u1, g.v0}, {g.u1, g.v1}};
+        glyphRuns_.ForEachOn(page, item, spacing, [&](const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Vertex2D* q) {
             int base = static_cast<int>(vertices_.size());
             for (int k = 0; k < 4; ++k) {
                 Vec2 p = viewport_.ToOutput(corners[k]);
                 vertices_.push_back({{p.x, p.y}, ToSdl(q[k].color), {uvs[k].x, uvs[k].y}});
             }
             for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
-        }
+        });
         Submit(page, nullptr, nullptr);
     }
 }

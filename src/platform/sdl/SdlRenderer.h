@@ -11,8 +11,10 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/sdl/DirtyRegion.h"
 #include "platform/sdl/DrawRecord.h"
+#include "platform/sdl/GlyphAtlas.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Mesh2D.h"
+#include "platform/ui/RendererParts.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -31,7 +33,6 @@ struct UIDrawItem;
 
 namespace wenlo::engine::sdl {
 
-class GlyphAtlas;
 class SdlFonts;
 class SdlTextureCache;
 
@@ -117,8 +118,7 @@ private:
     SDL_Rect clip_{0, 0, 0, 0};
     DrawRecord::Stamp stamp_{0, 0};
     std::vector<SDL_Vertex> blendBase_;
-    std::vector<const void*> glyphsFound_;
-    std::vector<SDL_Texture*> glyphPages_;
+    GlyphRuns<GlyphAtlas::Glyph, SDL_Texture*> glyphRuns_;
     CanvasViewport viewport_;
     std::unique_ptr<SdlFonts> fonts_;
     std::unique_ptr<GlyphAtlas> glyphs_;

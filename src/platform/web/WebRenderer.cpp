@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <unordered_map>
 
 #include "platform/GradientBands.h"
 #include "platform/Log.h"
@@ -150,8 +149,8 @@ void WebRenderer::Draw(Scene& scene) {
     glActiveTexture(GL_TEXTURE0);
 
     textures_->ReleaseDead();
-    std::vector<UIDrawItem> items = UIDrawList::Build(scene.Root());
-    for (const Drawable& d : DrawOrder::Build(scene, items)) {
+    const std::vector<UIDrawItem>& items = drawList_.Items(scene.Root());
+    for (const Drawable& d : drawOrder_.Order(scene, items)) {
         SetClip(d.clip ? &*d.clip : nullptr);
         if (d.particles) DrawParticles(*d.particles);
         else if (!d.item->glyphs.empty()) DrawText(*d.item);
@@ -161,21 +160,9 @@ void WebRenderer::Draw(Scene& scene) {
 }
 
 void WebRenderer::SetClip(const Rect* canvasClip) {
-    // Nothing spills into the bars; masks cut further.
-    Rect area = viewport_.OutputArea();
-    float x0 = area.x, y0 = area.y, x1 = area.x + area.width, y1 = area.y + area.height;
-    if (canvasClip) {
-        Vec2 tl = viewport_.ToOutput({canvasClip->x, canvasClip->y + canvasClip->height});
-        Vec2 br = viewport_.ToOutput({canvasClip->x + canvasClip->width, canvasClip->y});
-        x0 = std::max(x0, tl.x);
-        y0 = std::max(y0, tl.y);
-        x1 = std::min(x1, br.x);
-        y1 = std::min(y1, br.y);
-    }
-    int x = static_cast<int>(std::floor(x0)), y = static_cast<int>(std::floor(y0));
-    int w = std::max(0, static_cast<int>(std::ceil(x1)) - x), h = std::max(0, static_cast<int>(std::ceil(y1)) - y);
+    OutputPixels r = ClipInOutput(viewport_, canvasClip);
     // GL counts scissor rows from the bottom.
-    glScissor(x, height_ - (y + h), w, h);
+    glScissor(r.x, height_ - (r.y + r.height), r.width, r.height);
 }
 
 void WebRenderer::DrawMesh(const Mesh2D& mesh, const Sprite* sprite, const Material* material) {
@@ -198,21 +185,14 @@ void WebRenderer::DrawMesh(const Mesh2D& mesh, const Sprite* sprite, const Mater
         // A picture that cannot be found draws nothing rather than a white block.
         if (!entry) return;
     }
-    // Sprite rectangle in texture pixels, y down from the top.
-    float u0 = 0, v0 = 0, du = 1, dv = 1;
-    if (entry && !bands && sprite->rect.width > 0 && sprite->rect.height > 0) {
-        float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height), d = entry->density;
-        u0 = sprite->rect.x * d / w;
-        du = sprite->rect.width * d / w;
-        v0 = (h - (sprite->rect.y + sprite->rect.height) * d) / h;
-        dv = sprite->rect.height * d / h;
-    }
+    // Sprite rectangle in texture pixels, y down from the top; band shapes use the whole picture.
+    SpriteUvs uv = entry && !bands ? SpriteUvsIn(sprite->rect, entry->width, entry->height, entry->density) : SpriteUvs{};
     vertices_.clear();
     indices_.clear();
     for (const Vertex2D& v : drawn->vertices) {
         Vec2 p = viewport_.ToOutput(v.position);
         vertices_.push_back({p.x, p.y, Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a),
-                             u0 + v.uv.x * du, v0 + v.uv.y * dv});
+                             uv.u0 + v.uv.x * uv.du, uv.v0 + v.uv.y * uv.dv});
     }
     for (uint32_t i : drawn->indices)
         if (i < drawn->vertices.size()) indices_.push_back(i);
@@ -240,29 +220,14 @@ void WebRenderer::Submit(unsigned texture, const Material* material) {
 }
 
 void WebRenderer::DrawText(const UIDrawItem& item) {
-    const auto* text = dynamic_cast<const Text*>(item.graphic);
-    float spacing = text && text->lineSpacing > 0.01f ? text->lineSpacing : 1.0f;
-    float worldScale = text ? std::fabs(text->Transform().WorldScale().y) : 1.0f;
-    int pixels = static_cast<int>(std::lround(item.fontSize * viewport_.scale * worldScale));
+    float spacing = 1;
+    int pixels = TextPixels(item, viewport_.scale, spacing);
     if (pixels < 1) return;
-    size_t count = std::min(item.glyphs.size(), item.mesh.vertices.size() / 4);
-
-    // One submission per atlas page, usually just one.
-    std::unordered_map<unsigned, std::vector<size_t>> byPage;
-    std::vector<const WebGlyphAtlas::Glyph*> found(count, nullptr);
-    for (size_t i = 0; i < count; ++i) {
-        found[i] = glyphs_->Get(item.glyphs[i], pixels, item.fontStyle);
-        if (found[i]) byPage[found[i]->page].push_back(i);
-    }
-    for (auto& [page, glyphIndices] : byPage) {
+    glyphRuns_.Collect(item, [&](char32_t c) { return glyphs_->Get(c, pixels, item.fontStyle); });
+    for (unsigned page : glyphRuns_.Pages()) {
         vertices_.clear();
         indices_.clear();
-        for (size_t i : glyphIndices) {
-            const Vertex2D* q = &item.mesh.vertices[i * 4];
-            const WebGlyphAtlas::Glyph& g = *found[i];
-            Vec2 corners[4];
-            GlyphCellCorners(q, spacing, corners);
-            const Vec2 uvs[4] = {{g.u0, g.v1}, {g.u0, g.v0}, {g.u1, g.v0}, {g.u1, g.v1}};
+        glyphRuns_.ForEachOn(page, item, spacing, [&](const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Vertex2D* q) {
             auto base = static_cast<uint32_t>(vertices_.size());
             for (int k = 0; k < 4; ++k) {
                 Vec2 p = viewport_.ToOutput(corners[k]);
@@ -270,14 +235,14 @@ void WebRenderer::DrawText(const UIDrawItem& item) {
                 vertices_.push_back({p.x, p.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), uvs[k].x, uvs[k].y});
             }
             for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + k);
-        }
+        });
         Submit(page, nullptr);
     }
 }
 
 void WebRenderer::DrawParticles(const ParticleSystem& ps) {
     Mesh2D& mesh = particleMesh_;
-    BuildParticleMesh(ps, mesh);
+    BuildParticleMesh(ps, mesh, particleItems_);
     if (ps.sprite.Valid()) {
         DrawMesh(mesh, &ps.sprite, ps.material);
         return;

@@ -7,7 +7,12 @@
 #include "platform/CanvasViewport.h"
 #include "platform/Math.h"
 #include "platform/Presenter.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/Mesh2D.h"
+#include "platform/ui/RendererParts.h"
+#include "platform/ui/UIDrawList.h"
+#include "platform/web/WebGlyphAtlas.h"
 
 namespace wenlo::engine {
 class Material;
@@ -20,7 +25,6 @@ struct UIDrawItem;
 namespace wenlo::engine::web {
 
 class WebFonts;
-class WebGlyphAtlas;
 class WebTextureCache;
 
 // Draws the scene's draw list with WebGL 2 into the page's canvas, as the desktop renderer
@@ -71,6 +75,11 @@ private:
     Mesh2D bandMesh_;
     // Reused, so a frame with particles does not allocate their mesh again.
     Mesh2D particleMesh_;
+    // The frame's working lists, kept between frames.
+    UIDrawList drawList_;
+    DrawOrder drawOrder_;
+    std::vector<ParticleSystem::DrawItem> particleItems_;
+    GlyphRuns<WebGlyphAtlas::Glyph, unsigned> glyphRuns_;
 };
 
 }  // namespace wenlo::engine::web
