@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
 #include "platform/fakes/FakeServices.h"
 #include "state/GameState.h"
-#include "state/SaveJsonParse.h"
 #include "state/StateTestSupport.h"
+#include "support/SaveReadings.h"
 
 #ifdef WENLO_SAVE_SIMDJSON
 
@@ -17,39 +16,15 @@ using namespace wenlo;
 
 namespace {
 
-struct Outcome {
-    bool read = false;
-    std::string error;
-    std::string state;
-    std::vector<std::string> warnings;
-};
+using test::ReadSaveWith;
+using test::SaveReading;
+using test::SaveReadOutcome;
 
-enum class Reading { Fast, Reference, Chosen };
-
-// Nothing when the fast reading leaves the text to the reference.
-std::optional<Outcome> ReadWith(Reading reading, const std::string& text) {
-    GameState g;
-    Outcome out;
-    engine::LogCapture log;
-    if (reading == Reading::Fast) {
-        std::optional<bool> read = save::FromJsonFast(text, g, out.error);
-        if (!read) return std::nullopt;
-        out.read = *read;
-    } else if (reading == Reading::Reference) {
-        out.read = save::FromJsonReference(text, g, out.error);
-    } else {
-        out.read = save::FromJson(text, g, out.error);
-    }
-    for (const engine::LogLine& line : log.Lines()) out.warnings.push_back(line.text);
-    out.state = g.ToJson();
-    return out;
-}
-
-void ExpectSame(const Outcome& a, const Outcome& b, const std::string& text) {
+void ExpectSame(const SaveReadOutcome& a, const SaveReadOutcome& b, const std::string& text) {
     EXPECT_EQ(a.read, b.read) << text;
     EXPECT_EQ(a.error, b.error) << text;
     EXPECT_EQ(a.state, b.state) << text;
-    EXPECT_EQ(a.warnings, b.warnings) << text;
+    EXPECT_EQ(a.lines, b.lines) << text;
 }
 
 class SaveReaders : public ::testing::Test {
@@ -105,9 +80,9 @@ TEST_F(SaveReaders, TheFastReadingEndsAsTheReferenceDoes) {
         "[]", "42", R"("text")",
     };
     for (const std::string& text : texts) {
-        std::optional<Outcome> fast = ReadWith(Reading::Fast, text);
+        std::optional<SaveReadOutcome> fast = ReadSaveWith(SaveReading::Fast, text);
         ASSERT_TRUE(fast) << "left to the reference: " << text.substr(0, 80);
-        ExpectSame(*fast, *ReadWith(Reading::Reference, text), text.substr(0, 80));
+        ExpectSame(*fast, *ReadSaveWith(SaveReading::Reference, text), text.substr(0, 80));
     }
 }
 
@@ -123,8 +98,8 @@ TEST_F(SaveReaders, WhatTheFastReadingCannotSettleTheReferenceReads) {
         "", "{\"ver\":13", "{\"ver\":13} trailing", R"({"ver":13,"state":{"entry":"\udc00"}})",
     };
     for (const std::string& text : texts) {
-        EXPECT_FALSE(ReadWith(Reading::Fast, text)) << text.substr(0, 40);
-        ExpectSame(*ReadWith(Reading::Chosen, text), *ReadWith(Reading::Reference, text), text.substr(0, 40));
+        EXPECT_FALSE(ReadSaveWith(SaveReading::Fast, text)) << text.substr(0, 40);
+        ExpectSame(*ReadSaveWith(SaveReading::Chosen, text), *ReadSaveWith(SaveReading::Reference, text), text.substr(0, 40));
     }
     GameState g;
     std::string error;
