@@ -121,12 +121,14 @@ std::string Tour() {
     s += "debug find\nwait 3\ndump texts\ntap FoundThingBackground\nwait 2\n";
     s += "key escape\nwait 1\ndump texts\n";
     // Each page, and the back key to the room and to the menu again.
-    for (const char* page : {"MainMenuSkinButton", "MainMenuRoomButton", "MainMenuOtherButton", "MainMenuPrivacyButton"})
+    for (const char* page :
+         {"MainMenuSkinButton", "MainMenuRoomButton", "MainMenuOtherButton", "MainMenuPrivacyButton"})
         s += std::string("tap ") + page + "\nwait 1\ndump texts\nkey escape\nwait 1\nkey escape\nwait 1\n";
     s += "tap MainMenuPrivacyButton\nwait 1\ntap \"Heart Info Button\"\nwait 0.5\ndump texts\nkey escape\nwait 1\n";
     s += "key escape\nwait 1\ntap MainMenuCreditsButton\nwait 5\ndump texts\nkey escape\nwait 1\n";
     s += GameRun::ToTheLeft();
-    s += "tap \"Candle Button\"\nwait 2\ndump texts\ntap CandleIntentionButton\nwait 1\ndump texts\nkey escape\nwait 1\n";
+    s += "tap \"Candle Button\"\nwait 2\ndump texts\ntap CandleIntentionButton\nwait 1\ndump texts\nkey escape\nwait "
+         "1\n";
     s += "key escape\nwait 1\ndump texts\ntap InteractionMenuCustomization0\nwait 1\ndump texts\nkey escape\nwait 1\n";
     s += "debug finish\nwait 3\ndump texts\n";
     return s;
@@ -136,7 +138,8 @@ std::string Tour() {
 std::vector<std::string> MiniGames() {
     std::vector<std::string> out;
     for (const char* left : {"Tarot", "Books", "Journal"})
-        out.push_back(GameRun::WelcomeBack() + GameRun::ToTheLeft() + "tap \"" + left + " Button\"\nwait 3\ndump texts\n");
+        out.push_back(GameRun::WelcomeBack() + GameRun::ToTheLeft() + "tap \"" + left +
+                      " Button\"\nwait 3\ndump texts\n");
     out.push_back(GameRun::WelcomeBack() + "tap \"Plantreading Button\"\nwait 3\ndump texts\n");
     return out;
 }
@@ -155,11 +158,16 @@ std::vector<Pair> Play(bool highContrast) {
         for (const char* o : {"Tarot Button", "Journal Button", "Moon Button", "Cat Button", "Plantreading Button"})
             seen.push_back({{"wenloObject", o}, {"needsFeedback", false}});
         extra["progressionState"] = {{"ver", 1},
-                                     {"calendarState", {{"ID", "CalendarProgression"}, {"day1", true}, {"day2", true},
-                                                        {"skipDay", false}, {"wenloObjects", seen}}}};
+                                     {"calendarState",
+                                      {{"ID", "CalendarProgression"},
+                                       {"day1", true},
+                                       {"day2", true},
+                                       {"skipDay", false},
+                                       {"wenloObjects", seen}}}};
         run.Save(40, extra);
-        const CommandResult r = RunGame(scripts[i], {.dataDir = run.DataDir(), .now = GameRun::NOW, .seed = 2,
-                                                     .args = i == 0 ? "--privacy-dialog" : ""});
+        const CommandResult r = RunGame(
+            scripts[i],
+            {.dataDir = run.DataDir(), .now = GameRun::NOW, .seed = 2, .args = i == 0 ? "--privacy-dialog" : ""});
         const std::string tail = r.out.substr(r.out.size() > 1500 ? r.out.size() - 1500 : 0);
         EXPECT_EQ(r.exitCode, 0) << tail;
         for (const nlohmann::json& dump : JsonLines(r.out)) {
@@ -176,7 +184,8 @@ std::vector<Pair> Play(bool highContrast) {
     }
     EXPECT_GE(screen, 18);
     if (std::getenv("WENLO_SHOW_CONTRAST"))
-        for (const Pair& p : pairs) std::printf("%s %5.2f %s %s\n", highContrast ? "high" : "normal", p.ratio, p.where.c_str(), p.text.c_str());
+        for (const Pair& p : pairs)
+            std::printf("%s %5.2f %s %s\n", highContrast ? "high" : "normal", p.ratio, p.where.c_str(), p.text.c_str());
     return pairs;
 }
 
