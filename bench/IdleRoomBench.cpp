@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
         CALLGRIND_STOP_INSTRUMENTATION;
     }
     std::printf("%d idle room frames%s%s: %lld heap allocations, %.2f per frame (goal 0)\n", frames,
-                draw ? " drawn" : "", comfort ? " (larger text, higher contrast)" : "", perFrame, static_cast<double>(perFrame) / frames);
+                draw ? " drawn" : "", comfort ? " (larger text, higher contrast)" : "", perFrame,
+                static_cast<double>(perFrame) / frames);
     return 0;
 }

@@ -64,7 +64,8 @@ engine::SceneObject* AddAccessibilityOptions(engine::SceneObject& parent, engine
     AddSwitch(*block, "ReducedMotion", "Reduced motion", 6, &AccessibilityOptions::reducedMotion);
     auto* size = block->AddComponent<TextSizeChoice>();
     engine::Button* sizeButton =
-        flowscene::MakeButton(*block, "TextSizeButton", "Text size: normal", {0, -90}, BUTTON, [size] { size->OnNext(); });
+        flowscene::MakeButton(*block, "TextSizeButton", "Text size: normal", {0, -90}, BUTTON,
+                              [size] { size->OnNext(); });
     size->label = sizeButton->Owner()->Find("TextSizeButtonLabel")->GetComponent<engine::Text>();
     AddSwitch(*block, "HighContrast", "Higher contrast", -186, &AccessibilityOptions::highContrast);
     return block;

@@ -17,9 +17,8 @@ void TextSizeChoice::OnNext() {
 }
 
 void TextSizeChoice::ShowLabel() {
-    static constexpr const char* NAMES[AccessibilityOptions::TEXT_SIZE_COUNT] = {"Text size: normal",
-                                                                                 "Text size: large",
-                                                                                 "Text size: larger"};
+    static constexpr const char* NAMES[AccessibilityOptions::TEXT_SIZE_COUNT] = {
+        "Text size: normal", "Text size: large", "Text size: larger"};
     if (label) label->text = NAMES[GameState::Instance().accessibilityOptions.TextSizeChoice()];
 }
 

@@ -123,7 +123,8 @@ void BuildPage(engine::SceneObject& open, JournalGame& game) {
     area->Owner()->AddComponent<engine::RectMask2D>();
     area->Owner()->AddComponent<JournalTextField>()->journalGame = &game;
     game.entry = AddText(*area->Owner(), "JournalEntryText", {0, 0}, {520, 440}, 30, left);
-    game.entryHint = AddText(*area->Owner(), "JournalEntryHint", {0, 0}, {520, 440}, 30, left, SOFT_INK.WithAlpha(0.6f));
+    // Softer than the writing, and still 4.5:1 on the page.
+    game.entryHint = AddText(*area->Owner(), "JournalEntryHint", {0, 0}, {520, 440}, 30, left, SOFT_INK);
     game.entryHint->text = JournalGame::WRITE_HINT_TEXT;
     game.pageNumber = AddText(*info, "JournalPageNumber", {0, -448}, {200, 40}, 26, engine::TextAnchor::MiddleCenter,
                               SOFT_INK);

@@ -79,8 +79,11 @@ struct Pair {
 };
 
 // The lowest ratio of one drawn text against what lies behind it. What shows through a
-// see-through backing is unknown, so the backing is taken over black and over white.
-Pair Measure(const std::string& where, const nlohmann::json& text) {
+// see-through backing is unknown, so the backing is taken over black and over white. The game's
+// own art (a card, a page) need not be in the table at the normal contrast, where only bubbles
+// and buttons are held to the ratio; under higher contrast a text on art the table does not know
+// has neither a contrast form nor a plate under it, which is a fault.
+Pair Measure(const std::string& where, const nlohmann::json& text, bool highContrast) {
     Pair p{where, text["name"].get<std::string>() + " \"" + text["text"].get<std::string>().substr(0, 40) + "\"", 21,
            false};
     const nlohmann::json& behind = text["behind"];
@@ -94,9 +97,11 @@ Pair Measure(const std::string& where, const nlohmann::json& text) {
         if (!sprite.empty()) {
             auto it = Arts().find(sprite + ":" + text["name"].get<std::string>());
             if (it == Arts().end()) it = Arts().find(sprite);
-            EXPECT_NE(it, Arts().end()) << where << ": " << p.text << " stands on " << sprite
-                                        << ", which the table does not know";
-            if (it == Arts().end()) return p;
+            if (it == Arts().end()) {
+                EXPECT_FALSE(highContrast)
+                    << where << ": " << p.text << " stands on " << sprite << ", which the table does not know";
+                return p;
+            }
             art = it->second;
         } else {
             art.plate = false;
@@ -121,23 +126,45 @@ std::string Tour() {
     s += "debug find\nwait 3\ndump texts\ntap FoundThingBackground\nwait 2\n";
     s += "key escape\nwait 1\ndump texts\n";
     // Each page, and the back key to the room and to the menu again.
-    for (const char* page : {"MainMenuSkinButton", "MainMenuRoomButton", "MainMenuOtherButton", "MainMenuPrivacyButton"})
+    for (const char* page :
+         {"MainMenuSkinButton", "MainMenuRoomButton", "MainMenuOtherButton", "MainMenuPrivacyButton"})
         s += std::string("tap ") + page + "\nwait 1\ndump texts\nkey escape\nwait 1\nkey escape\nwait 1\n";
     s += "tap MainMenuPrivacyButton\nwait 1\ntap \"Heart Info Button\"\nwait 0.5\ndump texts\nkey escape\nwait 1\n";
     s += "key escape\nwait 1\ntap MainMenuCreditsButton\nwait 5\ndump texts\nkey escape\nwait 1\n";
     s += GameRun::ToTheLeft();
-    s += "tap \"Candle Button\"\nwait 2\ndump texts\ntap CandleIntentionButton\nwait 1\ndump texts\nkey escape\nwait 1\n";
+    s += "tap \"Candle Button\"\nwait 2\ndump texts\ntap CandleIntentionButton\nwait 1\ndump texts\nkey escape\nwait "
+         "1\n";
     s += "key escape\nwait 1\ndump texts\ntap InteractionMenuCustomization0\nwait 1\ndump texts\nkey escape\nwait 1\n";
     s += "debug finish\nwait 3\ndump texts\n";
     return s;
 }
 
-// One mini-game each, on its first screen.
+// One mini-game each, on its first screen, and the readings and pages with most text.
 std::vector<std::string> MiniGames() {
     std::vector<std::string> out;
-    for (const char* left : {"Tarot", "Books", "Journal"})
-        out.push_back(GameRun::WelcomeBack() + GameRun::ToTheLeft() + "tap \"" + left + " Button\"\nwait 3\ndump texts\n");
-    out.push_back(GameRun::WelcomeBack() + "tap \"Plantreading Button\"\nwait 3\ndump texts\n");
+    const std::string welcome = GameRun::WelcomeBack(), left = GameRun::ToTheLeft();
+    for (const char* game : {"Tarot", "Books", "Journal"})
+        out.push_back(welcome + left + "tap \"" + game + " Button\"\nwait 3\ndump texts\n");
+    out.push_back(welcome + "tap \"Plantreading Button\"\nwait 3\ndump texts\n");
+    // The day's card turned over and read.
+    const std::string card = "touch down 375 467\ntouch up 375 467\nwait 1.5\n";
+    out.push_back(welcome + left + "tap \"Tarot Button\"\nwait 1.5\n" + card + card +
+                  "dump texts\ntap TutorialBubble\n" + "wait 1.5\ndump texts\n");
+    // The journal opened and a prompt laid on its page.
+    out.push_back(welcome + left + "tap \"Journal Button\"\nwait 2\ntouch down 375 330\ntouch up 375 330\nwait 1.5\n" +
+                  "drag 415 1017 540 700\nwait 3\ndump texts\n");
+    // A thing on the altar, and what it means.
+    out.push_back(
+        "debug find Altar_Feather\ndebug find Altar_Button\nwait 1\n" + welcome + left +
+        "tap \"Altar Button\"\nwait 4\ndump texts\ntouch down 384 697\ntouch up 384 697\nwait 1\ndump texts\n");
+    // The moon with its clouds brushed away, and its reading.
+    std::string sky;
+    for (int round = 0; round < 3; ++round)
+        for (int y : {380, 467, 550})
+            for (int x : {120, 250, 375, 500, 630})
+                sky += "touch down " + std::to_string(x) + " " + std::to_string(y) + "\nwait 2.4\ntouch cancel\n";
+    out.push_back(welcome + "tap \"Moon Button\"\nwait 2\n" + sky + "wait 5\ntap MoonDisc\nwait 1.5\ndump texts\n" +
+                  "tap TutorialBubble\nwait 1.5\ndump texts\n");
     return out;
 }
 
@@ -155,11 +182,16 @@ std::vector<Pair> Play(bool highContrast) {
         for (const char* o : {"Tarot Button", "Journal Button", "Moon Button", "Cat Button", "Plantreading Button"})
             seen.push_back({{"wenloObject", o}, {"needsFeedback", false}});
         extra["progressionState"] = {{"ver", 1},
-                                     {"calendarState", {{"ID", "CalendarProgression"}, {"day1", true}, {"day2", true},
-                                                        {"skipDay", false}, {"wenloObjects", seen}}}};
+                                     {"calendarState",
+                                      {{"ID", "CalendarProgression"},
+                                       {"day1", true},
+                                       {"day2", true},
+                                       {"skipDay", false},
+                                       {"wenloObjects", seen}}}};
         run.Save(40, extra);
-        const CommandResult r = RunGame(scripts[i], {.dataDir = run.DataDir(), .now = GameRun::NOW, .seed = 2,
-                                                     .args = i == 0 ? "--privacy-dialog" : ""});
+        const CommandResult r = RunGame(
+            scripts[i],
+            {.dataDir = run.DataDir(), .now = GameRun::NOW, .seed = 2, .args = i == 0 ? "--privacy-dialog" : ""});
         const std::string tail = r.out.substr(r.out.size() > 1500 ? r.out.size() - 1500 : 0);
         EXPECT_EQ(r.exitCode, 0) << tail;
         for (const nlohmann::json& dump : JsonLines(r.out)) {
@@ -170,13 +202,14 @@ std::vector<Pair> Play(bool highContrast) {
                 // contrast rules leave out) or a fade.
                 if (text["color"][3].get<float>() < 0.6f) continue;
                 if (!text["behind"].is_null() && text["behind"]["color"][3].get<float>() < 0.6f) continue;
-                pairs.push_back(Measure("screen " + std::to_string(screen), text));
+                pairs.push_back(Measure("screen " + std::to_string(screen), text, highContrast));
             }
         }
     }
-    EXPECT_GE(screen, 18);
+    EXPECT_GE(screen, 25);
     if (std::getenv("WENLO_SHOW_CONTRAST"))
-        for (const Pair& p : pairs) std::printf("%s %5.2f %s %s\n", highContrast ? "high" : "normal", p.ratio, p.where.c_str(), p.text.c_str());
+        for (const Pair& p : pairs)
+            std::printf("%s %5.2f %s %s\n", highContrast ? "high" : "normal", p.ratio, p.where.c_str(), p.text.c_str());
     return pairs;
 }
 

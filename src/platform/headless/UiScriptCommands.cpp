@@ -72,14 +72,17 @@ void RegisterUiCommands(ScriptRunner& runner) {
         SceneObject* focused = events ? events->Keyboard().Focused() : nullptr;
         nlohmann::ordered_json targets = nlohmann::ordered_json::array();
         if (events)
-            for (SceneObject* t : events->Keyboard().Targets(r.Driver().GetScene().Root())) targets.push_back(t->Name());
+            for (SceneObject* t : events->Keyboard().Targets(r.Driver().GetScene().Root()))
+                targets.push_back(t->Name());
         nlohmann::ordered_json out = {{"focused", focused ? focused->Name() : std::string()}, {"targets", targets}};
         r.Out() << out.dump() << std::endl;
         return {};
     });
     runner.Register("dump texts", "dump texts", [](ScriptRunner& r, const Args& a) -> std::string {
         if (!a.empty()) return "usage";
-        r.Out() << DumpTexts(r.Driver().GetScene().Root()).dump() << std::endl;
+        // A text is shown as given, so a broken byte in it is written as U+FFFD.
+        const auto texts = DumpTexts(r.Driver().GetScene().Root());
+        r.Out() << texts.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
         return {};
     });
 }

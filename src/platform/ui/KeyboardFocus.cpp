@@ -54,6 +54,12 @@ bool Uncovered(const std::vector<UIGraphicEntry>& graphics, size_t index, Vec2 c
     return false;
 }
 
+// Inside the screen and the masks above the graphic.
+bool OnScreen(const UIGraphicEntry& e, Vec2 p) {
+    const Rect screen{0, 0, Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT};
+    return screen.Contains(p) && (!e.clip || e.clip->Contains(p));
+}
+
 // A point where a tap would reach the graphic at `index`: its centre, or failing that (a
 // drawn shape that leaves the centre empty, a corner under another object) a point of a grid
 // over its rectangle.
@@ -61,10 +67,9 @@ bool Uncovered(const std::vector<UIGraphicEntry>& graphics, size_t index, Vec2 c
 // scroll view can bring into sight.
 std::optional<Vec2> ReachablePoint(const std::vector<UIGraphicEntry>& graphics, size_t index, Rect bounds,
                                    bool beyondScreen = false) {
-    const Rect screen{0, 0, Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT};
     auto reachable = [&](Vec2 p) {
         const UIGraphicEntry& e = graphics[index];
-        const bool inSight = screen.Contains(p) && (!e.clip || e.clip->Contains(p));
+        const bool inSight = OnScreen(e, p);
         return (inSight || beyondScreen) && e.graphic->HitTest(p) && Uncovered(graphics, index, p, !inSight);
     };
     if (reachable(bounds.Center())) return bounds.Center();
@@ -95,11 +100,6 @@ bool ViewInSightToward(const std::vector<UIGraphicEntry>& graphics, const Scroll
         return IsWithin(e.graphic->Owner(), view.Owner());
     }
     return false;
-}
-
-bool OnScreen(const UIGraphicEntry& e, Vec2 p) {
-    const Rect screen{0, 0, Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT};
-    return screen.Contains(p) && (!e.clip || e.clip->Contains(p));
 }
 
 bool TypingInto(const EventSystem& events) {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Contrast.h"
 #include "platform/ui/Fades.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextScale.h"
@@ -233,4 +234,36 @@ TEST(Text, TheTextScaleEnlargesTextsOnlyAsFarAsTheirBoxesAllow) {
     TextScale::SetFactor(1);
     EXPECT_FLOAT_EQ(roomy->DrawnSize(), 20);
     EXPECT_FLOAT_EQ(full->DrawnSize(), 20);
+}
+
+// The WCAG ratio the contrast checks rest on, and what higher contrast changes when drawn.
+TEST(Contrast, RatiosFollowWcagAndHigherContrastSwapsInksAndPictures) {
+    struct Case {
+        unsigned a, b;
+        float ratio;
+    } cases[] = {
+        {0x000000, 0xFFFFFF, 21}, {0x777777, 0x777777, 1}, {0x767676, 0xFFFFFF, 4.54f}, {0x3A2D52, 0xFFF9EF, 11.96f}};
+    for (const Case& c : cases) EXPECT_NEAR(Contrast::Ratio(Color::Hex(c.a), Color::Hex(c.b)), c.ratio, 0.05f) << c.a;
+
+    struct Guard {
+        ~Guard() {
+            Contrast::SetHigh(false);
+            Contrast::SetInks(Color::Black(), Color::White());
+        }
+    } guard;
+    UiScene ui;
+    auto* image = ui.Box("Button", {0, 0, 100, 50})->GetComponent<Image>();
+    image->sprite = Sprite::Named("ui/button");
+    image->contrastSprite = Sprite::Named("ui/button_contrast");
+    const Color lavender = Color::Hex(0x6F5A88, 0.5f), cream = Color::Hex(0xFFF9EF);
+    EXPECT_EQ(Contrast::TextColor(lavender), lavender);
+    EXPECT_EQ(image->MainSprite()->textureName, "ui/button");
+
+    Contrast::SetInks(Color::Hex(0x2A2140), Color::White());
+    Contrast::SetHigh(true);
+    EXPECT_EQ(Contrast::TextColor(lavender), Color::Hex(0x2A2140, 0.5f)) << "dark side, alpha kept";
+    EXPECT_EQ(Contrast::TextColor(cream), Color::White());
+    EXPECT_EQ(image->MainSprite()->textureName, "ui/button_contrast");
+    image->contrastSprite = {};
+    EXPECT_EQ(image->MainSprite()->textureName, "ui/button") << "without a contrast form, the picture stays";
 }

@@ -134,8 +134,12 @@ TEST(KeyboardFocus, ATargetBeyondTheScreenInAScrollViewIsScrolledIntoSight) {
     EXPECT_LE(seen.x + seen.width, 750);
     // Never past the room's end.
     EXPECT_GE(content->Transform().anchoredPosition.x, -750);
+    // The room glides away on its own: Return brings the focus back into sight and taps it.
+    content->Transform().anchoredPosition = {};
+    ui.Frame();
     ui.Key(Key::Return);
     EXPECT_EQ(ui.log, (Lines{"Far"}));
+    EXPECT_LT(content->Transform().anchoredPosition.x, -500);
     ui.Key(Key::Tab);
     EXPECT_EQ(ui.Focused(), "Near");
     seen = ui.scene.FindObject("Near", false)->Transform().WorldBounds();
