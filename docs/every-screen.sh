@@ -1,8 +1,8 @@
 #!/bin/bash
 # Takes a picture of every mini-game and every menu page at a low and a high mood, by day
 # (10:00) and by night (22:00), and puts the four side by side in docs/screens/NAME.png:
-# day-low, day-high on top, night-low, night-high below. Each run starts from a save in which
-# every care object is in the room and every tutorial has been seen.
+# day-low, day-high on top, night-low, night-high below. Each run starts from
+# docs/full-room-save.py's save: every care object in the room, every tutorial seen.
 #
 #   docs/every-screen.sh [BUILD_DIR] [NAME...]     (default: build, every screen)
 set -euo pipefail
@@ -13,39 +13,13 @@ game="$build/wenlo"
 [ -x "$game" ] || { echo "no game at $game; build it first" >&2; exit 1; }
 mkdir -p "$here/screens"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy python3 - "$game" "$here" "$@" <<'PY'
-import base64, datetime, glob, json, os, subprocess, sys, tempfile
+import base64, json, os, subprocess, sys, tempfile
 
 game, docs, only = sys.argv[1], sys.argv[2], sys.argv[3:]
-content = os.path.join(docs, "..", "content")
 work = tempfile.mkdtemp()
 
 def write_save(path, mood, now):
-    t = datetime.datetime.strptime(now, "%Y-%m-%dT%H:%M:%SZ").replace(tzinfo=datetime.timezone.utc)
-    ticks = int((t.timestamp() + 11644473600) * 10**7)
-    done = ["FirstWelcome"]
-    for f in glob.glob(content + "/**/*.txt", recursive=True):
-        done += [l.strip().split("=", 1)[1] for l in open(f) if l.startswith("TutorialID=")]
-    seen = lambda objects: [{"wenloObject": o, "needsFeedback": False} for o in objects]
-    save = {
-        "ver": 13,
-        "state": {"ver": 2, "mood": mood, "lastTimePlayedUtc": ticks},
-        "progressionState": {
-            "ver": 1, "lastCalendarTimeUtc": ticks,
-            "calendarState": {"ID": "CalendarProgression", "day1": True, "day2": True, "skipDay": False,
-                              "wenloObjects": seen(["Tarot Button", "Journal Button", "Moon Button", "Cat Button",
-                                                    "Plantreading Button", "Massager Button"])},
-            "objectCollectionStates": [
-                {"ID": "CalmCollection", "wenloObjects": seen(["Crystals Button"])},
-                {"ID": "HandsOnCollection", "wenloObjects": seen(["Clothes Button", "Painting Button"])},
-                # The room grows cosy as the mood does; the mess goes.
-                {"ID": "CosyCollection",
-                 "wenloObjects": seen(["DecoFairyLights", "DecoPhotos", "DecoCushion"] if mood >= 50 else [])}],
-            "altarState": {"ID": "AltarProgression", "wenloObjects": seen(["Altar Button"])},
-            "objectMessStates": [{"ID": i, "wenloObjects": [], "showMess": mood < 50}
-                                 for i in ["CandleMess", "BooksMess", "PlantMess", "BubblesMess"]]},
-        "tutorialState": {"ver": 1, "tutorialsDone": done},
-    }
-    open(path, "w").write(json.dumps(save))
+    subprocess.run([sys.executable, os.path.join(docs, "full-room-save.py"), str(mood), now, path], check=True)
 
 def run(script, mood, now, name):
     data = os.path.join(work, "data")

@@ -15,32 +15,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Every care object in the room, the tutorials seen, the mess out at a low mood.
-write_save() {
-    python3 - "$1" "$now" "$2" "$here/../../content" <<'PY'
-import datetime, glob, json, sys
-mood, now, out, content = float(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
-t = datetime.datetime.strptime(now, "%Y-%m-%dT%H:%M:%SZ").replace(tzinfo=datetime.timezone.utc)
-ticks = int((t.timestamp() + 11644473600) * 10**7)
-done = ["FirstWelcome"]
-for f in glob.glob(content + "/**/*.txt", recursive=True):
-    done += [l.strip().split("=", 1)[1] for l in open(f) if l.startswith("TutorialID=")]
-seen = lambda objects: [{"wenloObject": o, "needsFeedback": False} for o in objects]
-save = {"ver": 13, "state": {"ver": 2, "mood": mood, "lastTimePlayedUtc": ticks},
-        "tutorialState": {"ver": 1, "tutorialsDone": done},
-        "progressionState": {
-            "ver": 1, "lastCalendarTimeUtc": ticks,
-            "calendarState": {"ID": "CalendarProgression", "day1": True, "day2": True, "skipDay": False,
-                              "wenloObjects": seen(["Tarot Button", "Journal Button", "Moon Button", "Cat Button",
-                                                    "Plantreading Button", "Massager Button"])},
-            "objectCollectionStates": [
-                {"ID": "CalmCollection", "wenloObjects": seen(["Crystals Button"])},
-                {"ID": "HandsOnCollection", "wenloObjects": seen(["Clothes Button", "Painting Button"])}],
-            "altarState": {"ID": "AltarProgression", "wenloObjects": seen(["Altar Button"])},
-            "objectMessStates": [{"ID": i, "wenloObjects": [], "showMess": mood < 50}
-                                 for i in ["CandleMess", "BooksMess", "PlantMess", "BubblesMess"]]}}
-open(out, "w").write(json.dumps(save))
-PY
-}
+write_save() { python3 "$here/../full-room-save.py" "$1" "$now" "$2"; }
 
 # shoot MOOD PICTURE SCRIPT_TEXT: a fresh data folder each time; the welcome-back line is
 # tapped away first.
