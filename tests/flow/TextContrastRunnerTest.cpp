@@ -76,7 +76,16 @@ struct Pair {
     std::string where, text;
     float ratio;
     bool onPlate;
+    // The text's lines lie within the bubble or button they stand on.
+    bool inside = true;
 };
+
+bool Within(const nlohmann::json& inner, const nlohmann::json& outer) {
+    constexpr float SLACK = 1;
+    const float x = inner[0], y = inner[1], w = inner[2], h = inner[3];
+    const float ox = outer[0], oy = outer[1], ow = outer[2], oh = outer[3];
+    return x >= ox - SLACK && y >= oy - SLACK && x + w <= ox + ow + SLACK && y + h <= oy + oh + SLACK;
+}
 
 // The lowest ratio of one drawn text against what lies behind it. What shows through a
 // see-through backing is unknown, so the backing is taken over black and over white. The game's
@@ -107,6 +116,7 @@ Pair Measure(const std::string& where, const nlohmann::json& text, bool highCont
             art.plate = false;
         }
         p.onPlate = art.plate;
+        p.inside = !art.plate || Within(text["bounds"], behind["bounds"]);
         for (unsigned hex : art.face) {
             Color c = Color::Hex(hex) * tint;
             c.a = tint.a * art.opacity;
@@ -228,14 +238,20 @@ TEST(TextContrastRunner, TheArtTableMatchesThePictures) {
 }
 
 TEST(TextContrastRunner, EveryTextOnABubbleOrButtonReadsAtFourAndAHalfToOne) {
-    for (const Pair& p : Play(false))
+    for (const Pair& p : Play(false)) {
         if (p.onPlate) {
             EXPECT_GE(p.ratio, 4.5f) << p.where << ": " << p.text;
         }
+        EXPECT_TRUE(p.inside) << p.where << ": " << p.text << " runs past what it stands on";
+    }
 }
 
 TEST(TextContrastRunner, UnderHigherContrastEveryTextReadsAtFourAndAHalfToOne) {
-    for (const Pair& p : Play(true)) EXPECT_GE(p.ratio, 4.5f) << p.where << ": " << p.text;
+    for (const Pair& p : Play(true)) {
+        EXPECT_GE(p.ratio, 4.5f) << p.where << ": " << p.text;
+        // The tour runs at the larger text size: no text spills out of its bubble or button.
+        EXPECT_TRUE(p.inside) << p.where << ": " << p.text << " runs past what it stands on";
+    }
 }
 
 }  // namespace wenlo::test

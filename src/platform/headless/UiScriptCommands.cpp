@@ -23,6 +23,8 @@ using Args = std::vector<std::string>;
 
 nlohmann::ordered_json Rgba(Color c) { return {c.r, c.g, c.b, c.a}; }
 
+nlohmann::ordered_json Box(Rect r) { return {r.x, r.y, r.width, r.height}; }
+
 Rect MeshBounds(const Mesh2D& mesh) {
     Vec2 lo = mesh.vertices[0].position, hi = lo;
     for (const Vertex2D& v : mesh.vertices) {
@@ -50,7 +52,8 @@ nlohmann::ordered_json DumpTexts(SceneObject& root) {
             if (!MeshBounds(under.mesh).Contains(centre)) continue;
             behind = {{"name", under.graphic->Owner()->Name()},
                       {"sprite", under.sprite ? under.sprite->textureName : std::string()},
-                      {"color", Rgba(under.mesh.vertices[0].color)}};
+                      {"color", Rgba(under.mesh.vertices[0].color)},
+                      {"bounds", Box(MeshBounds(under.mesh))}};
             break;
         }
         std::string text = static_cast<const Text*>(item.graphic)->text;
@@ -58,6 +61,7 @@ nlohmann::ordered_json DumpTexts(SceneObject& root) {
                        {"text", text},
                        {"fontSize", item.fontSize},
                        {"color", Rgba(item.mesh.vertices[0].color)},
+                       {"bounds", Box(lines)},
                        {"behind", behind}});
     }
     return out;
