@@ -27,6 +27,7 @@
 #include "debug/DebugStartMenu.h"
 #include "debug/DebugUIScene.h"
 #include "flow/FlowSceneParts.h"
+#include "flow/GameFlowManager.h"
 #include "flow/GameFlowManagerScene.h"
 #include "flow/PrivacyScene.h"
 #include "flow/SaveNoticeScene.h"
@@ -42,6 +43,7 @@
 #include "state/GameStateManager.h"
 #include "state/GameStateManagerScene.h"
 #include "voice/TutorialManager.h"
+#include "voice/VoiceController.h"
 
 namespace wenlo {
 
@@ -125,7 +127,10 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     tutorialManager->scroller = view.scroller;
     AddCompanionPlanner(*managers);
 
-    BuildBedroomCompanion(room, *moodManager);
+    engine::SceneObject* companion = BuildBedroomCompanion(room, *moodManager);
+    // The voice bubble's tail points at the companion wherever the room has slid.
+    if (auto* voice = flow->voiceCanvas ? flow->voiceCanvas->GetComponent<VoiceController>() : nullptr)
+        voice->speaker = companion;
     BuildBedroomCareObjects(room, *definitions, interactions);
     BuildBedroomMessAndDecoration(room);
     BuildBedroomEffects(room, *moodManager);

@@ -9,7 +9,7 @@
 
 namespace wenlo {
 
-void BuildBedroomCompanion(BedroomBuilder& room, MoodManager& moodManager) {
+engine::SceneObject* BuildBedroomCompanion(BedroomBuilder& room, MoodManager& moodManager) {
     engine::SceneObject* poses = BuildCompanionPoses(room.Root(), moodManager);
     BedroomBuilder::PlaceAt(*poses, {750, 490});
     room.SetSort(poses, 102);
@@ -21,6 +21,7 @@ void BuildBedroomCompanion(BedroomBuilder& room, MoodManager& moodManager) {
           &moodManager.veryBadMoodCharacterPoses})
         for (engine::SceneObject* pose : *list)
             if (pose->GetComponent<engine::Image>()) pose->AddComponent<SkinColourController>();
+    return poses;
 }
 
 }  // namespace wenlo

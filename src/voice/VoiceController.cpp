@@ -1,5 +1,7 @@
 #include "voice/VoiceController.h"
 
+#include <algorithm>
+
 #include "audio/AudioManager.h"
 #include "care/WenloUtil.h"
 #include "flow/GameFlowManager.h"
@@ -34,6 +36,15 @@ void VoiceController::StartActive() {
     endTextTimer = TIME_MIN;
     if (endFader) endFader->ClearText();
     state = State::Active;
+    PointTail();
+}
+
+void VoiceController::PointTail() {
+    engine::SceneObject* bubble = tail ? tail->Parent() : nullptr;
+    if (!bubble || !speaker) return;
+    const float x = bubble->Transform().WorldToLocal().Apply(speaker->Transform().WorldCenter()).x;
+    const float reach = std::max(0.0f, bubble->Transform().Size().x / 2 - tailMargin);
+    tail->Transform().anchoredPosition.x = std::clamp(x, -reach, reach) + tailTipOffset;
 }
 
 void VoiceController::Update(float dt) {
@@ -45,6 +56,8 @@ void VoiceController::Update(float dt) {
                     if (auto* flow = GameFlowManager::Instance()) flow->PostStartVoice();
             }
             timer += dt;
+            // The room may still be gliding to rest after a drag.
+            PointTail();
             if (endTextTimer > 0) {
                 endTextTimer -= dt;
                 if (endTextTimer <= 0) StartHint();

@@ -35,6 +35,14 @@ public:
     engine::SceneObject* endText = nullptr;
     TextFader* endFader = nullptr;
     std::string endTextText;
+    // The bubble's tail and what it points at (the companion, given by the room). The tail
+    // follows it along the bubble's lower edge, so it still points at the companion when the
+    // room has slid, and never leaves the body.
+    engine::SceneObject* tail = nullptr;
+    engine::SceneObject* speaker = nullptr;
+    // Units from the tail's centre to its tip, and the least room kept to the body's ends.
+    float tailTipOffset = 0;
+    float tailMargin = 100;
 
     State state = State::Wait;
     // Seconds shown.
@@ -55,6 +63,7 @@ private:
     void StartActive();
     void StartSuccess();
     void StartHint();
+    void PointTail();
 };
 
 }  // namespace wenlo

@@ -37,9 +37,11 @@ std::unique_ptr<engine::SceneObject> BuildVoiceCanvas(engine::CanvasGroup* menuB
     // Over the body's lower edge, where its cream top hides the body's outline: the outline runs
     // 14 units above the body's lower edge and meets the tail's sides 4 units below its top. Its
     // tip is 18 units left of its centre, so it points straight down.
-    flowscene::MakeSprite(*bubbleObject, "VoiceBubbleTail", "ui/bubble_tail_over", {18, -BUBBLE.y / 2 + 18 - 30},
-                          {80, 60})
-        ->raycastTarget = true;
+    engine::Image* tail = flowscene::MakeSprite(*bubbleObject, "VoiceBubbleTail", "ui/bubble_tail_over",
+                                                {18, -BUBBLE.y / 2 + 18 - 30}, {80, 60});
+    tail->raycastTarget = true;
+    voice->tail = tail->Owner();
+    voice->tailTipOffset = 18;
     engine::SceneObject& box = *body->Owner();
 
     voice->voiceText = flowscene::MakeText(box, "VoiceText", "", {0, 21}, {560, 198}, flowscene::BODY_SIZE);

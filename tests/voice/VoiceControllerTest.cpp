@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "flow/FlowRoom.h"
 #include "voice/TextFader.h"
 
@@ -70,4 +72,31 @@ TEST(VoiceBubble, ClosingAtOnceTakesTheDimmingWithIt) {
     r.flow->TryCloseVoice();
     EXPECT_TRUE(r.In(RoomState::Base));
     EXPECT_NEAR(r.dim->alpha, 0, 1e-6f);
+}
+
+TEST(VoiceBubble, ItsTailPointsAtTheSpeakerWhereverTheRoomHasSlidAndStaysOnTheBody) {
+    struct Case {
+        float speakerX;
+        // Where the tail's tip comes to rest, from the bubble's centre.
+        float tipX;
+    } cases[] = {{0, 0}, {120, 120}, {-150, -150}, {400, 210}, {-900, -210}};
+    for (const Case& c : cases) {
+        FlowRoom r;
+        engine::SceneObject* speaker = r.room->CreateChild("Speaker");
+        speaker->Transform().SetSize({100, 100});
+        r.voice->speaker = speaker;
+        const float bubbleX = r.voice->tail->Parent()->Transform().WorldCenter().x;
+        const float roomX = r.room->Transform().WorldToLocal().Apply({bubbleX + c.speakerX, 0}).x;
+        speaker->Transform().anchoredPosition = {roomX, 0};
+        r.flow->StartVoice("Line");
+        r.Wait(0.1);
+        const float tip = r.voice->tail->Transform().anchoredPosition.x - r.voice->tailTipOffset;
+        EXPECT_NEAR(tip, c.tipX, 0.5f) << "speaker at " << c.speakerX;
+        // The room glides on under the bubble: the tail follows.
+        speaker->Transform().anchoredPosition.x += 30;
+        r.Wait(0.05);
+        EXPECT_NEAR(r.voice->tail->Transform().anchoredPosition.x - r.voice->tailTipOffset,
+                    std::clamp(c.speakerX + 30, -210.0f, 210.0f), 0.5f)
+            << "speaker at " << c.speakerX;
+    }
 }
