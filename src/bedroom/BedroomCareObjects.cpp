@@ -7,7 +7,6 @@
 #include "bedroom/BedroomFlicker.h"
 #include "bedroom/BedroomMiniGames.h"
 #include "bedroom/BedroomSprites.h"
-#include "bedroom/PlaceholderMiniGameScene.h"
 #include "bedroom/PlantReadingFeedbackControllerScene.h"
 #include "audio/AudioManager.h"
 #include "audio/DayNightImageController.h"
@@ -18,6 +17,7 @@
 #include "config/StringHash.h"
 #include "debug/Collider2DRaycastFilter.h"
 #include "journal/JournalFillStateController.h"
+#include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/ui/Button.h"
@@ -32,61 +32,46 @@ using engine::Vec2;
 struct CareObjectLayout {
     const char* id;
     const char* name;
-    WenloMiniGameId game;
     // Room units, the drawing's centre.
     Vec2 centre;
     int sort;
-    // What the placeholder card says until the object's own game is built.
-    const char* title;
-    const char* message;
     // The drawing's outline, traced from the picture, units from its centre.
     std::vector<Vec2> tapShape;
 };
 
 const std::vector<CareObjectLayout>& Layouts() {
     static const std::vector<CareObjectLayout> layouts = {
-        {"moon", "Moon Button", WenloMiniGameId::Moon, {672, 1000}, 55, "Night Sky",
-         "The night sky's game is still being made.",
+        {"moon", "Moon Button", {672, 1000}, 55,
          {{-45, 30}, {-14, 52}, {29, 45}, {52, 15}, {53, -4}, {45, -30}, {14, -52}, {-5, -53}, {-30, -44}, {-52, -14}}},
-        {"plantreading", "Plantreading Button", WenloMiniGameId::PlantReading, {640, 784}, 66, "Yes/No Plant",
-         "The yes/no plant's game is still being made.",
+        {"plantreading", "Plantreading Button", {640, 784}, 66,
          {{-50, 55}, {3, 79}, {49, 64}, {58, 45}, {48, -31}, {25, -77}, {-25, -77}, {-32, -71}, {-48, -31}, {-57, 38}}},
-        {"bubbles", "Bubbles Button", WenloMiniGameId::Bubbles, {862, 795}, 66, "Bubbles",
-         "The bubbles' game is still being made.",
+        {"bubbles", "Bubbles Button", {862, 795}, 66,
          {{-43, 81}, {-37, 87}, {15, 89}, {27, 82}, {60, 43}, {62, -12}, {33, -87}, {5, -93}, {-46, -87}, {-60, 34}}},
-        {"books", "Books Button", WenloMiniGameId::Books, {120, 901}, 74, "Books", "The books' game is still being made.",
+        {"books", "Books Button", {120, 901}, 74,
          {{-86, 11}, {-50, 49}, {-3, 62}, {69, 60}, {79, 42}, {79, -68}, {74, -73}, {-75, -73}, {-81, -68}, {-87, -12}}},
-        {"crystals", "Crystals Button", WenloMiniGameId::Crystal, {305, 879}, 74, "Singing Crystals",
-         "The singing crystals' game is still being made.",
+        {"crystals", "Crystals Button", {305, 879}, 74,
          {{-59, -53}, {-56, 21}, {-50, 27}, {-1, 58}, {49, 48}, {57, 40}, {59, -53}, {48, -59}, {24, -62}, {-37, -61}}},
-        {"altar", "Altar Button", WenloMiniGameId::Altar, {215, 1090}, 74, "Altar", "The altar's game is still being made.",
+        {"altar", "Altar Button", {215, 1090}, 74,
          {{-115, 33}, {-96, 75}, {-42, 110}, {59, 103}, {104, 64}, {115, 33}, {125, -105}, {113, -115}, {-105, -115},
           {-125, -104}}},
-        {"painting", "Painting Button", WenloMiniGameId::Painting, {1290, 930}, 74, "Painting",
-         "The painting's game is still being made.",
+        {"painting", "Painting Button", {1290, 930}, 74,
          {{-121, 66}, {-111, 77}, {-2, 112}, {2, 112}, {111, 77}, {122, 58}, {121, -95}, {110, -106}, {-104, -106},
           {-121, -93}}},
-        {"tarot", "Tarot Button", WenloMiniGameId::Tarot, {100, 535}, 84, "Tarot Deck",
-         "The tarot deck's game is still being made.",
+        {"tarot", "Tarot Button", {100, 535}, 84,
          {{-61, 26}, {-21, 44}, {21, 44}, {56, 29}, {62, 18}, {59, -42}, {39, -48}, {-14, -50}, {-59, -42}, {-64, 17}}},
-        {"journal", "Journal Button", WenloMiniGameId::Journal, {235, 535}, 84, "Journal",
-         "The journal's game is still being made.",
+        {"journal", "Journal Button", {235, 535}, 84,
          {{-66, -42}, {-64, -24}, {-46, 36}, {35, 49}, {62, 28}, {66, -42}, {56, -47}, {15, -52}, {-15, -52}, {-56, -47}}},
-        {"candle", "Candle Button", WenloMiniGameId::Candle, {350, 561}, 84, "Candle",
-         "The candle's game is still being made.",
+        {"candle", "Candle Button", {350, 561}, 84,
          {{-45, -58}, {-25, 18}, {-1, 60}, {25, 18}, {45, -58}, {42, -64}, {32, -69}, {7, -72}, {-8, -72}, {-32, -68}}},
-        {"massager", "Massager Button", WenloMiniGameId::Massager, {1214, 445}, 114, "Massager",
-         "The massager's game is still being made.",
+        {"massager", "Massager Button", {1214, 445}, 114,
          {{-67, -20}, {-60, -13}, {33, 29}, {65, 17}, {71, -11}, {65, -41}, {55, -45}, {-17, -49}, {-57, -44}, {-67, -41}}},
-        {"plantbreathe", "Plantbreathe Button", WenloMiniGameId::PlantBreathe, {1385, 408}, 120, "Breathing Plant",
-         "The breathing plant's game is still being made.",
+        {"plantbreathe", "Plantbreathe Button", {1385, 408}, 120,
          {{-84, 111}, {-9, 181}, {8, 183}, {77, 144}, {91, 124}, {103, 9}, {75, -176}, {-42, -184}, {-76, -176},
           {-102, -8}}},
-        {"cat", "Cat Button", WenloMiniGameId::Cat, {1000, 115}, 130, "Cat", "The cat's game is still being made.",
+        {"cat", "Cat Button", {1000, 115}, 130,
          {{-108, 61}, {-78, 79}, {46, 30}, {71, 11}, {104, -40}, {106, -58}, {66, -72}, {-45, -76}, {-83, -69},
           {-108, -55}}},
-        {"clothes", "Clothes Button", WenloMiniGameId::Clothes, {1245, 105}, 132, "Clothes",
-         "The clothes' game is still being made.",
+        {"clothes", "Clothes Button", {1245, 105}, 132,
          {{-112, -36}, {-67, 6}, {-1, 46}, {21, 52}, {91, 10}, {112, -65}, {59, -77}, {-19, -80}, {-85, -74},
           {-112, -66}}},
     };
@@ -203,10 +188,8 @@ void GiveMiniGame(DefinitionManager& definitions, const CareObjectLayout& layout
     // An object whose own game has arrived keeps it.
     if (definition->miniGameTemplate) return;
     definition->miniGameParent = interactions;
-    if ((definition->miniGameTemplate = FindBedroomMiniGame(layout.id))) return;
-    PlaceholderMiniGameText text{layout.title, layout.message, std::string(layout.id) + "/" + layout.id};
-    WenloMiniGameId game = layout.game;
-    definition->miniGameTemplate = [game, text] { return BuildPlaceholderMiniGame(game, text); };
+    definition->miniGameTemplate = FindBedroomMiniGame(layout.id);
+    if (!definition->miniGameTemplate) engine::LogWarning(std::string("Bedroom: no mini-game for ") + layout.id);
 }
 
 }  // namespace

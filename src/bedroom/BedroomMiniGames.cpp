@@ -29,7 +29,6 @@ struct BedroomMiniGame {
 
 // One line per mini-game that has arrived, by the care object's ID.
 constexpr BedroomMiniGame kMiniGames[] = {
-    {"", nullptr},
     {"plantbreathe", BuildPlantBreatheGame},
     {"crystals", BuildCrystalsGame},
     {"tarot", &BuildTarotGame},
@@ -50,7 +49,7 @@ constexpr BedroomMiniGame kMiniGames[] = {
 
 WenloObjectDefinition::MiniGameTemplate FindBedroomMiniGame(std::string_view objectId) {
     for (const BedroomMiniGame& game : kMiniGames) {
-        if (game.build && game.objectId == objectId) return game.build;
+        if (game.objectId == objectId) return game.build;
     }
     return {};
 }
