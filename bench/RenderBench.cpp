@@ -54,8 +54,15 @@ void RoomFrames(benchmark::State& state, sdl::SdlRenderer& renderer) {
     FrameDriver driver(scene, &services.clock);
     bench::SettleRoom(scene, driver, 2);
     for (int i = 0; i < 30; ++i) scene.Step(1.0f / 60, -1, [&] { renderer.Draw(scene); });
-    for (auto _ : state) scene.Step(1.0f / 60, -1, [&] { renderer.Draw(scene); });
+    long long redrawn = 0;
+    for (auto _ : state) {
+        scene.Step(1.0f / 60, -1, [&] { renderer.Draw(scene); });
+        redrawn += renderer.PixelsRedrawn();
+    }
     state.counters["items"] = renderer.ItemsDrawn();
+    // The share of the output drawn again per frame: the rest is the last frame, kept.
+    const double pixels = renderer.Viewport().outputWidth * static_cast<double>(renderer.Viewport().outputHeight);
+    state.counters["redrawn"] = static_cast<double>(redrawn) / (pixels * std::max<int64_t>(1, state.iterations()));
 }
 
 void BedroomFrame(benchmark::State& state) {

@@ -77,6 +77,13 @@ SDL_Rect DrawRecord::BoxOf(const Submission& s, uint32_t first, uint32_t count) 
     return inside;
 }
 
+bool DrawRecord::SharesCorner(const Submission& s, uint32_t a, uint32_t b) const {
+    for (uint32_t i = a * GROUP; i < std::min(s.indexCount, (a + 1) * GROUP); ++i)
+        for (uint32_t j = b * GROUP; j < std::min(s.indexCount, (b + 1) * GROUP); ++j)
+            if (indices_[s.firstIndex + i] == indices_[s.firstIndex + j]) return true;
+    return false;
+}
+
 bool DrawRecord::AppearsFrom(const DrawRecord& record, const Key& key, size_t from) {
     auto it = std::lower_bound(record.byKey_.begin(), record.byKey_.end(), std::make_pair(key, from));
     return it != record.byKey_.end() && it->first == key;
@@ -119,8 +126,9 @@ void DrawRecord::Compare(const Submission& now, const DrawRecord& before, const 
     if (std::equal(vertices_.begin() + now.firstVertex, vertices_.begin() + now.firstVertex + now.vertexCount,
                    before.vertices_.begin() + then.firstVertex, SameVertex))
         return;
-    // Same triangles, some moved or recoloured (particles): only the groups that changed, with
-    // their neighbours, since SDL pairs neighbouring triangles into quads.
+    // Same triangles, some moved or recoloured (particles): only the groups that changed. SDL
+    // may pair a triangle with the next into a quad when they share corners, so a group sharing
+    // a corner with a neighbour takes the neighbour along.
     uint32_t groups = (now.indexCount + GROUP - 1) / GROUP;
     uint32_t lastMarked = UINT32_MAX;
     for (uint32_t g = 0; g < groups; ++g) {
@@ -130,9 +138,9 @@ void DrawRecord::Compare(const Submission& now, const DrawRecord& before, const 
             changed = !SameVertex(vertices_[now.firstVertex + v], before.vertices_[then.firstVertex + v]);
         }
         if (!changed) continue;
-        uint32_t from = g > 0 ? g - 1 : 0;
+        uint32_t from = g > 0 && SharesCorner(now, g - 1, g) ? g - 1 : g;
         if (lastMarked != UINT32_MAX && from <= lastMarked) from = lastMarked + 1;
-        uint32_t to = std::min(groups - 1, g + 1);
+        uint32_t to = g + 1 < groups && SharesCorner(now, g, g + 1) ? g + 1 : g;
         if (from > to) continue;
         out.Add(BoxOf(now, from * GROUP, (to - from + 1) * GROUP));
         out.Add(before.BoxOf(then, from * GROUP, (to - from + 1) * GROUP));

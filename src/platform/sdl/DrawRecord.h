@@ -50,6 +50,8 @@ private:
     // The box of indices [first, first + count) of `s`, inside its clip.
     SDL_Rect BoxOf(const Submission& s, uint32_t first, uint32_t count) const;
     void Compare(const Submission& now, const DrawRecord& before, const Submission& then, DirtyRegion& out) const;
+    // Whether index groups `a` and `b` of `s` use a vertex in common.
+    bool SharesCorner(const Submission& s, uint32_t a, uint32_t b) const;
     // Whether `key` appears in `record` at position `from` or later.
     static bool AppearsFrom(const DrawRecord& record, const Key& key, size_t from);
 

@@ -99,6 +99,14 @@ bool StartTtf() {
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, std::string assetFolder)
     : SdlRenderer(renderer, nullptr, std::move(assetFolder)) {
     window_ = window;
+    // Some drivers lose what render targets hold (a device reset); the kept frame goes with it.
+    SDL_AddEventWatch(&SdlRenderer::WatchResets, this);
+}
+
+int SdlRenderer::WatchResets(void* self, SDL_Event* event) {
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+        static_cast<SdlRenderer*>(self)->lastValid_ = false;
+    return 0;
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, std::string assetFolder)
@@ -135,6 +143,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height,
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (window_) SDL_DelEventWatch(&SdlRenderer::WatchResets, this);
     if (&FontMetrics::Current() == fonts_.get()) FontMetrics::Install(nullptr);
     glyphs_.reset();
     textures_.reset();

@@ -21,6 +21,7 @@ struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Vertex;
+union SDL_Event;
 
 namespace wenlo::engine {
 class Material;
@@ -70,6 +71,7 @@ public:
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, std::string assetFolder);
+    static int WatchResets(void* self, SDL_Event* event);
     // Targets the frame; false when it no longer holds the last frame's pixels.
     bool BeginFrame();
     void EndFrame();
