@@ -18,8 +18,6 @@ int RunWindowed(const LaunchOptions& options) {
     engine::sdl::WindowOptions window;
     window.dataDir = options.dataDir;
     window.assetFolder = AssetFolder();
-    // The room's largest pictures, drawn in every first frame whatever the time and mood.
-    window.earlyPictures = {"room/wall", "room/floor"};
     window.screenshotPath = options.screenshot;
     if (options.frames > 0) window.maxFrames = static_cast<int>(options.frames);
     // With both, the picture is of the last frame.
@@ -38,6 +36,8 @@ int RunWindowed(const LaunchOptions& options) {
         if (window.clock) fakeClock.AdvanceSeconds(dt);
     };
     if (options.demo) return engine::sdl::RunWindowed(window, BuildDemoScene, perFrame);
+    // The room's largest pictures, drawn in every first frame whatever the time and mood.
+    window.earlyPictures = {"room/wall", "room/floor"};
     const GameSceneOptions sceneOptions{.debugOverlay = WantsDebugOverlay(options.debug),
                                         .debugStartMenu = options.debug};
     return engine::sdl::RunWindowed(
