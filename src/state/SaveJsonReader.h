@@ -57,8 +57,6 @@ public:
 private:
     template <class>
     friend class RecordFieldReader;
-    template <class>
-    friend class InOrderFieldReader;
 
     struct Slot {
         Value value{};
@@ -85,6 +83,7 @@ private:
 
     // The values of the records being read, a run per nesting level, one slot per field.
     std::vector<Slot> slots_;
+    size_t slotsInUse_ = 0;
 };
 
 template <class A>
@@ -166,59 +165,29 @@ private:
     size_t index_ = 0;
 };
 
-// Reads each field from the next member, once the members were found to be exactly the fields in
-// order, which is what this game writes.
-template <class A>
-class InOrderFieldReader {
-public:
-    InOrderFieldReader(JsonReader<A>& reader, typename A::MemberIterator member) : reader_(reader), member_(member) {}
-
-    template <class F>
-    void operator()(const char* key, F& field) {
-        typename A::Value value = A::MemberValue(member_);
-        ++member_;
-        if (reader_.Failed()) return;
-        JsonKind kind = A::Kind(value);
-        if (kind == JsonKind::Null) return;
-        SavePath::Step step(reader_.path, key);
-        reader_.ReadValue(value, kind, field);
-    }
-
-private:
-    JsonReader<A>& reader_;
-    typename A::MemberIterator member_;
-};
-
 template <class A>
 template <Record T>
 bool JsonReader<A>::ReadRecord(Value json, T& record) {
     if (JsonKind kind = A::Kind(json); kind != JsonKind::Object) return WrongType(kind, "an object");
     const RecordKeys& keys = KeysOf(record);
-    // Checked before anything is read: a key given twice must count only its last time.
-    auto members = A::AsObject(json);
-    if (A::MemberCount(members) == keys.names.size()) {
-        size_t matched = 0;
-        for (auto it = A::MembersBegin(members), end = A::MembersEnd(members); it != end; ++it, ++matched)
-            if (!SameKey(A::Key(it), keys.names[matched])) break;
-        if (matched == keys.names.size()) {
-            InOrderFieldReader<A> fields(*this, A::MembersBegin(members));
-            record.Fields(fields);
-            return true;
-        }
-    }
-    size_t base = slots_.size();
-    slots_.resize(base + keys.names.size());
+    // A run of slots above the enclosing records'; kept between records, so nothing is allocated
+    // once the deepest record was seen.
+    size_t base = slotsInUse_;
+    slotsInUse_ += keys.names.size();
+    if (slots_.size() < slotsInUse_) slots_.resize(slotsInUse_);
+    for (size_t i = base; i < slotsInUse_; ++i) slots_[i].present = false;
     size_t hint = 0;
     // One pass over the members; a repeated key keeps its last value.
-    ForEachMember(json, [&](std::string_view key, Value value) {
-        int index = keys.Find(key, hint);
-        if (index < 0) return;
-        slots_[base + static_cast<size_t>(index)] = {value, true};
+    auto members = A::AsObject(json);
+    for (auto it = A::MembersBegin(members), end = A::MembersEnd(members); it != end; ++it) {
+        int index = keys.Find(A::Key(it), hint);
+        if (index < 0) continue;
+        slots_[base + static_cast<size_t>(index)] = {A::MemberValue(it), true};
         hint = static_cast<size_t>(index) + 1;
-    });
+    }
     RecordFieldReader<A> fields(*this, base);
     record.Fields(fields);
-    slots_.resize(base);
+    slotsInUse_ = base;
     return true;
 }
 
