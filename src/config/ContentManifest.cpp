@@ -69,7 +69,11 @@ const std::vector<ContentManifest::AltarThing>& ContentManifest::AltarThings() {
              {"Altar_Moonstone_New", "Altar_Moonstone_WaxingCrescent", "Altar_Moonstone_FirstQuarter",
               "Altar_Moonstone_WaxingGibbous", "Altar_Moonstone_Full", "Altar_Moonstone_WaningGibbous",
               "Altar_Moonstone_LastQuarter", "Altar_Moonstone_WaningCrescent", "Altar_Feather", "Altar_Shell",
-              "Altar_Acorn", "Altar_PressedFlower", "Altar_Pebble", "Altar_Key", "Altar_Button", "Altar_Ribbon"})
+              "Altar_Acorn", "Altar_PressedFlower", "Altar_Pebble", "Altar_Key", "Altar_Button", "Altar_Ribbon",
+              "Altar_PineCone", "Altar_Conker", "Altar_SeaGlass", "Altar_Marble", "Altar_Thimble", "Altar_Teacup",
+              "Altar_Clover", "Altar_AutumnLeaf", "Altar_Bell", "Altar_Spool", "Altar_Stamp", "Altar_PaperCrane",
+              "Altar_PaperStar", "Altar_HoneyJar", "Altar_Mushroom", "Altar_Dandelion", "Altar_Coin", "Altar_HairClip",
+              "Altar_Cork", "Altar_Pencil", "Altar_Locket", "Altar_Starfish", "Altar_Cinnamon", "Altar_Lavender"})
             list.push_back({id, std::string("altar/") + id + ".txt"});
         for (const TarotCard& card : TarotCards()) list.push_back({card.id, "altar/" + card.id + ".txt"});
         return list;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -18,18 +19,26 @@ const char* const PHASES[] = {"New",  "WaxingCrescent", "FirstQuarter", "WaxingG
 
 }  // namespace
 
-TEST(AltarContent, EveryShippedThingParsesWithAUniqueIdANameAndAMeaning) {
-    engine::Scene scene;
-    auto owner = std::make_unique<engine::SceneObject>("Definitions");
-    DefinitionManager* definitions = owner->AddComponent<DefinitionManager>();
-    scene.Add(std::move(owner));
-    ASSERT_TRUE(ContentManifest::Apply(*definitions));
-    AltarGameDefinition& game = definitions->interactionDefinitions.altarGameDefinition;
-    ASSERT_TRUE(game.Initialize());
+// The shipped altar things, loaded and parsed as the game does.
+class AltarContent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto owner = std::make_unique<engine::SceneObject>("Definitions");
+        DefinitionManager* definitions = owner->AddComponent<DefinitionManager>();
+        scene.Add(std::move(owner));
+        ASSERT_TRUE(ContentManifest::Apply(*definitions));
+        game = &definitions->interactionDefinitions.altarGameDefinition;
+        ASSERT_TRUE(game->Initialize());
+    }
 
+    engine::Scene scene;
+    AltarGameDefinition* game = nullptr;
+};
+
+TEST_F(AltarContent, EveryShippedThingParsesWithAUniqueIdANameAndAMeaning) {
     std::set<int32_t> hashes;
     int randomFinds = 0;
-    for (const auto& thing : game.thingDefinitions) {
+    for (const auto& thing : game->thingDefinitions) {
         EXPECT_TRUE(hashes.insert(StringHash(thing.thingDefinitionID)).second) << thing.thingDefinitionID;
         EXPECT_FALSE(thing.title.empty()) << thing.thingDefinitionID;
         EXPECT_FALSE(thing.meaningList.empty()) << thing.thingDefinitionID;
@@ -45,10 +54,25 @@ TEST(AltarContent, EveryShippedThingParsesWithAUniqueIdANameAndAMeaning) {
     for (const char* phase : PHASES) {
         const std::string id = std::string("Altar_Moonstone_") + phase;
         const AltarThingDefinition* stone = nullptr;
-        for (const auto& thing : game.thingDefinitions)
+        for (const auto& thing : game->thingDefinitions)
             if (thing.thingDefinitionID == id) stone = &thing;
         ASSERT_NE(stone, nullptr) << id;
         EXPECT_EQ(stone->type, AltarThingDefinition::AltarThingType::Moon) << id;
         EXPECT_FALSE(stone->canBeFoundRandomly) << "a moonstone comes only from the moon game: " << id;
     }
+}
+
+// A random find draws up to ten times over every definition and keeps the first one that can be
+// found at random, so the cards and moonstones crowd the draws; enough ordinary things must ship
+// that the companion's find rarely comes back empty-handed.
+TEST_F(AltarContent, ARandomFindOfTheShippedThingsRarelyComesBackEmpty) {
+    const size_t total = game->thingDefinitions.size();
+    size_t findable = 0;
+    for (const auto& thing : game->thingDefinitions) findable += thing.canBeFoundRandomly ? 1 : 0;
+    ASSERT_GT(total, 0u);
+    const double missOnce = double(total - findable) / double(total);
+    const double missAll = std::pow(missOnce, 10);
+    EXPECT_LT(missAll, 0.05) << "with " << findable << " of " << total
+                             << " definitions findable at random, a random find fails " << missAll * 100
+                             << "% of the time (ten draws)";
 }
