@@ -73,6 +73,6 @@ TEST_F(AltarContent, ARandomFindOfTheShippedThingsRarelyComesBackEmpty) {
     const double missOnce = double(total - findable) / double(total);
     const double missAll = std::pow(missOnce, 10);
     EXPECT_LT(missAll, 0.05) << "with " << findable << " of " << total
-                             << " definitions findable at random, a random find fails " << missAll * 100
+                             << " definitions findable at random, a random find fails " << std::round(missAll * 1000) / 10
                              << "% of the time (ten draws)";
 }
