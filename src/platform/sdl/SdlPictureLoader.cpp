@@ -35,8 +35,11 @@ std::vector<std::unique_ptr<Texture2D>> SdlPictureLoader::LoadAll(const std::vec
     std::vector<std::thread> workers;
     for (size_t i = 0; i < names.size(); ++i)
         if (SafeName(names[i]))
-            workers.emplace_back(
-                [this, &decoded, &names, i, pixelsPerUnit] { decoded[i] = Decode(names[i], pixelsPerUnit); });
+            workers.emplace_back([this, &decoded, &names, i, pixelsPerUnit] {
+                decoded[i] = Decode(names[i], pixelsPerUnit);
+                // SDL keeps a failed decode's error text per thread; this thread is not SDL's own.
+                SDL_TLSCleanup();
+            });
     for (std::thread& t : workers) t.join();
     std::vector<std::unique_ptr<Texture2D>> pictures;
     for (size_t i = 0; i < names.size(); ++i) {
