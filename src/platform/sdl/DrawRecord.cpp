@@ -77,6 +77,38 @@ SDL_Rect DrawRecord::BoxOf(const Submission& s, uint32_t first, uint32_t count) 
     return inside;
 }
 
+bool DrawRecord::IndependentGroups(const Submission& s) const {
+    uint32_t groups = (s.indexCount + GROUP - 1) / GROUP;
+    for (uint32_t g = 0; g + 1 < groups; ++g)
+        if (SharesCorner(s, g, g + 1)) return false;
+    return true;
+}
+
+bool DrawRecord::SameGroup(const Submission& now, const DrawRecord& before, const Submission& then, uint32_t g) const {
+    uint32_t first = g * GROUP;
+    uint32_t n = std::min(now.indexCount, first + GROUP) - first;
+    if (std::min(then.indexCount, first + GROUP) - first != n) return false;
+    const int* a = &indices_[now.firstIndex + first];
+    const int* b = &before.indices_[then.firstIndex + first];
+    for (uint32_t i = 0; i < n; ++i) {
+        if (!SameVertex(vertices_[now.firstVertex + a[i]], before.vertices_[then.firstVertex + b[i]])) return false;
+        // Which corners the two triangles share decides whether SDL draws them as one quad.
+        for (uint32_t j = i + 1; j < n; ++j)
+            if ((a[i] == a[j]) != (b[i] == b[j])) return false;
+    }
+    return true;
+}
+
+void DrawRecord::CompareGroups(const Submission& now, const DrawRecord& before, const Submission& then,
+                               DirtyRegion& out) const {
+    uint32_t groupsNow = (now.indexCount + GROUP - 1) / GROUP, groupsThen = (then.indexCount + GROUP - 1) / GROUP;
+    for (uint32_t g = 0; g < std::max(groupsNow, groupsThen); ++g) {
+        if (g < groupsNow && g < groupsThen && SameGroup(now, before, then, g)) continue;
+        if (g < groupsNow) out.Add(BoxOf(now, g * GROUP, GROUP));
+        if (g < groupsThen) out.Add(before.BoxOf(then, g * GROUP, GROUP));
+    }
+}
+
 bool DrawRecord::SharesCorner(const Submission& s, uint32_t a, uint32_t b) const {
     for (uint32_t i = a * GROUP; i < std::min(s.indexCount, (a + 1) * GROUP); ++i)
         for (uint32_t j = b * GROUP; j < std::min(s.indexCount, (b + 1) * GROUP); ++j)
@@ -113,12 +145,17 @@ void DrawRecord::DifferencesFrom(const DrawRecord& before, DirtyRegion& out) con
 
 void DrawRecord::Compare(const Submission& now, const DrawRecord& before, const Submission& then,
                          DirtyRegion& out) const {
-    bool sameShape = now.texture == then.texture && now.stamp == then.stamp && now.blend == then.blend &&
-                     SameRect(now.clip, then.clip) && now.vertexCount == then.vertexCount &&
-                     now.indexCount == then.indexCount &&
+    bool sameLook = now.texture == then.texture && now.stamp == then.stamp && now.blend == then.blend &&
+                    SameRect(now.clip, then.clip);
+    bool sameShape = sameLook && now.vertexCount == then.vertexCount && now.indexCount == then.indexCount &&
                      std::equal(indices_.begin() + now.firstIndex, indices_.begin() + now.firstIndex + now.indexCount,
                                 before.indices_.begin() + then.firstIndex);
     if (!sameShape) {
+        // Quads that share no corner (particles, one coming or going) compare one by one.
+        if (sameLook && IndependentGroups(now) && before.IndependentGroups(then)) {
+            CompareGroups(now, before, then, out);
+            return;
+        }
         out.Add(now.bounds);
         out.Add(then.bounds);
         return;

@@ -50,6 +50,12 @@ private:
     // The box of indices [first, first + count) of `s`, inside its clip.
     SDL_Rect BoxOf(const Submission& s, uint32_t first, uint32_t count) const;
     void Compare(const Submission& now, const DrawRecord& before, const Submission& then, DirtyRegion& out) const;
+    // Whether no index group of `s` uses a vertex of the next one.
+    bool IndependentGroups(const Submission& s) const;
+    // Whether group `g` draws the same in both: the same corners, shared the same way.
+    bool SameGroup(const Submission& now, const DrawRecord& before, const Submission& then, uint32_t g) const;
+    // Adds the groups that differ between two submissions of independent quads.
+    void CompareGroups(const Submission& now, const DrawRecord& before, const Submission& then, DirtyRegion& out) const;
     // Whether index groups `a` and `b` of `s` use a vertex in common.
     bool SharesCorner(const Submission& s, uint32_t a, uint32_t b) const;
     // Whether `key` appears in `record` at position `from` or later.

@@ -51,10 +51,12 @@ void EarlyPictures::Start(const std::string& assetFolder, const std::vector<std:
     for (size_t i = 0; i < names.size(); ++i)
         state.workers.emplace_back([&state, i, path = assetFolder + "/" + names[i] + ".png"] {
             SDL_Surface* s = Decode(path);
-            std::lock_guard<std::mutex> lock(state.mutex);
-            state.pictures[i].surface = s;
-            state.pictures[i].done = true;
-            state.finished.notify_all();
+            {
+                std::lock_guard<std::mutex> lock(state.mutex);
+                state.pictures[i].surface = s;
+                state.pictures[i].done = true;
+                state.finished.notify_all();
+            }
             // SDL keeps a failed decode's error text per thread; this thread is not SDL's own.
             SDL_TLSCleanup();
         });

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/Texture2D.h"
@@ -25,26 +26,53 @@ std::unique_ptr<Texture2D> SdlPictureLoader::Load(const std::string& name, int p
         LogWarning("Refused the picture name \"" + name + "\"");
         return nullptr;
     }
-    const std::string path = assetFolder_ + "/" + name + ".png";
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    return Make(name, Decode(name, pixelsPerUnit));
+}
+
+std::vector<std::unique_ptr<Texture2D>> SdlPictureLoader::LoadAll(const std::vector<std::string>& names,
+                                                                  int pixelsPerUnit) {
+    std::vector<Decoded> decoded(names.size());
+    std::vector<std::thread> workers;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (SafeName(names[i]))
+            workers.emplace_back([this, &decoded, &names, i, pixelsPerUnit] {
+                decoded[i] = Decode(names[i], pixelsPerUnit);
+                // SDL keeps a failed decode's error text per thread; this thread is not SDL's own.
+                SDL_TLSCleanup();
+            });
+    for (std::thread& t : workers) t.join();
+    std::vector<std::unique_ptr<Texture2D>> pictures;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!SafeName(names[i])) {
+            LogWarning("Refused the picture name \"" + names[i] + "\"");
+            pictures.push_back(nullptr);
+            continue;
+        }
+        pictures.push_back(Make(names[i], std::move(decoded[i])));
+    }
+    return pictures;
+}
+
+SdlPictureLoader::Decoded SdlPictureLoader::Decode(const std::string& name, int pixelsPerUnit) const {
+    Decoded out;
+    SDL_Surface* loaded = IMG_Load((assetFolder_ + "/" + name + ".png").c_str());
     SDL_Surface* s = loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32
                          ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)
                          : loaded;
     if (loaded && s != loaded) SDL_FreeSurface(loaded);
-    if (!s) {
-        LogWarning("Cannot read the picture \"" + name + "\" (" + path + ")");
-        return nullptr;
-    }
+    if (!s) return out;
     // Whole art pixels per asked-for pixel: 2 for one pixel a unit, 1 for two.
     const int step = std::max(1, static_cast<int>(SdlTextureCache::ASSET_DENSITY) / std::max(1, pixelsPerUnit));
     const int w = s->w / step, h = s->h / step;
-    auto texture = std::make_unique<Texture2D>(w, h, name);
-    Color32* out = texture->MutablePixels32();
+    out.read = true;
+    out.width = w;
+    out.height = h;
+    out.pixels.resize(static_cast<size_t>(w) * h);
     const int n = step * step;
     SDL_LockSurface(s);
     for (int y = 0; y < h; ++y) {
         // SDL's rows run from the top, the texture's from the bottom.
-        Color32* row = out + static_cast<size_t>(h - 1 - y) * w;
+        Color32* row = out.pixels.data() + static_cast<size_t>(h - 1 - y) * w;
         const auto* top = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * step * s->pitch;
         for (int x = 0; x < w; ++x) {
             // Averaged over the step × step block.
@@ -60,6 +88,16 @@ std::unique_ptr<Texture2D> SdlPictureLoader::Load(const std::string& name, int p
     }
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
+    return out;
+}
+
+std::unique_ptr<Texture2D> SdlPictureLoader::Make(const std::string& name, Decoded decoded) const {
+    if (!decoded.read) {
+        LogWarning("Cannot read the picture \"" + name + "\" (" + assetFolder_ + "/" + name + ".png)");
+        return nullptr;
+    }
+    auto texture = std::make_unique<Texture2D>(decoded.width, decoded.height, name);
+    texture->SetPixels32(decoded.pixels);
     texture->Apply();
     return texture;
 }

@@ -64,13 +64,20 @@ MoodPalette SeaPalette() {
     return p;
 }
 
-// The art as pixels; the fallback disc, logged, when it cannot be read.
-std::unique_ptr<engine::Texture2D> LoadPicture(const std::string& name, int fallbackSize, bool soft) {
-    engine::PictureLoader* pictures = engine::Services::Current().pictures;
-    std::unique_ptr<engine::Texture2D> t = pictures ? pictures->Load(name, 1) : nullptr;
-    if (t && t->Width() > 0 && t->Height() > 0) return t;
-    engine::LogWarning("MassagerGame: no picture \"" + name + "\"; a plain disc stands in.");
-    return MassagerBrush::Disc(fallbackSize, soft, name);
+// The art as pixels, read side by side; the fallback disc, logged, for one that cannot be read.
+std::vector<std::unique_ptr<engine::Texture2D>> LoadPictures(const std::vector<std::string>& names,
+                                                             const std::vector<int>& fallbackSizes,
+                                                             const std::vector<bool>& soft) {
+    engine::PictureLoader* loader = engine::Services::Current().pictures;
+    std::vector<std::unique_ptr<engine::Texture2D>> pictures =
+        loader ? loader->LoadAll(names, 1) : std::vector<std::unique_ptr<engine::Texture2D>>(names.size());
+    pictures.resize(names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (pictures[i] && pictures[i]->Width() > 0 && pictures[i]->Height() > 0) continue;
+        engine::LogWarning("MassagerGame: no picture \"" + names[i] + "\"; a plain disc stands in.");
+        pictures[i] = MassagerBrush::Disc(fallbackSizes[i], soft[i], names[i]);
+    }
+    return pictures;
 }
 
 // Keeps the loaded pictures alive as long as the game that paints them.
@@ -184,11 +191,15 @@ std::unique_ptr<engine::SceneObject> BuildMassagerGame() {
     game->touchParticles = particles;
     // The art is read when the game first opens, not with the room: most runs never open it.
     game->loadPictures = [game, pictures, &definition] {
-        for (const std::string& shape : definition.receiverShapes) {
-            pictures->pictures.push_back(LoadPicture(shape, MassagerGame::FALLBACK_SHAPE_SIZE, false));
-            game->receiverShapes.push_back(pictures->pictures.back().get());
-        }
-        pictures->pictures.push_back(LoadPicture(definition.brush, MassagerGame::FALLBACK_BRUSH_SIZE, true));
+        std::vector<std::string> names = definition.receiverShapes;
+        names.push_back(definition.brush);
+        std::vector<int> sizes(names.size(), MassagerGame::FALLBACK_SHAPE_SIZE);
+        std::vector<bool> soft(names.size(), false);
+        sizes.back() = MassagerGame::FALLBACK_BRUSH_SIZE;
+        soft.back() = true;
+        pictures->pictures = LoadPictures(names, sizes, soft);
+        for (size_t i = 0; i + 1 < pictures->pictures.size(); ++i)
+            game->receiverShapes.push_back(pictures->pictures[i].get());
         game->brushTexture = pictures->pictures.back().get();
     };
     interaction->SetActive(false);
