@@ -42,7 +42,11 @@ void VoiceController::StartActive() {
 void VoiceController::PointTail() {
     engine::SceneObject* bubble = tail ? tail->Parent() : nullptr;
     if (!bubble || !speaker) return;
-    const float x = bubble->Transform().WorldToLocal().Apply(speaker->Transform().WorldCenter()).x;
+    // Over a mini-game the room, and the companion in it, is hidden: the tail points down.
+    const auto* flow = GameFlowManager::Instance();
+    const bool inRoom = !flow || flow->state == GameFlowState::Room;
+    const float x =
+        inRoom ? bubble->Transform().WorldToLocal().Apply(speaker->Transform().WorldCenter()).x : 0.0f;
     const float reach = std::max(0.0f, bubble->Transform().Size().x / 2 - tailMargin);
     tail->Transform().anchoredPosition.x = std::clamp(x, -reach, reach) + tailTipOffset;
 }

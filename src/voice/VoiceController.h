@@ -35,9 +35,9 @@ public:
     engine::SceneObject* endText = nullptr;
     TextFader* endFader = nullptr;
     std::string endTextText;
-    // The bubble's tail and what it points at (the companion, given by the room). The tail
-    // follows it along the bubble's lower edge, so it still points at the companion when the
-    // room has slid, and never leaves the body.
+    // The bubble's tail and what it points at (the companion, given by the room). In the room
+    // the tail follows it along the bubble's lower edge, so it still points at the companion
+    // when the room has slid, and never leaves the body; over a mini-game it points down.
     engine::SceneObject* tail = nullptr;
     engine::SceneObject* speaker = nullptr;
     // Units from the tail's centre to its tip, and the least room kept to the body's ends.

@@ -100,3 +100,15 @@ TEST(VoiceBubble, ItsTailPointsAtTheSpeakerWhereverTheRoomHasSlidAndStaysOnTheBo
             << "speaker at " << c.speakerX;
     }
 }
+
+TEST(VoiceBubble, OverAMiniGameItsTailPointsStraightDown) {
+    FlowRoom r;
+    engine::SceneObject* speaker = r.room->CreateChild("Speaker");
+    speaker->Transform().anchoredPosition = {300, 0};
+    r.voice->speaker = speaker;
+    r.flow->state = GameFlowState::Interaction;
+    r.flow->StartVoice("Line");
+    r.Wait(0.1);
+    ASSERT_EQ(r.VoiceLine(), "Line");
+    EXPECT_NEAR(r.voice->tail->Transform().anchoredPosition.x, r.voice->tailTipOffset, 0.01f);
+}
