@@ -161,6 +161,35 @@ TEST_F(RedrawFixture, EveryKindOfChangeDrawsWhatAFreshFrameDraws) {
     }
 }
 
+TEST_F(RedrawFixture, ChangesUnderAnOpaqueLayerDrawNothingAndChangesAboveItStillDraw) {
+    LogCapture quiet;
+    sparks->Clear();
+    Image* panel = Add(&scene.Root(), "Panel", {300, 700}, {400, 400}, Color(0.9f, 0.85f, 0.8f));
+    Image* badge = Add(&scene.Root(), "Badge", {300, 700}, {60, 60}, Color(0, 0, 1));
+    Frame();
+    Frame();
+    // Beneath the panel: nothing shows, so nothing is drawn.
+    left->color = Color(1, 1, 1, 0.7f);
+    Frame();
+    EXPECT_EQ(kept->PixelsRedrawn(), 0);
+    ExpectSamePixels();
+    // Half out from under it: only the part that shows.
+    right->Transform().anchoredPosition += Vec2{200, 0};
+    Frame();
+    EXPECT_GT(kept->PixelsRedrawn(), 0);
+    EXPECT_LT(kept->PixelsRedrawn(), 2 * 200 * 200);
+    ExpectSamePixels();
+    // On top of it.
+    badge->color = Color(1, 0, 0);
+    Frame();
+    EXPECT_GT(kept->PixelsRedrawn(), 0);
+    ExpectSamePixels();
+    // And the panel itself going: everything under it shows again.
+    panel->color.a = 0.5f;
+    Frame();
+    ExpectSamePixels();
+}
+
 TEST_F(RedrawFixture, AFrameLikeTheLastDrawsNothingAgain) {
     LogCapture quiet;
     sparks->Clear();

@@ -24,6 +24,7 @@ void DrawRecord::Clear() {
     vertices_.clear();
     indices_.clear();
     byKey_.clear();
+    covers_.clear();
     lastOwner_ = nullptr;
     ordinal_ = 0;
 }
@@ -128,6 +129,8 @@ void DrawRecord::DifferencesFrom(const DrawRecord& before, DirtyRegion& out) con
     const auto& then = before.submissions_;
     const auto& now = submissions_;
     while (i < then.size() || j < now.size()) {
+        // A change at this place: only a layer drawn after it can hide it.
+        out.SetCause(j);
         if (i < then.size() && j < now.size() && then[i].owner == now[j].owner && then[i].ordinal == now[j].ordinal) {
             Compare(now[j], before, then[i], out);
             ++i;
@@ -183,6 +186,71 @@ void DrawRecord::Compare(const Submission& now, const DrawRecord& before, const 
         out.Add(before.BoxOf(then, from * GROUP, (to - from + 1) * GROUP));
         lastMarked = to;
     }
+}
+
+SDL_Rect DrawRecord::OpaqueInside(const SDL_Vertex* vertices, const int* k, SDL_Texture* texture, const SDL_Rect& clip,
+                                  const OpaqueUvs& opaque) {
+    // Two triangles sharing one edge over the four corners of an upright rectangle.
+    int shared = 0;
+    for (int a = 0; a < 3; ++a)
+        for (int b = 3; b < 6; ++b) shared += k[a] == k[b];
+    if (shared != 2) return {0, 0, 0, 0};
+    float xs[2], ys[2];
+    int nx = 0, ny = 0;
+    float u0 = 2, v0 = 2, u1 = -1, v1 = -1;
+    for (int c = 0; c < 6; ++c) {
+        const SDL_Vertex& v = vertices[k[c]];
+        if (v.color.a != 255) return {0, 0, 0, 0};
+        auto place = [](float value, float (&seen)[2], int& n) {
+            for (int q = 0; q < n; ++q)
+                if (seen[q] == value) return true;
+            if (n == 2) return false;
+            seen[n++] = value;
+            return true;
+        };
+        if (!place(v.position.x, xs, nx) || !place(v.position.y, ys, ny)) return {0, 0, 0, 0};
+        u0 = std::min(u0, v.tex_coord.x);
+        u1 = std::max(u1, v.tex_coord.x);
+        v0 = std::min(v0, v.tex_coord.y);
+        v1 = std::max(v1, v.tex_coord.y);
+    }
+    if (nx != 2 || ny != 2) return {0, 0, 0, 0};
+    // The shared edge must be a diagonal, the two other corners the other one.
+    int edge[2], other[2], ne = 0, no = 0;
+    for (int a = 0; a < 3; ++a) {
+        bool inB = k[a] == k[3] || k[a] == k[4] || k[a] == k[5];
+        if (inB && ne < 2) edge[ne++] = k[a];
+        else if (!inB) other[no++] = k[a];
+    }
+    for (int b = 3; b < 6; ++b)
+        if (k[b] != k[0] && k[b] != k[1] && k[b] != k[2] && no < 2) other[no++] = k[b];
+    auto diagonal = [&](int a, int b) {
+        const SDL_FPoint& p = vertices[a].position;
+        const SDL_FPoint& q = vertices[b].position;
+        return p.x != q.x && p.y != q.y;
+    };
+    if (ne != 2 || no != 2 || !diagonal(edge[0], edge[1]) || !diagonal(other[0], other[1])) return {0, 0, 0, 0};
+    if (texture) {
+        const SDL_FRect* solid = opaque(texture);
+        if (!solid || u0 < solid->x || v0 < solid->y || u1 > solid->x + solid->w || v1 > solid->y + solid->h)
+            return {0, 0, 0, 0};
+    }
+    // Two pixels in from each edge: how edges are sampled and rounded never matters there.
+    int x0 = static_cast<int>(std::ceil(std::min(xs[0], xs[1]))) + 2;
+    int y0 = static_cast<int>(std::ceil(std::min(ys[0], ys[1]))) + 2;
+    int x1 = static_cast<int>(std::floor(std::max(xs[0], xs[1]))) - 2;
+    int y1 = static_cast<int>(std::floor(std::max(ys[0], ys[1]))) - 2;
+    SDL_Rect inside{x0, y0, x1 - x0, y1 - y0}, cut{0, 0, 0, 0};
+    if (inside.w <= 0 || inside.h <= 0 || !SDL_IntersectRect(&inside, &clip, &cut)) return {0, 0, 0, 0};
+    return cut;
+}
+
+void DrawRecord::CoverLast(const SDL_Rect& cover) {
+    if (!submissions_.empty() && cover.w > 0 && cover.h > 0) covers_.push_back({submissions_.size() - 1, cover});
+}
+
+void DrawRecord::HideUnderCovers(DirtyRegion& region) const {
+    for (const auto& [place, cover] : covers_) region.Hide(cover, place);
 }
 
 void DrawRecord::Replay(SDL_Renderer* renderer, const SDL_Rect* area) const {

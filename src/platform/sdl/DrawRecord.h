@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,17 @@ public:
 
     // Adds to `out` every place where this frame may differ from `before`.
     void DifferencesFrom(const DrawRecord& before, DirtyRegion& out) const;
+    // Where a texture is sure to be opaque, in uvs (x, y the top-left corner); null where that
+    // is unknown.
+    using OpaqueUvs = std::function<const SDL_FRect*(SDL_Texture*)>;
+    // The pixels that the quad of indices k[0..5] into `vertices` surely paints opaque with
+    // `texture` (null: plain colour), within `clip`; empty when it is not an opaque upright quad.
+    static SDL_Rect OpaqueInside(const SDL_Vertex* vertices, const int* k, SDL_Texture* texture, const SDL_Rect& clip,
+                                 const OpaqueUvs& opaque);
+    // The last submission, blended normally, paints `cover` opaque.
+    void CoverLast(const SDL_Rect& cover);
+    // Takes out of `region` what an opaque cover drawn after every change there hides.
+    void HideUnderCovers(DirtyRegion& region) const;
     // Draws every submission touching `area`, cut to it; all of them without one.
     void Replay(SDL_Renderer* renderer, const SDL_Rect* area) const;
 
@@ -66,6 +78,8 @@ private:
     std::vector<int> indices_;
     // (owner, ordinal) -> position, sorted, for lining frames up.
     std::vector<std::pair<Key, size_t>> byKey_;
+    // (position, pixels) of what a submission paints opaque.
+    std::vector<std::pair<size_t, SDL_Rect>> covers_;
     const void* lastOwner_ = nullptr;
     int ordinal_ = 0;
 };

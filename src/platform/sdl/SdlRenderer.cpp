@@ -21,6 +21,7 @@
 #include "platform/particles/ParticleMesh.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/sdl/GlyphAtlas.h"
+#include "platform/sdl/OpaqueArea.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlTextureCache.h"
 #include "platform/ui/Canvas.h"
@@ -117,6 +118,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, std::stri
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     textures_ = std::make_unique<SdlTextureCache>(renderer_, std::move(assetFolder), software_);
+    opaqueUvs_ = [this](SDL_Texture* t) { return OpaqueUvs(t); };
     // Layout measures with the font that draws.
     if (fonts_->Loaded()) FontMetrics::Install(fonts_.get());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -241,6 +243,8 @@ void SdlRenderer::Redraw() {
     if (partial) {
         now.DifferencesFrom(before, dirty_);
         dirty_.Clip(output);
+        // A dialog's panel hides what changes beneath it.
+        now.HideUnderCovers(dirty_);
         dirty_.Merge();
         // Past half the output one full frame costs less than many pieces.
         partial = dirty_.Area() * 2 < static_cast<long long>(output.w) * output.h;
@@ -312,7 +316,29 @@ void SdlRenderer::DrawMesh(const Mesh2D& mesh, const Sprite* sprite, const Mater
     SDL_Texture* silhouette = nullptr;
     if (entry && material && material->Kind() == MaterialKind::ColorBlend)
         silhouette = textures_->Silhouette(*entry, sprite->textureName, sprite->texture);
+    if (entry && !sprite->texture && !textureNames_.count(entry->texture))
+        textureNames_.emplace(entry->texture, sprite->textureName);
     Submit(entry ? entry->texture : nullptr, silhouette, material);
+}
+
+const SDL_FRect* SdlRenderer::OpaqueUvs(SDL_Texture* texture) {
+    auto known = opaque_.find(texture);
+    if (known != opaque_.end()) return known->second ? &*known->second : nullptr;
+    std::optional<SDL_FRect>& area = opaque_[texture];
+    auto name = textureNames_.find(texture);
+    int w = 0, h = 0;
+    // Small pictures only: their file is read again once, which a big one would make a hitch.
+    constexpr int MOST_PIXELS = 512 * 512;
+    if (name == textureNames_.end() || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w * h > MOST_PIXELS)
+        return nullptr;
+    SDL_Surface* loaded = IMG_Load((textures_->AssetFolder() + "/" + name->second + ".png").c_str());
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FRect uvs;
+    // The file must be the very picture uploaded, not a halved one.
+    if (rgba && rgba->w == w && rgba->h == h && FindOpaqueArea(*rgba, uvs)) area = uvs;
+    if (rgba) SDL_FreeSurface(rgba);
+    if (loaded) SDL_FreeSurface(loaded);
+    return area ? &*area : nullptr;
 }
 
 void SdlRenderer::DrawBands(const Mesh2D& mesh, const Sprite* sprite, const Material* material) {
@@ -348,6 +374,13 @@ void SdlRenderer::Submit(SDL_Texture* texture, SDL_Texture* silhouette, const Ma
         for (SDL_Vertex& v : vertices_) v.color.a = static_cast<uint8_t>(v.color.a * a);
     }
     SDL_BlendMode blend = kind == MaterialKind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    // What it paints opaque, from the quads as the graphic made them, before any split.
+    covers_.clear();
+    if (blend == SDL_BLENDMODE_BLEND)
+        for (size_t i = 0; i + 6 <= indices_.size(); i += 6) {
+            SDL_Rect cover = DrawRecord::OpaqueInside(vertices_.data(), &indices_[i], texture, clip_, opaqueUvs_);
+            if (cover.w > 0) covers_.push_back(cover);
+        }
     if (software_ && texture) {
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -358,6 +391,7 @@ void SdlRenderer::Submit(SDL_Texture* texture, SDL_Texture* silhouette, const Ma
 
     if (kind != MaterialKind::ColorBlend) {
         RecordSubmission(texture, blend, nv, ni);
+        for (const SDL_Rect& cover : covers_) records_[current_].CoverLast(cover);
     } else {
         // lerp(picture x colour, blend colour, t) in two passes: the picture darkened by 1 - t,
         // then the blend colour added through the picture's shape at strength t.
