@@ -14,9 +14,10 @@ class DirtyRegion;
 
 // What one frame handed to SDL, in order, kept until the next frame: comparing the two tells
 // where the output can differ, and replaying cut to those places draws exactly the pixels a
-// full frame would there. SDL rasterizes a triangle the same whatever the clip, and its
-// software renderer scales an upright quad into a picture of its own before copying that
-// through the clip; the renderer's tests hold both to a fresh full frame.
+// full frame would there. SDL rasterizes a triangle the same whatever the clip (each pixel is
+// worked out from the corners alone), and its software renderer's scaled copies of upright
+// quads came out the same under a clip in every room and game screenshot; the renderer's
+// tests hold both to a fresh full frame.
 class DrawRecord {
 public:
     // Tells apart two contents of one texture: a picture uploaded again, glyphs added.
