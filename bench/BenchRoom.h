@@ -7,6 +7,7 @@
 
 #include "app/GameScene.h"
 #include "app/GameScriptCommands.h"
+#include "flow/PrivacyDialog.h"
 #include "platform/DateTime.h"
 #include "platform/Scene.h"
 #include "platform/fakes/FakeServices.h"
@@ -30,8 +31,10 @@ inline std::string RoomSave(int64_t ticks) {
            done + "]}}";
 }
 
-// Puts the save in the fake data folder at 10:00 on a spring morning.
+// Puts the save in the fake data folder at 10:00 on a spring morning, for a player who accepted
+// the privacy dialog on an earlier start: the room as it is played, with nothing over it.
 inline void PrepareRoomSave(engine::FakeServices& services) {
+    services.settings.SetInt(PrivacyDialog::ACCEPTED_PREF_KEY, 1);
     engine::DateTime now;
     engine::DateTime::TryParseIso("2026-03-02T10:00:00Z", now);
     services.clock.SetUtcNow(now);
