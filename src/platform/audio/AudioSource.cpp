@@ -64,8 +64,21 @@ void AudioSource::SetLoop(bool loop) {
     main_.loop = loop;
 }
 
+namespace {
+
+// A deferred clip is made here, on the game's thread, the first time it is played: made by the
+// mixer it would hold up the audio callback and the sound would stutter. Clips that workers are
+// making (the music) play in silence until ready; without a device nothing is heard, so nothing
+// is made.
+void MakeBeforeTheMixerReadsIt(const AudioClip& clip) {
+    if (AudioMixer::DeviceRunning() && !clip.Ready() && !clip.BeingMade()) clip.Prepare();
+}
+
+}  // namespace
+
 void AudioSource::Play() {
     if (!IsActiveAndEnabled()) return;
+    if (clip_) MakeBeforeTheMixerReadsIt(*clip_);
     Lock lock(AudioMixer::Mutex());
     StopMainLocked();
     paused_ = false;
@@ -80,6 +93,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
         return;
     }
     if (!IsActiveAndEnabled() || clip->SampleCount() == 0) return;
+    MakeBeforeTheMixerReadsIt(*clip);
     Lock lock(AudioMixer::Mutex());
     if (static_cast<int>(oneShots_.size()) >= MAX_ONE_SHOTS) {
         oneShots_.front().stopping = true;

@@ -241,3 +241,37 @@ TEST_F(Audio, ADestroyedSourceLeavesTheMixer) {
     std::lock_guard<std::mutex> lock(AudioMixer::Mutex());
     EXPECT_EQ(AudioMixer::SourcesLocked().size(), before - 1);
 }
+
+TEST_F(Audio, ADeferredClipIsMadeWhenPlayedSoTheMixerNeverMakesIt) {
+    int made = 0;
+    auto deferred = [&made] {
+        return AudioClip::CreateDeferred("later", RATE, 1, RATE, [&made] {
+            ++made;
+            return std::vector<float>(RATE, 0.25f);
+        });
+    };
+    // Without a device nothing is heard, so nothing is made.
+    auto unheard = deferred();
+    source->PlayOneShot(unheard);
+    EXPECT_FALSE(unheard->Ready());
+
+    AudioMixer::SetDeviceRunning(true);
+    for (bool oneShot : {true, false}) {
+        auto clip = deferred();
+        if (oneShot) {
+            source->PlayOneShot(clip);
+        } else {
+            source->SetClip(clip);
+            source->Play();
+        }
+        EXPECT_TRUE(clip->Ready()) << (oneShot ? "a one-shot" : "the main clip") << " is made before any mix";
+    }
+    EXPECT_EQ(made, 2);
+    // One the workers are making plays in silence until it is ready; playing it makes nothing.
+    auto music = deferred();
+    music->MarkBeingMade();
+    source->PlayOneShot(music);
+    EXPECT_FALSE(music->Ready());
+    EXPECT_EQ(made, 2);
+    music->Prepare();
+}
