@@ -54,8 +54,14 @@ std::unique_ptr<engine::SceneObject> BuildFoundThingCanvas(int sortingOrder) {
 
     popup->foundThingText = flowscene::MakeText(*box, "FoundThingText", "", {0, -196}, {440, 150}, 34);
 
+    // On a soft plum band as wide as the card: over a bright room the dim alone leaves the light
+    // hint too faint. The hint keeps inside it at every text size.
+    engine::Image* plate = flowscene::MakeSprite(*canvas, "FoundThingHintPlate", "ui/hint_plate", {0, -336},
+                                                 {540, 60});
+    plate->color = engine::Color::Hex(0xFFFFFF, 0.8f);
+    FadeWithBox(plate, popup->foundThingBox);
     engine::Text* hint = flowscene::MakeText(*canvas, "FoundThingHint", "Tap to put it on the shelf", {0, -336},
-                                             {540, 40}, 28);
+                                             {500, 44}, 28);
     hint->color = flowscene::LIGHT_TEXT_COLOR;
     FadeWithBox(hint, popup->foundThingBox);
     return canvas;

@@ -44,6 +44,8 @@ const std::map<std::string, Art>& Arts() {
         // The find's frame: its paper, and the ribbon that carries the title.
         {"ui/found_frame", {{0xFFF9EF}}},
         {"ui/found_frame:FoundThingTitle", {{0x94566A}}},
+        // The pill under the find's "Tap to put it on the shelf".
+        {"ui/hint_plate", {{0x3A2D52}}},
         {"ui/input_field_contrast", {{0xFFFFFF}}},
         // A letter tile and the journal's desk are the game's own art, not bubbles or buttons.
         {"books/letter_block", {{0x4E3D66}, 1, false}},
