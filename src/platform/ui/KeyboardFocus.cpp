@@ -188,10 +188,20 @@ void KeyboardFocus::Process(Input& input, SceneObject& root) {
             input.ConsumeKeyDown(Key::Space);
         }
     }
-    // The ring follows its target as it moves, and goes when the target does.
+    // The ring follows its target as it moves, and goes when the target does, or when a page,
+    // a bubble or a game has come over it since (looked at a few times a second, and only while
+    // there is a ring).
     if (focused_ && !(focused_->ActiveInHierarchy() && focusedShape_ && focusedShape_->ActiveInHierarchy())) {
         focused_ = nullptr;
         ShowRing(false);
+    }
+    if (focused_ && ++framesSinceCheck_ >= FRAMES_BETWEEN_CHECKS) {
+        framesSinceCheck_ = 0;
+        const auto targets = CollectTargets(UIDrawList::Graphics(root));
+        if (std::none_of(targets.begin(), targets.end(), [&](const Target& t) { return t.object == focused_; })) {
+            focused_ = nullptr;
+            ShowRing(false);
+        }
     }
     if (focused_) PlaceRing(focusedShape_->Transform().WorldBounds());
 }

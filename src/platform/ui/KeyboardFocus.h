@@ -52,7 +52,10 @@ private:
     void ShowRing(bool show);
     void PlaceRing(Rect bounds);
 
+    static constexpr int FRAMES_BETWEEN_CHECKS = 8;
+
     EventSystem& events_;
+    int framesSinceCheck_ = 0;
     SceneObject* focused_ = nullptr;
     SceneObject* focusedShape_ = nullptr;
     SceneObject* ring_ = nullptr;

@@ -110,6 +110,26 @@ TEST(KeyboardFocus, CoveredButtonsAreSkippedAndTheKeysGoToTheTopmostDefaultAndCa
     EXPECT_TRUE(ui.scene.Input().BackKeyPressed());
 }
 
+TEST(KeyboardFocus, APageThatComesOverTheFocusTakesTheRingAway) {
+    KeyScene ui;
+    ui.Add("InTheRoom", {100, 100, 100, 50});
+    SceneObject* page = ui.Container("Page");
+    page->AddComponent<Canvas>()->sortingOrder = 5;
+    page->GetComponent<Canvas>()->overrideSorting = true;
+    ui.Add("Cover", {0, 0, 1000, 1000}, page)->navigable = false;
+    page->SetActive(false);
+
+    ui.Key(Key::Tab);
+    ASSERT_EQ(ui.Focused(), "InTheRoom");
+    SceneObject* ring = ui.scene.FindObject("KeyboardFocusRing", false);
+    ASSERT_NE(ring, nullptr);
+    // A menu opens over it without a key, as one opening after a fade does.
+    page->SetActive(true);
+    for (int i = 0; i < 10; ++i) ui.Frame();
+    EXPECT_EQ(ui.Focused(), "");
+    EXPECT_FALSE(ring->ActiveSelf()) << "no ring is left over the page";
+}
+
 // A room twice the screen's width: what lies past the edge takes the focus and scrolls into
 // sight, and is tapped there; a dialog over the room keeps the far side out of reach.
 TEST(KeyboardFocus, ATargetBeyondTheScreenInAScrollViewIsScrolledIntoSight) {
