@@ -26,6 +26,12 @@ namespace {
 // Above every page and bubble.
 constexpr int RING_SORTING_ORDER = 30000;
 constexpr float RING_OUTER = 6, RING_INNER = 3, RING_GAP = 4;
+// A target scrolled into sight keeps its whole ring and a little room round it on the screen.
+constexpr float SIGHT_MARGIN = RING_GAP + RING_OUTER + 14;
+
+Rect WithRoomForTheRing(Rect r) {
+    return {r.x - SIGHT_MARGIN, r.y - SIGHT_MARGIN, r.width + 2 * SIGHT_MARGIN, r.height + 2 * SIGHT_MARGIN};
+}
 // A tenth of a slider's range per arrow key.
 constexpr float SLIDER_STEP = 0.1f;
 // Centres closer than this in height read as one row.
@@ -220,7 +226,7 @@ void KeyboardFocus::Move(const std::vector<Target>& targets, int step) {
     const Target& chosen = targets[static_cast<size_t>(index)];
     focused_ = chosen.object;
     focusedShape_ = chosen.shape;
-    if (chosen.scroller) chosen.scroller->ScrollIntoView(chosen.bounds);
+    if (chosen.scroller) chosen.scroller->ScrollIntoView(WithRoomForTheRing(chosen.bounds));
     ShowRing(true);
 }
 
@@ -230,7 +236,7 @@ bool KeyboardFocus::Activate(const std::vector<Target>& targets, const std::vect
         Vec2 point = it->point;
         // Scrolled out of sight since it took the focus: brought back first, then tapped.
         if (it->scroller && !OnScreen(graphics[it->index], point)) {
-            it->scroller->ScrollIntoView(it->bounds);
+            it->scroller->ScrollIntoView(WithRoomForTheRing(it->bounds));
             const auto moved = ReachablePoint(graphics, it->index, it->shape->Transform().WorldBounds());
             if (!moved) return true;
             point = *moved;

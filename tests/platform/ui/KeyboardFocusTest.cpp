@@ -151,7 +151,8 @@ TEST(KeyboardFocus, ATargetBeyondTheScreenInAScrollViewIsScrolledIntoSight) {
     EXPECT_EQ(ui.Focused(), "Far");
     Rect seen = far->Owner()->Transform().WorldBounds();
     EXPECT_GE(seen.x, 0);
-    EXPECT_LE(seen.x + seen.width, 750);
+    // With room for its ring, not flush against the edge.
+    EXPECT_LE(seen.x + seen.width, 750 - 10);
     // Never past the room's end.
     EXPECT_GE(content->Transform().anchoredPosition.x, -750);
     // The room glides away on its own: Return brings the focus back into sight and taps it.
@@ -163,7 +164,7 @@ TEST(KeyboardFocus, ATargetBeyondTheScreenInAScrollViewIsScrolledIntoSight) {
     ui.Key(Key::Tab);
     EXPECT_EQ(ui.Focused(), "Near");
     seen = ui.scene.FindObject("Near", false)->Transform().WorldBounds();
-    EXPECT_GE(seen.x, 0);
+    EXPECT_GE(seen.x, 10);
 
     SceneObject* dialog = ui.Box("Dialog", {0, 0, 750, 1334});
     ui.Add("Ok", {300, 600, 150, 80}, dialog);
