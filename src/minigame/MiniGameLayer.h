@@ -10,6 +10,8 @@ class SceneObject;
 // Where the mini-games draw: above the bedroom's canvases, below the game flow's overlays.
 constexpr int MINI_GAME_BACKGROUND_SORTING_ORDER = 20;
 constexpr int MINI_GAME_INTERACTION_SORTING_ORDER = 21;
+// A flash or glow over a game's own interaction.
+constexpr int MINI_GAME_OVERLAY_SORTING_ORDER = 22;
 
 // Makes the object a full-screen layer of a mini-game: its own canvas at that order, and the
 // canvas group through which the host fades it.

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "debug/OverlayEffects.h"
-#include "games/handson/HandsOnScene.h"
+#include "games/MiniGameSceneParts.h"
 #include "games/handson/massager/MassagerBrush.h"
 #include "games/handson/massager/MassagerGame.h"
 #include "games/handson/massager/MassagerSounds.h"
+#include "minigame/MiniGameFrame.h"
+#include "minigame/MiniGameLayer.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/Log.h"
 #include "platform/PictureLoader.h"
@@ -114,33 +116,24 @@ std::unique_ptr<engine::SceneObject> BuildMassagerGame() {
     const MassagerGameDefinition& definition = MassagerDefinition();
     for (const std::string& problem : definition.Problems()) engine::LogError("MassagerGame: " + problem);
 
-    auto root = std::make_unique<engine::SceneObject>("MassagerGame");
-    root->Transform().Stretch();
-
-    engine::SceneObject* background = root->CreateChild("MassagerBackground");
-    engine::CanvasGroup* backgroundCanvas = HandsOnScene::AddLayer(*background, HandsOnScene::BACKGROUND_SORTING_ORDER);
-    auto* backgroundPanel = HandsOnScene::AddPanel(*background, "MassagerBackgroundPanel");
-    engine::SceneObject* backgroundPanelObject = backgroundPanel->Owner();
-    HandsOnScene::AddImage(*backgroundPanelObject, "MassagerBase", "", {0, 0}, {750, 1334},
+    MiniGameFrame frame = BuildMiniGameFrame("MassagerGame", "Massager", WenloMiniGameId::Massager, {.drawn = false});
+    engine::SceneObject* backgroundPanelObject = frame.backdrop;
+    AddPicture(*backgroundPanelObject, "MassagerBase", "", {0, 0}, {750, 1334},
                            engine::Color::Hex(0x3A2D52));
     engine::Image* moodFeedback =
-        HandsOnScene::AddImage(*backgroundPanelObject, "MassagerMoodFeedback", "", {0, 0}, {750, 1334});
+        AddPicture(*backgroundPanelObject, "MassagerMoodFeedback", "", {0, 0}, {750, 1334});
     moodFeedback->color.a = 0;
-    engine::Image* boost = HandsOnScene::AddImage(*backgroundPanelObject, "MassagerBoostMoodFeedback", "", {0, 0},
+    engine::Image* boost = AddPicture(*backgroundPanelObject, "MassagerBoostMoodFeedback", "", {0, 0},
                                                   {750, 1334}, engine::Color::Hex(0xFFF1CF, 0));
-    background->SetActive(false);
 
-    engine::SceneObject* interaction = root->CreateChild("MassagerInteraction");
-    engine::CanvasGroup* interactionCanvas =
-        HandsOnScene::AddLayer(*interaction, HandsOnScene::INTERACTION_SORTING_ORDER);
-    auto* panel = HandsOnScene::AddPanel(*interaction, "MassagerPanel");
-    engine::SceneObject* panelObject = panel->Owner();
+    engine::SceneObject* interaction = frame.interaction;
+    engine::SceneObject* panelObject = frame.panel;
     // The whole screen takes the finger, so a wipe that starts beside the shape still counts.
-    HandsOnScene::AddImage(*panelObject, "MassagerTouchArea", "", {0, 0}, {750, 1334}, {1, 1, 1, 0})->raycastTarget =
+    AddPicture(*panelObject, "MassagerTouchArea", "", {0, 0}, {750, 1334}, {1, 1, 1, 0})->raycastTarget =
         true;
-    engine::Image* blocker = HandsOnScene::AddImage(*panelObject, "MassagerTouchBlocker", "", SHAPE_CENTRE, {100, 100});
+    engine::Image* blocker = AddPicture(*panelObject, "MassagerTouchBlocker", "", SHAPE_CENTRE, {100, 100});
     engine::Image* receiver =
-        HandsOnScene::AddImage(*panelObject, "MassagerTouchReceiver", "", SHAPE_CENTRE, {100, 100});
+        AddPicture(*panelObject, "MassagerTouchReceiver", "", SHAPE_CENTRE, {100, 100});
     engine::SceneObject* particlesObject = receiver->Owner()->CreateChild("MassagerTouchParticles");
     auto* particles = particlesObject->AddComponent<engine::ParticleSystem>();
     particles->playOnAwake = false;
@@ -156,24 +149,19 @@ std::unique_ptr<engine::SceneObject> BuildMassagerGame() {
     particles->colorAtDeath = {1, 1, 1, 0};
     particles->sizeAtDeath = 0.3f;
 
-    engine::SceneObject* overlay = root->CreateChild("MassagerOverlay");
-    engine::CanvasGroup* overlayCanvas = HandsOnScene::AddLayer(*overlay, HandsOnScene::OVERLAY_SORTING_ORDER);
+    engine::SceneObject* overlay = frame.root->CreateChild("MassagerOverlay");
+    engine::CanvasGroup* overlayCanvas = AddMiniGameLayer(*overlay, MINI_GAME_OVERLAY_SORTING_ORDER);
     overlayCanvas->blocksRaycasts = false;
     engine::SceneObject* flashObject = overlay->CreateChild("Overlay Effect Canvas");
     flashObject->Transform().Stretch();
     auto* flashGroup = flashObject->AddComponent<engine::CanvasGroup>();
     flashGroup->alpha = 0;
     flashGroup->blocksRaycasts = false;
-    HandsOnScene::AddImage(*flashObject, "MassagerFlash", "", {0, 0}, {750, 1334}, engine::Color::White());
+    AddPicture(*flashObject, "MassagerFlash", "", {0, 0}, {750, 1334}, engine::Color::White());
     flashObject->AddComponent<OverlayEffects>()->massagerCompletionCanvasGroup = flashGroup;
     overlay->SetActive(false);
 
-    auto* host = interaction->AddComponent<WenloMiniGame>();
-    host->gameId = WenloMiniGameId::Massager;
-    host->interactionCanvas = interactionCanvas;
-    host->interactionPanel = panel;
-    host->backgroundCanvas = backgroundCanvas;
-    host->backgroundPanel = backgroundPanel;
+    WenloMiniGame* host = frame.host;
     host->overlayCanvas = overlayCanvas;
 
     auto* pictures = interaction->AddComponent<MassagerPictures>();
@@ -203,7 +191,7 @@ std::unique_ptr<engine::SceneObject> BuildMassagerGame() {
         game->brushTexture = pictures->pictures.back().get();
     };
     interaction->SetActive(false);
-    return root;
+    return std::move(frame.root);
 }
 
 }  // namespace wenlo

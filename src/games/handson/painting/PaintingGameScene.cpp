@@ -1,6 +1,6 @@
 #include "games/handson/painting/PaintingGameScene.h"
 
-#include "games/handson/HandsOnScene.h"
+#include "games/MiniGameSceneParts.h"
 #include "games/handson/painting/PaintingGame.h"
 #include "games/handson/painting/PaintingSlotController.h"
 #include "games/handson/painting/PaintingTileController.h"
@@ -81,25 +81,25 @@ std::unique_ptr<engine::SceneObject> BuildPaintingGame() {
 
     engine::SceneObject* backgroundPanelObject = frame.backdrop;
     engine::Image* wall =
-        HandsOnScene::AddImage(*backgroundPanelObject, "PaintingWall", "room/wall", {0, 0}, {1572, 1334});
+        AddPicture(*backgroundPanelObject, "PaintingWall", "room/wall", {0, 0}, {1572, 1334});
     engine::Image* moodFeedback =
-        HandsOnScene::AddImage(*backgroundPanelObject, "PaintingMoodFeedback", "fx/glow", PUZZLE_CENTRE, {1000, 1000});
+        AddPicture(*backgroundPanelObject, "PaintingMoodFeedback", "fx/glow", PUZZLE_CENTRE, {1000, 1000});
     moodFeedback->color.a = 0;
-    engine::Image* boost = HandsOnScene::AddImage(*backgroundPanelObject, "PaintingBoostMoodFeedback", "fx/glow",
+    engine::Image* boost = AddPicture(*backgroundPanelObject, "PaintingBoostMoodFeedback", "fx/glow",
                                                   PUZZLE_CENTRE, {760, 760}, engine::Color::Hex(0xFFF1CF, 0));
-    HandsOnScene::AddImage(*backgroundPanelObject, "PaintingVignette", "overlay/vignette", {0, 0}, {750, 1334},
+    AddPicture(*backgroundPanelObject, "PaintingVignette", "overlay/vignette", {0, 0}, {750, 1334},
                            {1, 1, 1, 0.6f});
 
     engine::SceneObject* interaction = frame.interaction;
     engine::SceneObject* panelObject = frame.panel;
 
-    HandsOnScene::AddImage(*panelObject, "PaintingFrame", "painting/frame", PUZZLE_CENTRE, {640, 640});
-    HandsOnScene::AddImage(*panelObject, "PaintingBacking", "", PUZZLE_CENTRE, {PAINTING_SIZE, PAINTING_SIZE},
+    AddPicture(*panelObject, "PaintingFrame", "painting/frame", PUZZLE_CENTRE, {640, 640});
+    AddPicture(*panelObject, "PaintingBacking", "", PUZZLE_CENTRE, {PAINTING_SIZE, PAINTING_SIZE},
                            engine::Color::Hex(0x3A2D52, 0.85f));
     engine::SceneObject* slotImages = AddGroup(*panelObject, "PaintingSlotImages");
     engine::SceneObject* slots = AddGroup(*panelObject, "PaintingSlots");
     engine::SceneObject* tiles = AddGroup(*panelObject, "PaintingTiles");
-    engine::Image* finished = HandsOnScene::AddImage(*panelObject, "PaintingFinishedPiece", "", PUZZLE_CENTRE,
+    engine::Image* finished = AddPicture(*panelObject, "PaintingFinishedPiece", "", PUZZLE_CENTRE,
                                                      {PAINTING_SIZE, PAINTING_SIZE});
 
     WenloMiniGame* host = frame.host;
