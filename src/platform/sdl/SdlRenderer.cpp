@@ -21,7 +21,6 @@
 #include "platform/particles/ParticleMesh.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/sdl/GlyphAtlas.h"
-#include "platform/sdl/OpaqueArea.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlTextureCache.h"
 #include "platform/ui/Canvas.h"
@@ -118,7 +117,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, std::stri
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     textures_ = std::make_unique<SdlTextureCache>(renderer_, std::move(assetFolder), software_);
-    opaqueUvs_ = [this](SDL_Texture* t) { return OpaqueUvs(t); };
+    opaqueUvs_ = [this](SDL_Texture* t) { return textures_->OpaqueUvs(t); };
     // Layout measures with the font that draws.
     if (fonts_->Loaded()) FontMetrics::Install(fonts_.get());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -316,29 +315,7 @@ void SdlRenderer::DrawMesh(const Mesh2D& mesh, const Sprite* sprite, const Mater
     SDL_Texture* silhouette = nullptr;
     if (entry && material && material->Kind() == MaterialKind::ColorBlend)
         silhouette = textures_->Silhouette(*entry, sprite->textureName, sprite->texture);
-    if (entry && !sprite->texture && !textureNames_.count(entry->texture))
-        textureNames_.emplace(entry->texture, sprite->textureName);
     Submit(entry ? entry->texture : nullptr, silhouette, material);
-}
-
-const SDL_FRect* SdlRenderer::OpaqueUvs(SDL_Texture* texture) {
-    auto known = opaque_.find(texture);
-    if (known != opaque_.end()) return known->second ? &*known->second : nullptr;
-    std::optional<SDL_FRect>& area = opaque_[texture];
-    auto name = textureNames_.find(texture);
-    int w = 0, h = 0;
-    // Small pictures only: their file is read again once, which a big one would make a hitch.
-    constexpr int MOST_PIXELS = 512 * 512;
-    if (name == textureNames_.end() || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w * h > MOST_PIXELS)
-        return nullptr;
-    SDL_Surface* loaded = IMG_Load((textures_->AssetFolder() + "/" + name->second + ".png").c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FRect uvs;
-    // The file must be the very picture uploaded, not a halved one.
-    if (rgba && rgba->w == w && rgba->h == h && FindOpaqueArea(*rgba, uvs)) area = uvs;
-    if (rgba) SDL_FreeSurface(rgba);
-    if (loaded) SDL_FreeSurface(loaded);
-    return area ? &*area : nullptr;
 }
 
 void SdlRenderer::DrawBands(const Mesh2D& mesh, const Sprite* sprite, const Material* material) {

@@ -74,8 +74,6 @@ public:
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, std::string assetFolder);
     static int WatchResets(void* self, SDL_Event* event);
-    // Where a picture of the art is opaque, found once from its file; null for other textures.
-    const SDL_FRect* OpaqueUvs(SDL_Texture* texture);
     // Targets the frame; false when it no longer holds the last frame's pixels.
     bool BeginFrame();
     void EndFrame();
@@ -124,9 +122,6 @@ private:
     SDL_Rect clip_{0, 0, 0, 0};
     DrawRecord::Stamp stamp_{0, 0};
     std::vector<SDL_Vertex> blendBase_;
-    // The art's textures by name, and where each is opaque (nothing when not known).
-    std::unordered_map<SDL_Texture*, std::string> textureNames_;
-    std::unordered_map<SDL_Texture*, std::optional<SDL_FRect>> opaque_;
     DrawRecord::OpaqueUvs opaqueUvs_;
     std::vector<SDL_Rect> covers_;
     GlyphRuns<GlyphAtlas::Glyph, SDL_Texture*> glyphRuns_;

@@ -16,6 +16,7 @@
 #include "platform/Texture2D.h"
 #include "platform/particles/ParticleMesh.h"
 #include "platform/sdl/EarlyPictures.h"
+#include "platform/sdl/OpaqueArea.h"
 
 namespace wenlo::engine::sdl {
 
@@ -178,6 +179,10 @@ SdlTextureCache::Entry* SdlTextureCache::Finish(const std::string& name, Entry& 
     e.texture = Upload(renderer_, s);
     e.width = s->w;
     e.height = s->h;
+    // Small pictures only: a big one's scan would hold up the frame that loads it.
+    constexpr int OPAQUE_MOST_PIXELS = 512 * 512;
+    SDL_FRect uvs;
+    if (e.texture && s->w * s->h <= OPAQUE_MOST_PIXELS && FindOpaqueArea(*s, uvs)) opaque_[e.texture] = uvs;
     SDL_FreeSurface(s);
     if (!e.texture) {
         LogWarning("Cannot upload the picture \"" + name + "\": " + SDL_GetError());
@@ -278,6 +283,11 @@ SdlTextureCache::Entry* SdlTextureCache::SoftDot() {
     SDL_SetTextureBlendMode(dot_.texture, SDL_BLENDMODE_BLEND);
     dot_.width = dot_.height = n;
     return &dot_;
+}
+
+const SDL_FRect* SdlTextureCache::OpaqueUvs(SDL_Texture* texture) const {
+    auto it = opaque_.find(texture);
+    return it == opaque_.end() ? nullptr : &it->second;
 }
 
 void SdlTextureCache::ReleaseDead() {

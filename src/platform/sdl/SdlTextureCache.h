@@ -1,4 +1,6 @@
 #pragma once
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -57,6 +59,9 @@ public:
     Entry* SoftDot();
     // Drops the uploads of Texture2Ds that no longer exist.
     void ReleaseDead();
+    // Where a small picture of the art is opaque, found from its pixels as it was uploaded; null
+    // for big pictures, run-time textures and pictures without an opaque middle.
+    const SDL_FRect* OpaqueUvs(SDL_Texture* texture) const;
 
     const std::string& AssetFolder() const { return assetFolder_; }
 
@@ -72,6 +77,7 @@ private:
     ArtDensities densities_;
     bool softwareLimits_;
     std::unordered_map<std::string, Entry> named_;
+    std::unordered_map<SDL_Texture*, SDL_FRect> opaque_;
     std::unordered_map<uint64_t, Entry> dynamic_;
     Entry dot_;
     // Reused for partial uploads, so a steady wipe allocates nothing.
