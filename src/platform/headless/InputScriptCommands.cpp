@@ -80,6 +80,32 @@ bool ParseKey(std::string name, Key& key) {
     return true;
 }
 
+// "up+right": keys pressed together, in one frame.
+bool ParseKeys(const std::string& names, std::vector<Key>& keys) {
+    keys.clear();
+    size_t from = 0;
+    while (true) {
+        const size_t plus = names.find('+', from);
+        Key key;
+        if (!ParseKey(names.substr(from, plus - from), key)) return false;
+        keys.push_back(key);
+        if (plus == std::string::npos) return true;
+        from = plus + 1;
+    }
+}
+
+// "key hold NAME" and "key release NAME": a key stays down over the frames between them.
+std::string HoldKey(ScriptRunner& r, const Args& a, bool down) {
+    std::vector<Key> keys;
+    if (a.size() != 1 || !ParseKeys(a[0], keys)) return "usage";
+    for (Key key : keys) {
+        if (down) In(r).QueueKeyDown(key);
+        else In(r).QueueKeyUp(key);
+    }
+    r.Driver().StepFrame();
+    return {};
+}
+
 std::string Tap(ScriptRunner& r, const Args& a) {
     if (a.size() != 1) return "usage";
     Scene& scene = r.Driver().GetScene();
@@ -196,15 +222,21 @@ void RegisterInputCommands(ScriptRunner& runner) {
     runner.Register("drag", "drag X1 Y1 X2 Y2, or drag FROM TO (object names)", Drag);
     runner.Register("pinch", "pinch DISTANCE", Pinch);
     runner.Register("wheel", "wheel DELTA [X Y]", Wheel);
-    runner.Register("key", "key NAME (escape, return, backspace, delete, tab, space, left, right, up, down, home, end, f11)",
+    runner.Register("key",
+                    "key NAME[+NAME] (escape, return, backspace, delete, tab, space, left, right, up, down, home, "
+                    "end, f11)",
                     [](ScriptRunner& r, const Args& a) -> std::string {
-                        Key key;
-                        if (a.size() != 1 || !ParseKey(a[0], key)) return "usage";
-                        In(r).QueueKeyDown(key);
-                        In(r).QueueKeyUp(key);
+                        std::vector<Key> keys;
+                        if (a.size() != 1 || !ParseKeys(a[0], keys)) return "usage";
+                        for (Key key : keys) In(r).QueueKeyDown(key);
+                        for (Key key : keys) In(r).QueueKeyUp(key);
                         r.Driver().StepFrame();
                         return {};
                     });
+    runner.Register("key hold", "key hold NAME[+NAME]",
+                    [](ScriptRunner& r, const Args& a) { return HoldKey(r, a, true); });
+    runner.Register("key release", "key release NAME[+NAME]",
+                    [](ScriptRunner& r, const Args& a) { return HoldKey(r, a, false); });
     runner.Register("type", "type TEXT", [](ScriptRunner& r, const Args& a) -> std::string {
         if (a.empty()) return "usage";
         std::string text;

@@ -12,6 +12,7 @@
 #include "platform/headless/FrameDriver.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/KeyboardPointer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIDrawList.h"
 
@@ -79,6 +80,14 @@ void RegisterUiCommands(ScriptRunner& runner) {
             for (SceneObject* t : events->Keyboard().Targets(r.Driver().GetScene().Root()))
                 targets.push_back(t->Name());
         nlohmann::ordered_json out = {{"focused", focused ? focused->Name() : std::string()}, {"targets", targets}};
+        // The game's pointer the keys play through, if any: where its finger is, and whether it is down.
+        const KeyboardPointer* pointer = events ? events->Keyboard().EngagedPointer() : nullptr;
+        out["pointer"] = nullptr;
+        if (pointer)
+            out["pointer"] = {{"object", pointer->Owner()->Name()},
+                              {"x", pointer->Position().x},
+                              {"y", pointer->Position().y},
+                              {"down", pointer->IsDown()}};
         r.Out() << out.dump() << std::endl;
         return {};
     });

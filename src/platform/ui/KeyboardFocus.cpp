@@ -16,6 +16,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyboardPointer.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 
@@ -108,6 +109,8 @@ bool ViewInSightToward(const std::vector<UIGraphicEntry>& graphics, const Scroll
     return false;
 }
 
+bool IsRealTouch(const Touch& t) { return t.fingerId != KeyboardPointer::FINGER; }
+
 bool TypingInto(const EventSystem& events) {
     SceneObject* selected = events.CurrentSelected();
     return selected && selected->ActiveInHierarchy() && selected->GetComponent<InputField>();
@@ -127,7 +130,8 @@ Button* TopButton(const std::vector<UIGraphicEntry>& graphics, bool (*wanted)(co
 
 }  // namespace
 
-std::vector<KeyboardFocus::Target> KeyboardFocus::CollectTargets(const std::vector<UIGraphicEntry>& graphics) const {
+std::vector<KeyboardFocus::Target> KeyboardFocus::CollectTargets(const std::vector<UIGraphicEntry>& graphics,
+                                                                 const SceneObject* standIn) const {
     std::vector<Target> out;
     for (size_t i = graphics.size(); i-- > 0;) {
         const UIGraphicEntry& e = graphics[i];
@@ -136,6 +140,7 @@ std::vector<KeyboardFocus::Target> KeyboardFocus::CollectTargets(const std::vect
         if (!target || std::any_of(out.begin(), out.end(), [&](const Target& t) { return t.object == target; }))
             continue;
         if (auto* s = target->GetComponent<Selectable>(); s && (!s->navigable || !s->IsInteractable())) continue;
+        if (standIn && IsWithin(target, standIn)) continue;
         // The room reaches past the screen: what lies outside it is in reach when a scroll view
         // can bring it into sight.
         const Rect bounds = e.graphic->Transform().WorldBounds();
@@ -160,14 +165,21 @@ std::vector<KeyboardFocus::Target> KeyboardFocus::CollectTargets(const std::vect
 
 std::vector<SceneObject*> KeyboardFocus::Targets(SceneObject& root) const {
     std::vector<SceneObject*> out;
-    for (const Target& t : CollectTargets(UIDrawList::Graphics(root))) out.push_back(t.object);
+    const Scene* scene = root.GetScene();
+    const KeyboardPointer* pointer = scene ? KeyboardPointer::Available(*scene) : nullptr;
+    for (const Target& t : CollectTargets(UIDrawList::Graphics(root), pointer ? pointer->playArea : nullptr))
+        out.push_back(t.object);
     return out;
 }
 
 void KeyboardFocus::Process(Input& input, SceneObject& root) {
-    if (input.TouchCount() > 0 && focused_) {
-        focused_ = nullptr;
-        ShowRing(false);
+    if (std::any_of(input.Touches().begin(), input.Touches().end(), IsRealTouch)) {
+        keyboardLast_ = false;
+        ReleasePointer();
+        if (focused_) {
+            focused_ = nullptr;
+            ShowRing(false);
+        }
     }
     // On a slider the left and right arrows move its value; Tab, up and down still move on.
     Slider* slider = focused_ ? focused_->GetComponent<Slider>() : nullptr;
@@ -177,16 +189,18 @@ void KeyboardFocus::Process(Input& input, SceneObject& root) {
     } else {
         slider = nullptr;
     }
-    const bool next = input.GetKeyDown(Key::Tab) || input.GetKeyDown(Key::Down) || (!slider && input.GetKeyDown(Key::Right));
-    const bool previous = input.GetKeyDown(Key::Up) || (!slider && input.GetKeyDown(Key::Left));
-    const bool activate = input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space);
+    bool next = input.GetKeyDown(Key::Tab) || input.GetKeyDown(Key::Down) || (!slider && input.GetKeyDown(Key::Right));
+    bool previous = input.GetKeyDown(Key::Up) || (!slider && input.GetKeyDown(Key::Left));
+    bool activate = input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space);
     const bool back = input.BackKeyPressed();
     // A field being typed into keeps its keys.
     const bool typing = TypingInto(events_);
+    if (next || previous || activate || back) keyboardLast_ = true;
+    if (!PlayThroughPointer(input, root, typing, next, previous, activate)) return;
 
     if ((!typing && (next || previous || activate)) || back) {
         const auto graphics = UIDrawList::Graphics(root);
-        const auto targets = CollectTargets(graphics);
+        const auto targets = CollectTargets(graphics, available_ ? available_->playArea : nullptr);
         if (back && Cancel(graphics)) input.ConsumeKeyDown(Key::Escape);
         if (!typing && (next || previous)) Move(targets, next ? 1 : -1);
         if (!typing && activate && Activate(targets, graphics)) {
@@ -203,13 +217,57 @@ void KeyboardFocus::Process(Input& input, SceneObject& root) {
     }
     if (focused_ && ++framesSinceCheck_ >= FRAMES_BETWEEN_CHECKS) {
         framesSinceCheck_ = 0;
-        const auto targets = CollectTargets(UIDrawList::Graphics(root));
+        const auto targets = CollectTargets(UIDrawList::Graphics(root), available_ ? available_->playArea : nullptr);
         if (std::none_of(targets.begin(), targets.end(), [&](const Target& t) { return t.object == focused_; })) {
             focused_ = nullptr;
             ShowRing(false);
         }
     }
-    if (focused_) PlaceRing(focusedShape_->Transform().WorldBounds());
+    if (pointer_) PlaceRing(pointer_->Cursor(), pointer_->IsDown());
+    else if (focused_) PlaceRing(focusedShape_->Transform().WorldBounds());
+}
+
+bool KeyboardFocus::PlayThroughPointer(Input& input, SceneObject& root, bool typing, bool& next, bool& previous,
+                                       bool& activate) {
+    const Scene* scene = root.GetScene();
+    available_ = scene ? KeyboardPointer::Available(*scene) : nullptr;
+    if (pointer_ && pointer_ != available_) ReleasePointer();
+    if (!pointer_ && available_ && !focused_ && keyboardLast_ && !typing) {
+        EngagePointer(available_);
+        // The key that woke it only shows where it stands.
+        for (Key k : {Key::Return, Key::Space, Key::Tab, Key::Left, Key::Right, Key::Up, Key::Down})
+            input.ConsumeKeyDown(k);
+        next = previous = activate = false;
+    }
+    if (!pointer_) return true;
+    if (input.GetKeyDown(Key::Tab)) {
+        // Tab moves on to the page's buttons.
+        ReleasePointer();
+        previous = activate = false;
+        return true;
+    }
+    pointer_->ReadKeys(input);
+    next = previous = activate = false;
+    if (input.BackKeyPressed()) {
+        if (Cancel(UIDrawList::Graphics(root))) input.ConsumeKeyDown(Key::Escape);
+    }
+    if (pointer_) PlaceRing(pointer_->Cursor(), pointer_->IsDown());
+    return false;
+}
+
+void KeyboardFocus::EngagePointer(KeyboardPointer* pointer) {
+    if (focused_) focused_ = focusedShape_ = nullptr;
+    pointer_ = pointer;
+    pointer_->Engage();
+    ShowRing(true);
+}
+
+void KeyboardFocus::ReleasePointer() {
+    if (!pointer_) return;
+    // A pointer switched off has let go by itself and left the list.
+    if (KeyboardPointer::IsListed(pointer_)) pointer_->Disengage();
+    pointer_ = nullptr;
+    if (!focused_) ShowRing(false);
 }
 
 void KeyboardFocus::Move(const std::vector<Target>& targets, int step) {
@@ -221,8 +279,17 @@ void KeyboardFocus::Move(const std::vector<Target>& targets, int step) {
     auto it = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.object == focused_; });
     const int count = static_cast<int>(targets.size());
     int index = 0;
-    if (it == targets.end()) index = step > 0 ? 0 : count - 1;
-    else index = (static_cast<int>(it - targets.begin()) + step + count) % count;
+    if (it == targets.end()) {
+        index = step > 0 ? 0 : count - 1;
+    } else {
+        index = static_cast<int>(it - targets.begin()) + step;
+        // Past either end the game's pointer is the next stop, when there is one.
+        if ((index < 0 || index >= count) && available_) {
+            EngagePointer(available_);
+            return;
+        }
+        index = (index + count) % count;
+    }
     const Target& chosen = targets[static_cast<size_t>(index)];
     focused_ = chosen.object;
     focusedShape_ = chosen.shape;
@@ -293,7 +360,7 @@ void KeyboardFocus::ShowRing(bool show) {
     ring_->SetActive(show);
 }
 
-void KeyboardFocus::PlaceRing(Rect b) {
+void KeyboardFocus::PlaceRing(Rect b, bool pressed) {
     if (!ring_ || ringParts_.size() != 8) return;
     const Vec2 origin = ring_->Transform().WorldBounds().Min();
     auto frame = [&](size_t first, float inset, float width) {
@@ -308,8 +375,10 @@ void KeyboardFocus::PlaceRing(Rect b) {
             t.sizeDelta = sides[i].Size();
         }
     };
-    frame(0, RING_GAP + RING_OUTER, RING_OUTER);
-    frame(4, RING_GAP, RING_INNER);
+    // A pointer's finger down: the ring closes in on what it holds.
+    const float gap = pressed ? 0.0f : RING_GAP;
+    frame(0, gap + RING_OUTER, RING_OUTER);
+    frame(4, gap, RING_INNER);
 }
 
 }  // namespace wenlo::engine

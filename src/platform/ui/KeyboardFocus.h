@@ -10,6 +10,7 @@ namespace wenlo::engine {
 class EventSystem;
 class Image;
 class Input;
+class KeyboardPointer;
 class SceneObject;
 class ScrollRect;
 
@@ -18,7 +19,9 @@ class ScrollRect;
 // scrolls into sight when they take the focus) (left and right move a focused slider's value); Return and Space tap what has the focus, or press the
 // topmost default button (a bubble) when nothing has it; the back key presses the topmost
 // cancel button (a page's close button). Keys it uses are consumed, so the game does not act
-// on them twice. A touch hides the ring again.
+// on them twice. A touch hides the ring again. A game's KeyboardPointer is one more stop: it
+// takes the focus by itself when the keyboard was used last and nothing else has it, and while
+// it holds it the arrows, Return and Space are the game's.
 class KeyboardFocus {
 public:
     explicit KeyboardFocus(EventSystem& events) : events_(events) {}
@@ -26,6 +29,8 @@ public:
     // Called by the event system after the touches of the frame.
     void Process(Input& input, SceneObject& root);
     SceneObject* Focused() const { return focused_; }
+    // The game's pointer the keyboard plays through now, or null.
+    KeyboardPointer* EngagedPointer() const { return pointer_; }
     // Drops whatever died since the last look.
     void Forget(const std::unordered_set<const SceneObject*>& live);
 
@@ -45,18 +50,29 @@ private:
         // Its graphic in the draw list.
         size_t index;
     };
-    std::vector<Target> CollectTargets(const std::vector<UIGraphicEntry>& graphics) const;
+    // `standIn` is the play area of a pointer that stands in for its tap targets.
+    std::vector<Target> CollectTargets(const std::vector<UIGraphicEntry>& graphics,
+                                       const SceneObject* standIn) const;
     void Move(const std::vector<Target>& targets, int step);
+    // The game's pointer's turn; false when the keys of this frame were its.
+    bool PlayThroughPointer(Input& input, SceneObject& root, bool typing, bool& next, bool& previous, bool& activate);
+    void EngagePointer(KeyboardPointer* pointer);
+    void ReleasePointer();
     bool Activate(const std::vector<Target>& targets, const std::vector<UIGraphicEntry>& graphics);
     bool Cancel(const std::vector<UIGraphicEntry>& graphics);
     void ShowRing(bool show);
-    void PlaceRing(Rect bounds);
+    void PlaceRing(Rect bounds, bool pressed = false);
 
     static constexpr int FRAMES_BETWEEN_CHECKS = 8;
 
     EventSystem& events_;
     int framesSinceCheck_ = 0;
     SceneObject* focused_ = nullptr;
+    KeyboardPointer* pointer_ = nullptr;
+    // The pointer that could take the keys in this frame.
+    KeyboardPointer* available_ = nullptr;
+    // A key came after the last touch: a pointer that becomes free takes the focus by itself.
+    bool keyboardLast_ = false;
     SceneObject* focusedShape_ = nullptr;
     SceneObject* ring_ = nullptr;
     std::vector<Image*> ringParts_;
