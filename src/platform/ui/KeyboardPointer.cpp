@@ -146,12 +146,19 @@ void KeyboardPointer::ReadKeys(const Input& input) {
     const Vec2 pressed{AxisOf(input, Key::Left, Key::Right, &Input::GetKeyDown),
                        AxisOf(input, Key::Down, Key::Up, &Input::GetKeyDown)};
     if (pressed.x != 0 || pressed.y != 0) {
+        // The same arrow again (twice quickly, or the key repeating) is a second step, not a chord.
+        if (pendingFrames_ >= 0 &&
+            ((pressed.x != 0 && pendingPressed_.x != 0) || (pressed.y != 0 && pendingPressed_.y != 0))) {
+            step_ = pendingStep_;
+            pendingFrames_ = -1;
+        }
         if (pendingFrames_ < 0) {
-            pendingStep_ = {};
+            pendingStep_ = pendingPressed_ = {};
             pendingFrames_ = CHORD_FRAMES;
         }
-        if (pressed.x != 0) pendingStep_.x = pressed.x;
-        if (pressed.y != 0) pendingStep_.y = pressed.y;
+        if (pressed.x != 0) pendingStep_.x = pendingPressed_.x = pressed.x;
+        if (pressed.y != 0) pendingStep_.y = pendingPressed_.y = pressed.y;
+        if (step_ != Vec2{}) return;
     }
     if (pendingFrames_ < 0) return;
     // An arrow already held across the other axis makes the diagonal at once.

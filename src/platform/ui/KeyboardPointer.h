@@ -98,7 +98,7 @@ private:
     Vec2 glideTarget_;
     float glideSpeed_ = 0;
     Rect cursor_;
-    Vec2 step_, held_, pendingStep_;
+    Vec2 step_, held_, pendingStep_, pendingPressed_;
     int pendingFrames_ = -1;
     bool select_ = false, holdsSelect_ = false;
     SceneObject* hintObject_ = nullptr;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "TestScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyboardPointer.h"
-#include "TestScene.h"
 
 using namespace uitest;
 
@@ -139,6 +139,12 @@ TEST(KeyboardPointer, ArrowsStepOnceAndTwoTogetherMakeADiagonal) {
     EXPECT_EQ(stepsAfter({Key::Down}, {}), (std::vector<Vec2>{{0, -1}}));
     EXPECT_EQ(ui.pointer->ArrowsHeld(), (Vec2{0, -1}));
     EXPECT_EQ(stepsAfter({Key::Right}, {Key::Right, Key::Down}), (std::vector<Vec2>{{1, -1}}));
+
+    // The same arrow twice in quick succession steps twice.
+    ui.scene.Input().QueueKeyDown(Key::Left);
+    ui.scene.Input().QueueKeyUp(Key::Left);
+    ui.Frame();
+    EXPECT_EQ(stepsAfter({Key::Left}, {Key::Left}), (std::vector<Vec2>{{-1, 0}, {-1, 0}}));
 }
 
 TEST(KeyboardPointer, TheArrowLeadsToTheNearestPointAheadAndLittleSideways) {
@@ -148,10 +154,15 @@ TEST(KeyboardPointer, TheArrowLeadsToTheNearestPointAheadAndLittleSideways) {
         Vec2 from, direction;
         int expected;
     } cases[] = {
-        {{116, 0}, {1, 0}, 2},   {{116, 0}, {-1, 0}, 0}, {{116, 0}, {0, 1}, 4},
-        {{116, 0}, {1, 1}, 5},   {{116, 0}, {-1, 1}, 3}, {{116, 0}, {0, -1}, -1},
+        {{116, 0}, {1, 0}, 2},
+        {{116, 0}, {-1, 0}, 0},
+        {{116, 0}, {0, 1}, 4},
+        {{116, 0}, {1, 1}, 5},
+        {{116, 0}, {-1, 1}, 3},
+        {{116, 0}, {0, -1}, -1},
         // Nothing within 45 degrees: the nearest ahead still counts.
-        {{0, 0}, {1, 0.1f}, 1},  {{300, 300}, {0, -1}, 5},
+        {{0, 0}, {1, 0.1f}, 1},
+        {{300, 300}, {0, -1}, 5},
     };
     for (const Case& c : cases)
         EXPECT_EQ(KeyboardPointer::Nearest(c.from, c.direction, grid), c.expected)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/handson/books/BooksGame.h"
+#include "games/handson/books/BooksKeyboardPlay.h"
 #include "games/handson/books/BooksSounds.h"
 #include "games/handson/books/LetterController.h"
 #include "games/handson/books/LetterSlotController.h"
@@ -11,6 +12,7 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyboardPointer.h"
 #include "platform/ui/Text.h"
 
 namespace wenlo {
@@ -132,6 +134,9 @@ std::unique_ptr<engine::SceneObject> BuildBooksGame() {
             images.push_back(slot->slotImage);
         }
     }
+    auto* keys = interaction->AddComponent<BooksKeyboardPlay>();
+    keys->game = game;
+    keys->pointer = interaction->AddComponent<engine::KeyboardPointer>();
     interaction->SetActive(false);
     return std::move(frame.root);
 }

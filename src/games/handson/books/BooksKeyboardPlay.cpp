@@ -1,0 +1,148 @@
+#include "games/handson/books/BooksKeyboardPlay.h"
+
+#include <algorithm>
+
+#include "games/handson/books/BooksGame.h"
+#include "games/handson/books/LetterController.h"
+#include "games/handson/books/LetterSlotController.h"
+#include "minigame/WenloMiniGame.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/KeyboardPointer.h"
+
+namespace wenlo {
+
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+
+Rect BoundsOf(const engine::Component* c) { return c->Owner()->Transform().WorldBounds(); }
+Vec2 CentreOf(const engine::Component* c) { return c->Owner()->Transform().WorldCenter(); }
+
+bool IsLoose(const LetterController* letter) {
+    return letter && letter->Owner()->ActiveInHierarchy() &&
+           (letter->state == LetterController::State::Idle || letter->state == LetterController::State::Failure);
+}
+
+}  // namespace
+
+void BooksKeyboardPlay::Update(float) {
+    if (!game || !pointer) return;
+    const bool paused = game->host && game->host->_pauseMiniGame;
+    pointer->acceptsKeys = game->state == BooksGame::State::Active && !paused;
+    pointer->hint = HINT;
+    if (!pointer->Engaged()) {
+        step_ = Step::Choose;
+        letter_ = nullptr;
+        return;
+    }
+    switch (step_) {
+        case Step::Choose: Choose(); break;
+        case Step::Lift: Lift(); break;
+        case Step::Place: Place(); break;
+        case Step::PutDown: PutDown(); break;
+    }
+}
+
+std::vector<LetterController*> BooksKeyboardPlay::LooseLetters() const {
+    std::vector<LetterController*> out;
+    for (LetterSlotController* slot : game->eligibleSlots)
+        if (IsLoose(slot->GetPrimaryTargetLetter())) out.push_back(slot->GetPrimaryTargetLetter());
+    return out;
+}
+
+void BooksKeyboardPlay::Choose() {
+    const std::vector<LetterController*> loose = LooseLetters();
+    if (loose.empty()) {
+        letter_ = nullptr;
+        pointer->CursorAtFinger();
+        return;
+    }
+    if (std::find(loose.begin(), loose.end(), letter_) == loose.end()) {
+        // The first loose letter in reading order, or the one nearest where the last one went.
+        const Vec2 from = letter_ ? pointer->Position() : Vec2{0, 1334};
+        letter_ = *std::min_element(loose.begin(), loose.end(), [&](LetterController* a, LetterController* b) {
+            return Vec2::Distance(CentreOf(a), from) < Vec2::Distance(CentreOf(b), from);
+        });
+    }
+    const Vec2 step = pointer->ArrowStep();
+    if (step != Vec2{}) {
+        std::vector<Vec2> points;
+        for (LetterController* l : loose) points.push_back(CentreOf(l));
+        const int next = engine::KeyboardPointer::Nearest(CentreOf(letter_), step, points);
+        if (next >= 0) letter_ = loose[static_cast<size_t>(next)];
+    }
+    pointer->JumpTo(CentreOf(letter_));
+    pointer->SetCursor(BoundsOf(letter_));
+    if (pointer->PressedSelect()) {
+        liftedFrom_ = CentreOf(letter_);
+        pointer->Press();
+        pointer->GlideTo(liftedFrom_ + Vec2{0, LIFT_DISTANCE}, GLIDE_SPEED / 4);
+        stop_ = liftedFrom_;
+        stopBounds_ = BoundsOf(letter_);
+        step_ = Step::Lift;
+    }
+}
+
+void BooksKeyboardPlay::Lift() {
+    pointer->SetCursor(BoundsOf(letter_));
+    if (letter_->state == LetterController::State::Drag) {
+        step_ = Step::Place;
+        return;
+    }
+    // The letter would not come (it was placed meanwhile): the finger lets go.
+    if (!pointer->Gliding()) {
+        pointer->Lift();
+        step_ = Step::Choose;
+    }
+}
+
+std::vector<Vec2> BooksKeyboardPlay::PlaceStops(std::vector<Rect>& bounds) const {
+    std::vector<Vec2> points;
+    bounds.clear();
+    for (LetterSlotController* slot : game->eligibleSlots) {
+        if (slot->HasDroppedLetter() || !slot->Owner()->ActiveInHierarchy()) continue;
+        points.push_back(CentreOf(slot));
+        bounds.push_back(BoundsOf(slot));
+    }
+    const bool fromAGap =
+        std::any_of(points.begin(), points.end(), [&](Vec2 p) { return Vec2::Distance(p, liftedFrom_) < 1; });
+    if (!fromAGap) {
+        points.push_back(liftedFrom_);
+        const Vec2 size = BoundsOf(letter_).Size();
+        bounds.push_back({liftedFrom_.x - size.x / 2, liftedFrom_.y - size.y / 2, size.x, size.y});
+    }
+    return points;
+}
+
+void BooksKeyboardPlay::Place() {
+    if (letter_->state != LetterController::State::Drag) {
+        step_ = Step::Choose;
+        return;
+    }
+    std::vector<Rect> bounds;
+    const std::vector<Vec2> stops = PlaceStops(bounds);
+    const Vec2 step = pointer->ArrowStep();
+    if (step != Vec2{}) {
+        const int next = engine::KeyboardPointer::Nearest(stop_, step, stops);
+        if (next >= 0) {
+            stop_ = stops[static_cast<size_t>(next)];
+            pointer->GlideTo(stop_, GLIDE_SPEED);
+        }
+    }
+    // A gap that takes the letter grows while it is held: the ring follows.
+    stopBounds_ = BoundsOf(letter_);
+    for (size_t i = 0; i < stops.size(); ++i)
+        if (Vec2::Distance(stops[i], stop_) < 1) stopBounds_ = bounds[i];
+    pointer->SetCursor(stopBounds_);
+    if (pointer->PressedSelect()) step_ = Step::PutDown;
+}
+
+void BooksKeyboardPlay::PutDown() {
+    // The finger arrives first, then lifts over the gap.
+    if (pointer->Gliding()) return;
+    pointer->Lift();
+    step_ = Step::Choose;
+}
+
+}  // namespace wenlo
