@@ -8,6 +8,7 @@
 #include "games/MiniGameSceneParts.h"
 #include "games/handson/HandsOnSounds.h"
 #include "games/handson/cat/CatGame.h"
+#include "games/handson/cat/CatKeyboardPlay.h"
 #include "games/handson/cat/CatLooks.h"
 #include "games/handson/cat/CatPartingFurController.h"
 #include "games/handson/cat/CatReactionCollider.h"
@@ -19,6 +20,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyboardPointer.h"
 #include "platform/ui/RectMask2D.h"
 
 namespace wenlo {
@@ -361,6 +363,10 @@ std::unique_ptr<engine::SceneObject> BuildCatGame() {
     BuildCat(*frame.panel, *game);
     game->particles = BuildParticles(*frame.panel);
     AddCloseButton(*frame.panel, "CatCloseButton", [game] { game->OnCloseButton(); });
+    auto* keys = frame.interaction->AddComponent<CatKeyboardPlay>();
+    keys->game = game;
+    keys->pointer = frame.interaction->AddComponent<engine::KeyboardPointer>();
+    keys->reach = game->catCollider ? game->catCollider->Owner() : nullptr;
     CatLooks::AddToCatalogue();
     frame.interaction->SetActive(false);
     return root;

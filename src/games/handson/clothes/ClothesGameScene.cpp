@@ -8,6 +8,7 @@
 #include "games/MiniGameSceneParts.h"
 #include "games/handson/HandsOnSounds.h"
 #include "games/handson/clothes/ClothesGame.h"
+#include "games/handson/clothes/ClothesKeyboardPlay.h"
 #include "games/handson/clothes/ClothesLooks.h"
 #include "games/handson/clothes/ClothesTileBackgroundController.h"
 #include "games/handson/clothes/ClothesTileController.h"
@@ -16,6 +17,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyboardPointer.h"
 
 namespace wenlo {
 
@@ -121,6 +123,9 @@ std::unique_ptr<engine::SceneObject> BuildClothesGame() {
     game->landingClip = HandsOnSounds::ClothLanding();
     BuildBoard(*frame.panel, *game);
     AddCloseButton(*frame.panel, "ClothesCloseButton", [game] { game->OnCloseButton(); });
+    auto* keys = frame.interaction->AddComponent<ClothesKeyboardPlay>();
+    keys->game = game;
+    keys->pointer = frame.interaction->AddComponent<engine::KeyboardPointer>();
     ClothesLooks::AddToCatalogue();
     frame.interaction->SetActive(false);
     return root;

@@ -1,0 +1,76 @@
+#include "games/handson/clothes/ClothesKeyboardPlay.h"
+
+#include <algorithm>
+
+#include "games/handson/clothes/ClothesGame.h"
+#include "games/handson/clothes/ClothesTileController.h"
+#include "minigame/WenloMiniGame.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/KeyboardPointer.h"
+
+namespace wenlo {
+
+using engine::Rect;
+using engine::Vec2;
+
+Vec2 ClothesKeyboardPlay::Home(const ClothesTileController& tile) {
+    const auto& t = tile.Transform();
+    return t.WorldCenter() + (tile.condensePosition - t.anchoredPosition);
+}
+
+Rect ClothesKeyboardPlay::HomeBounds(const ClothesTileController& tile) {
+    const Rect now = tile.Transform().WorldBounds();
+    const Vec2 home = Home(tile);
+    return {home.x - now.width / 2, home.y - now.height / 2, now.width, now.height};
+}
+
+void ClothesKeyboardPlay::Update(float) {
+    if (!game || !pointer) return;
+    const bool paused = game->host && game->host->_pauseMiniGame;
+    pointer->acceptsKeys = game->state == ClothesGame::State::Active && !paused;
+    pointer->playArea = game->tileParent;
+    pointer->hint = HINT;
+    const auto& tiles = game->clothesTiles;
+    if (!pointer->Engaged() || tiles.empty()) {
+        steps_.clear();
+        liftWhenThere_ = false;
+        return;
+    }
+    // A new board starts the ring on its top left piece.
+    if (std::find(tiles.begin(), tiles.end(), cursor_) == tiles.end()) cursor_ = tiles.front();
+
+    if (const Vec2 step = pointer->ArrowStep(); step != Vec2{} && steps_.size() < MAX_WAITING_STEPS)
+        steps_.push_back(step);
+    // One piece at a time, and none while the pile settles.
+    if (!pointer->Gliding() && !steps_.empty() && game->activeState != ClothesGame::ActiveState::Condensing) {
+        TakeStep(steps_.front());
+        steps_.pop_front();
+    }
+    if (pointer->PressedSelect()) {
+        if (pointer->IsDown()) {
+            liftWhenThere_ = true;
+        } else if (game->activeState == ClothesGame::ActiveState::Idle) {
+            pointer->JumpTo(Home(*cursor_));
+            pointer->Press();
+        }
+    }
+    if (liftWhenThere_ && !pointer->Gliding() && steps_.empty()) {
+        pointer->Lift();
+        liftWhenThere_ = false;
+    }
+    pointer->SetCursor(HomeBounds(*cursor_));
+}
+
+void ClothesKeyboardPlay::TakeStep(Vec2 direction) {
+    std::vector<Vec2> homes;
+    for (const ClothesTileController* tile : game->clothesTiles) homes.push_back(Home(*tile));
+    const int next = engine::KeyboardPointer::Nearest(Home(*cursor_), direction, homes);
+    if (next < 0) return;
+    cursor_ = game->clothesTiles[static_cast<size_t>(next)];
+    if (pointer->IsDown())
+        pointer->GlideTo(Home(*cursor_), GLIDE_SPEED);
+    else
+        pointer->JumpTo(Home(*cursor_));
+}
+
+}  // namespace wenlo
