@@ -24,7 +24,7 @@ public:
     static constexpr float GLIDE_SPEED = 700;
     // How far the finger moves to lift a letter: past the drag threshold.
     static constexpr float LIFT_DISTANCE = 16;
-    static constexpr const char* HINT = "Arrows choose  ·  Return or Space lifts and puts down";
+    static constexpr const char* HINT = "Arrows choose a letter, then a gap\nReturn or Space lifts it and puts it down";
 
     BooksGame* game = nullptr;
     engine::KeyboardPointer* pointer = nullptr;

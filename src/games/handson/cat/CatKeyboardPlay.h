@@ -22,7 +22,7 @@ public:
     static constexpr float STROKE_REACH = 70;
     // The hand starts on the forehead, this far above the head's middle.
     static constexpr float FOREHEAD_HEIGHT = 90;
-    static constexpr const char* HINT = "Hold Space or Return to stroke the cat  ·  arrows move the hand";
+    static constexpr const char* HINT = "Hold Space or Return to stroke the cat\nThe arrows move the hand";
 
     CatGame* game = nullptr;
     engine::KeyboardPointer* pointer = nullptr;
