@@ -137,6 +137,7 @@ std::unique_ptr<engine::SceneObject> BuildBooksGame() {
     auto* keys = interaction->AddComponent<BooksKeyboardPlay>();
     keys->game = game;
     keys->pointer = interaction->AddComponent<engine::KeyboardPointer>();
+    keys->pointer->hint = BooksKeyboardPlay::HINT;
     interaction->SetActive(false);
     return std::move(frame.root);
 }

@@ -30,7 +30,6 @@ void BooksKeyboardPlay::Update(float) {
     if (!game || !pointer) return;
     const bool paused = game->host && game->host->_pauseMiniGame;
     pointer->acceptsKeys = game->state == BooksGame::State::Active && !paused;
-    pointer->hint = HINT;
     if (!pointer->Engaged()) {
         step_ = Step::Choose;
         letter_ = nullptr;
@@ -44,15 +43,15 @@ void BooksKeyboardPlay::Update(float) {
     }
 }
 
-std::vector<LetterController*> BooksKeyboardPlay::LooseLetters() const {
-    std::vector<LetterController*> out;
+void BooksKeyboardPlay::FindLooseLetters() {
+    loose_.clear();
     for (LetterSlotController* slot : game->eligibleSlots)
-        if (IsLoose(slot->GetPrimaryTargetLetter())) out.push_back(slot->GetPrimaryTargetLetter());
-    return out;
+        if (IsLoose(slot->GetPrimaryTargetLetter())) loose_.push_back(slot->GetPrimaryTargetLetter());
 }
 
 void BooksKeyboardPlay::Choose() {
-    const std::vector<LetterController*> loose = LooseLetters();
+    FindLooseLetters();
+    const std::vector<LetterController*>& loose = loose_;
     if (loose.empty()) {
         letter_ = nullptr;
         pointer->CursorAtFinger();
@@ -67,9 +66,9 @@ void BooksKeyboardPlay::Choose() {
     }
     const Vec2 step = pointer->ArrowStep();
     if (step != Vec2{}) {
-        std::vector<Vec2> points;
-        for (LetterController* l : loose) points.push_back(CentreOf(l));
-        const int next = engine::KeyboardPointer::Nearest(CentreOf(letter_), step, points);
+        points_.clear();
+        for (LetterController* l : loose) points_.push_back(CentreOf(l));
+        const int next = engine::KeyboardPointer::Nearest(CentreOf(letter_), step, points_);
         if (next >= 0) letter_ = loose[static_cast<size_t>(next)];
     }
     pointer->JumpTo(CentreOf(letter_));
@@ -97,8 +96,10 @@ void BooksKeyboardPlay::Lift() {
     }
 }
 
-std::vector<Vec2> BooksKeyboardPlay::PlaceStops(std::vector<Rect>& bounds) const {
-    std::vector<Vec2> points;
+void BooksKeyboardPlay::FindPlaceStops() {
+    std::vector<Vec2>& points = points_;
+    std::vector<Rect>& bounds = bounds_;
+    points.clear();
     bounds.clear();
     for (LetterSlotController* slot : game->eligibleSlots) {
         if (slot->HasDroppedLetter() || !slot->Owner()->ActiveInHierarchy()) continue;
@@ -112,7 +113,6 @@ std::vector<Vec2> BooksKeyboardPlay::PlaceStops(std::vector<Rect>& bounds) const
         const Vec2 size = BoundsOf(letter_).Size();
         bounds.push_back({liftedFrom_.x - size.x / 2, liftedFrom_.y - size.y / 2, size.x, size.y});
     }
-    return points;
 }
 
 void BooksKeyboardPlay::Place() {
@@ -120,8 +120,9 @@ void BooksKeyboardPlay::Place() {
         step_ = Step::Choose;
         return;
     }
-    std::vector<Rect> bounds;
-    const std::vector<Vec2> stops = PlaceStops(bounds);
+    FindPlaceStops();
+    const std::vector<Vec2>& stops = points_;
+    const std::vector<Rect>& bounds = bounds_;
     const Vec2 step = pointer->ArrowStep();
     if (step != Vec2{}) {
         const int next = engine::KeyboardPointer::Nearest(stop_, step, stops);

@@ -39,15 +39,19 @@ private:
     void Lift();
     void Place();
     void PutDown();
-    std::vector<LetterController*> LooseLetters() const;
+    // Into the kept lists below, so a frame of play allocates nothing once they have grown.
+    void FindLooseLetters();
     // The free gaps and the place the letter came from.
-    std::vector<engine::Vec2> PlaceStops(std::vector<engine::Rect>& bounds) const;
+    void FindPlaceStops();
 
     Step step_ = Step::Choose;
     LetterController* letter_ = nullptr;
     engine::Vec2 liftedFrom_;
     engine::Vec2 stop_;
     engine::Rect stopBounds_;
+    std::vector<LetterController*> loose_;
+    std::vector<engine::Vec2> points_;
+    std::vector<engine::Rect> bounds_;
 };
 
 }  // namespace wenlo

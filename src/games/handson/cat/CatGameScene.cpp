@@ -366,6 +366,7 @@ std::unique_ptr<engine::SceneObject> BuildCatGame() {
     auto* keys = frame.interaction->AddComponent<CatKeyboardPlay>();
     keys->game = game;
     keys->pointer = frame.interaction->AddComponent<engine::KeyboardPointer>();
+    keys->pointer->hint = CatKeyboardPlay::HINT;
     keys->reach = game->catCollider ? game->catCollider->Owner() : nullptr;
     CatLooks::AddToCatalogue();
     frame.interaction->SetActive(false);

@@ -14,7 +14,6 @@ void CatKeyboardPlay::Update(float dt) {
     const bool paused = game->host && game->host->_pauseMiniGame;
     const bool playing = game->state == CatGame::State::Active || game->state == CatGame::State::ActiveWait;
     pointer->acceptsKeys = playing && !paused;
-    pointer->hint = HINT;
     if (!pointer->Engaged()) {
         stroke_ = 0;
         return;

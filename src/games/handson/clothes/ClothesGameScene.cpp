@@ -126,6 +126,8 @@ std::unique_ptr<engine::SceneObject> BuildClothesGame() {
     auto* keys = frame.interaction->AddComponent<ClothesKeyboardPlay>();
     keys->game = game;
     keys->pointer = frame.interaction->AddComponent<engine::KeyboardPointer>();
+    keys->pointer->hint = ClothesKeyboardPlay::HINT;
+    keys->pointer->playArea = game->tileParent;
     ClothesLooks::AddToCatalogue();
     frame.interaction->SetActive(false);
     return root;

@@ -28,8 +28,6 @@ void ClothesKeyboardPlay::Update(float) {
     if (!game || !pointer) return;
     const bool paused = game->host && game->host->_pauseMiniGame;
     pointer->acceptsKeys = game->state == ClothesGame::State::Active && !paused;
-    pointer->playArea = game->tileParent;
-    pointer->hint = HINT;
     const auto& tiles = game->clothesTiles;
     if (!pointer->Engaged() || tiles.empty()) {
         steps_.clear();
@@ -62,9 +60,9 @@ void ClothesKeyboardPlay::Update(float) {
 }
 
 void ClothesKeyboardPlay::TakeStep(Vec2 direction) {
-    std::vector<Vec2> homes;
-    for (const ClothesTileController* tile : game->clothesTiles) homes.push_back(Home(*tile));
-    const int next = engine::KeyboardPointer::Nearest(Home(*cursor_), direction, homes);
+    homes_.clear();
+    for (const ClothesTileController* tile : game->clothesTiles) homes_.push_back(Home(*tile));
+    const int next = engine::KeyboardPointer::Nearest(Home(*cursor_), direction, homes_);
     if (next < 0) return;
     cursor_ = game->clothesTiles[static_cast<size_t>(next)];
     if (pointer->IsDown())
