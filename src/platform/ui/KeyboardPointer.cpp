@@ -140,21 +140,30 @@ void KeyboardPointer::Disengage() {
 
 void KeyboardPointer::ReadKeys(const Input& input) {
     step_ = {};
+    stepRepeats_ = false;
+    const Vec2 heldBefore = held_;
     held_ = {AxisOf(input, Key::Left, Key::Right, &Input::GetKey), AxisOf(input, Key::Down, Key::Up, &Input::GetKey)};
     select_ = input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space);
     holdsSelect_ = input.GetKey(Key::Return) || input.GetKey(Key::Space);
     const Vec2 pressed{AxisOf(input, Key::Left, Key::Right, &Input::GetKeyDown),
                        AxisOf(input, Key::Down, Key::Up, &Input::GetKeyDown)};
     if (pressed.x != 0 || pressed.y != 0) {
+        // Down again with no release between: the key repeats by itself.
+        const bool repeat =
+            (pressed.x != 0 && heldBefore.x == pressed.x) || (pressed.y != 0 && heldBefore.y == pressed.y);
         // The same arrow again (twice quickly, or the key repeating) is a second step, not a chord.
         if (pendingFrames_ >= 0 &&
             ((pressed.x != 0 && pendingPressed_.x != 0) || (pressed.y != 0 && pendingPressed_.y != 0))) {
             step_ = pendingStep_;
+            stepRepeats_ = pendingRepeats_;
             pendingFrames_ = -1;
         }
         if (pendingFrames_ < 0) {
             pendingStep_ = pendingPressed_ = {};
             pendingFrames_ = CHORD_FRAMES;
+            pendingRepeats_ = repeat;
+        } else {
+            pendingRepeats_ = pendingRepeats_ && repeat;
         }
         if (pressed.x != 0) pendingStep_.x = pendingPressed_.x = pressed.x;
         if (pressed.y != 0) pendingStep_.y = pendingPressed_.y = pressed.y;
@@ -166,6 +175,7 @@ void KeyboardPointer::ReadKeys(const Input& input) {
     if (pendingStep_.y == 0) pendingStep_.y = held_.y;
     if ((pendingStep_.x != 0 && pendingStep_.y != 0) || pendingFrames_-- == 0) {
         step_ = pendingStep_;
+        stepRepeats_ = pendingRepeats_;
         pendingFrames_ = -1;
     }
 }

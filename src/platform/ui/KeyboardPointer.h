@@ -41,6 +41,8 @@ public:
     // The arrows' step of this frame: a unit or diagonal direction (y up), zero on most
     // frames. A single arrow waits CHORD_FRAMES for a second one; one held already joins it.
     Vec2 ArrowStep() const { return step_; }
+    // This frame's step comes from an arrow held down and repeating by itself.
+    bool StepRepeats() const { return stepRepeats_; }
     // The arrows held now, each axis -1, 0 or 1.
     Vec2 ArrowsHeld() const { return held_; }
     // Return or Space went down in this frame.
@@ -100,6 +102,7 @@ private:
     Rect cursor_;
     Vec2 step_, held_, pendingStep_, pendingPressed_;
     int pendingFrames_ = -1;
+    bool stepRepeats_ = false, pendingRepeats_ = false;
     bool select_ = false, holdsSelect_ = false;
     SceneObject* hintObject_ = nullptr;
     Text* hintText_ = nullptr;

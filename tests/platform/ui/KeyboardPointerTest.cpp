@@ -145,6 +145,17 @@ TEST(KeyboardPointer, ArrowsStepOnceAndTwoTogetherMakeADiagonal) {
     ui.scene.Input().QueueKeyUp(Key::Left);
     ui.Frame();
     EXPECT_EQ(stepsAfter({Key::Left}, {Key::Left}), (std::vector<Vec2>{{-1, 0}, {-1, 0}}));
+
+    // A held arrow that repeats by itself says so, so a game can keep to its own pace.
+    std::vector<bool> repeats;
+    for (int press = 0; press < 2; ++press) {
+        ui.scene.Input().QueueKeyDown(Key::Up);
+        for (int i = 0; i < KeyboardPointer::CHORD_FRAMES + 2; ++i) {
+            ui.Frame();
+            if (ui.pointer->ArrowStep() != Vec2{}) repeats.push_back(ui.pointer->StepRepeats());
+        }
+    }
+    EXPECT_EQ(repeats, (std::vector<bool>{false, true}));
 }
 
 TEST(KeyboardPointer, TheArrowLeadsToTheNearestPointAheadAndLittleSideways) {

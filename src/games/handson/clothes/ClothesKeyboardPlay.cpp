@@ -37,8 +37,10 @@ void ClothesKeyboardPlay::Update(float) {
     // A new board starts the ring on its top left piece.
     if (std::find(tiles.begin(), tiles.end(), cursor_) == tiles.end()) cursor_ = tiles.front();
 
-    if (const Vec2 step = pointer->ArrowStep(); step != Vec2{} && steps_.size() < MAX_WAITING_STEPS)
-        steps_.push_back(step);
+    // Pressed arrows wait their turn; a held one steps only as fast as the finger goes.
+    const bool room =
+        pointer->StepRepeats() ? steps_.empty() && !pointer->Gliding() : steps_.size() < MAX_WAITING_STEPS;
+    if (const Vec2 step = pointer->ArrowStep(); step != Vec2{} && room) steps_.push_back(step);
     // One piece at a time, and none while the pile settles.
     if (!pointer->Gliding() && !steps_.empty() && game->activeState != ClothesGame::ActiveState::Condensing) {
         TakeStep(steps_.front());
