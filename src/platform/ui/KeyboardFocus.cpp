@@ -223,8 +223,7 @@ void KeyboardFocus::Process(Input& input, SceneObject& root) {
             ShowRing(false);
         }
     }
-    if (pointer_) PlaceRing(pointer_->Cursor(), pointer_->IsDown());
-    else if (focused_) PlaceRing(focusedShape_->Transform().WorldBounds());
+    if (focused_) PlaceRing(focusedShape_->Transform().WorldBounds());
 }
 
 bool KeyboardFocus::PlayThroughPointer(Input& input, SceneObject& root, bool typing, bool& next, bool& previous,
@@ -251,7 +250,8 @@ bool KeyboardFocus::PlayThroughPointer(Input& input, SceneObject& root, bool typ
     if (input.BackKeyPressed()) {
         if (Cancel(UIDrawList::Graphics(root))) input.ConsumeKeyDown(Key::Escape);
     }
-    if (pointer_) PlaceRing(pointer_->Cursor(), pointer_->IsDown());
+    // Where the game put its cursor last frame.
+    PlaceRing(pointer_->Cursor(), pointer_->IsDown());
     return false;
 }
 
