@@ -18,6 +18,7 @@ namespace {
 constexpr int HINT_SORTING_ORDER = 29000;
 constexpr float HINT_FONT_SIZE = 26;
 constexpr Vec2 HINT_PADDING{22, 10};
+constexpr float HINT_MAX_WIDTH = 700;
 constexpr Color HINT_PLATE{0.27f, 0.15f, 0.26f, 0.9f};
 constexpr Color HINT_INK{1, 1, 1, 1};
 
@@ -214,13 +215,15 @@ void KeyboardPointer::ShowHint(bool show) {
         RectTransform& t = hintText_->Transform();
         t.anchorMin = {0, 0};
         t.anchorMax = {1, 1};
-        t.sizeDelta = {};
+        t.sizeDelta = HINT_PADDING * -2;
     }
     hintText_->text = hint;
     hintText_->fontSize = HINT_FONT_SIZE;
     RectTransform& t = hintObject_->Transform();
     t.anchorMin = t.anchorMax = {0, 0};
-    t.pivot = {0.5f, 0.5f};
+    t.pivot = {0.5f, 0};
+    // Measured within the screen's width, so a larger text size still fits on it.
+    t.sizeDelta = {HINT_MAX_WIDTH, 0};
     t.sizeDelta = hintText_->PreferredSize() + HINT_PADDING * 2;
     const Vec2 origin = Owner()->Transform().WorldBounds().Min();
     t.anchoredPosition = hintPosition - origin;

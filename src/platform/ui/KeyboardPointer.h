@@ -33,8 +33,8 @@ public:
     SceneObject* playArea = nullptr;
     // What the keys do, in a few words, shown while the keyboard plays; empty shows nothing.
     std::string hint;
-    // The hint's centre, canvas units.
-    Vec2 hintPosition{375, 44};
+    // The middle of the hint's lower edge, canvas units.
+    Vec2 hintPosition{375, 8};
 
     // The keyboard plays through this pointer now.
     bool Engaged() const { return engaged_; }

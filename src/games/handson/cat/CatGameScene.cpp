@@ -368,7 +368,7 @@ std::unique_ptr<engine::SceneObject> BuildCatGame() {
     keys->pointer = frame.interaction->AddComponent<engine::KeyboardPointer>();
     keys->pointer->hint = CatKeyboardPlay::HINT;
     // Over the cat's head, clear of its paws.
-    keys->pointer->hintPosition = {375, 1040};
+    keys->pointer->hintPosition = {375, 1000};
     keys->reach = game->catCollider ? game->catCollider->Owner() : nullptr;
     CatLooks::AddToCatalogue();
     frame.interaction->SetActive(false);
