@@ -125,6 +125,7 @@ int KeyboardPointer::Nearest(Vec2 from, Vec2 direction, const std::vector<Vec2>&
 void KeyboardPointer::Engage() {
     engaged_ = true;
     pendingFrames_ = -1;
+    selectWaits_ = false;
     step_ = held_ = {};
     ShowHint(true);
 }
@@ -135,16 +136,26 @@ void KeyboardPointer::Disengage() {
     engaged_ = false;
     gliding_ = false;
     step_ = held_ = {};
-    select_ = holdsSelect_ = false;
+    select_ = holdsSelect_ = selectWaits_ = false;
     ShowHint(false);
 }
 
 void KeyboardPointer::ReadKeys(const Input& input) {
+    ReadArrows(input);
+    // Return or Space right after an arrow comes after the arrow's step, as it was pressed.
+    if (selectWaits_ && pendingFrames_ < 0 && step_ == Vec2{}) {
+        select_ = true;
+        selectWaits_ = false;
+    }
+}
+
+void KeyboardPointer::ReadArrows(const Input& input) {
     step_ = {};
     stepRepeats_ = false;
     const Vec2 heldBefore = held_;
     held_ = {AxisOf(input, Key::Left, Key::Right, &Input::GetKey), AxisOf(input, Key::Down, Key::Up, &Input::GetKey)};
-    select_ = input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space);
+    selectWaits_ = selectWaits_ || input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space);
+    select_ = false;
     holdsSelect_ = input.GetKey(Key::Return) || input.GetKey(Key::Space);
     const Vec2 pressed{AxisOf(input, Key::Left, Key::Right, &Input::GetKeyDown),
                        AxisOf(input, Key::Down, Key::Up, &Input::GetKeyDown)};

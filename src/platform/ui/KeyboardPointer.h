@@ -45,7 +45,8 @@ public:
     bool StepRepeats() const { return stepRepeats_; }
     // The arrows held now, each axis -1, 0 or 1.
     Vec2 ArrowsHeld() const { return held_; }
-    // Return or Space went down in this frame.
+    // Return or Space went down in this frame (or, pressed right after an arrow, in the frame
+    // after the arrow's step).
     bool PressedSelect() const { return select_; }
     // Return or Space is held.
     bool HoldsSelect() const { return holdsSelect_; }
@@ -89,6 +90,7 @@ protected:
 
 private:
     Input* SceneInput() const;
+    void ReadArrows(const Input& input);
     void ShowHint(bool show);
 
     static constexpr float FINGER_CURSOR = 44;
@@ -103,7 +105,7 @@ private:
     Vec2 step_, held_, pendingStep_, pendingPressed_;
     int pendingFrames_ = -1;
     bool stepRepeats_ = false, pendingRepeats_ = false;
-    bool select_ = false, holdsSelect_ = false;
+    bool select_ = false, holdsSelect_ = false, selectWaits_ = false;
     SceneObject* hintObject_ = nullptr;
     Text* hintText_ = nullptr;
     Image* hintPlate_ = nullptr;

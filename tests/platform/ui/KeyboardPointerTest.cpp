@@ -156,6 +156,22 @@ TEST(KeyboardPointer, ArrowsStepOnceAndTwoTogetherMakeADiagonal) {
         }
     }
     EXPECT_EQ(repeats, (std::vector<bool>{false, true}));
+    ui.scene.Input().QueueKeyUp(Key::Up);
+    ui.Frame();
+
+    // Return pressed right after an arrow comes after the arrow's step, in the order pressed.
+    ui.scene.Input().QueueKeyDown(Key::Right);
+    ui.scene.Input().QueueKeyUp(Key::Right);
+    ui.Frame();
+    ui.scene.Input().QueueKeyDown(Key::Return);
+    ui.scene.Input().QueueKeyUp(Key::Return);
+    std::vector<std::string> order;
+    for (int i = 0; i < KeyboardPointer::CHORD_FRAMES + 3; ++i) {
+        ui.Frame();
+        if (ui.pointer->ArrowStep() != Vec2{}) order.push_back("step");
+        if (ui.pointer->PressedSelect()) order.push_back("select");
+    }
+    EXPECT_EQ(order, (Lines{"step", "select"}));
 }
 
 TEST(KeyboardPointer, TheArrowLeadsToTheNearestPointAheadAndLittleSideways) {

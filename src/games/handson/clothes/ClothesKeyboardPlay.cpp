@@ -31,7 +31,7 @@ void ClothesKeyboardPlay::Update(float) {
     const auto& tiles = game->clothesTiles;
     if (!pointer->Engaged() || tiles.empty()) {
         steps_.clear();
-        liftWhenThere_ = false;
+        liftWhenThere_ = pressWhenSettled_ = false;
         return;
     }
     // A new board starts the ring on its top left piece.
@@ -47,12 +47,17 @@ void ClothesKeyboardPlay::Update(float) {
         steps_.pop_front();
     }
     if (pointer->PressedSelect()) {
-        if (pointer->IsDown()) {
+        if (pointer->IsDown())
             liftWhenThere_ = true;
-        } else if (game->activeState == ClothesGame::ActiveState::Idle) {
-            pointer->JumpTo(Home(*cursor_));
-            pointer->Press();
-        }
+        else
+            pressWhenSettled_ = true;
+    }
+    // A press while the pile still falls waits for it to settle.
+    if (pressWhenSettled_ && !pointer->IsDown() && !pointer->Gliding() && steps_.empty() &&
+        game->activeState == ClothesGame::ActiveState::Idle) {
+        pointer->JumpTo(Home(*cursor_));
+        pointer->Press();
+        pressWhenSettled_ = false;
     }
     if (liftWhenThere_ && !pointer->Gliding() && steps_.empty()) {
         pointer->Lift();

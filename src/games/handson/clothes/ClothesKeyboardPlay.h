@@ -42,6 +42,7 @@ private:
     ClothesTileController* cursor_ = nullptr;
     std::deque<engine::Vec2> steps_;
     bool liftWhenThere_ = false;
+    bool pressWhenSettled_ = false;
     std::vector<engine::Vec2> homes_;
 };
 
