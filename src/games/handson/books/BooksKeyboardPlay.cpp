@@ -140,8 +140,13 @@ void BooksKeyboardPlay::Place() {
 }
 
 void BooksKeyboardPlay::PutDown() {
-    // The finger arrives first, then lifts over the gap.
+    // The finger arrives first, then lifts over the gap (or where the letter lay: put down at
+    // once, it goes back there).
     if (pointer->Gliding()) return;
+    if (Vec2::Distance(pointer->Position(), stop_) > 0.5f) {
+        pointer->GlideTo(stop_, GLIDE_SPEED / 4);
+        return;
+    }
     pointer->Lift();
     step_ = Step::Choose;
 }
