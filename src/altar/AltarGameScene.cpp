@@ -14,11 +14,9 @@
 #include "flow/GameFlowManagerScene.h"
 #include "flow/Menu.h"
 #include "flow/SlicedImage.h"
-#include "minigame/MiniGameLayer.h"
-#include "minigame/WenloMiniGame.h"
+#include "minigame/MiniGameFrame.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
@@ -246,29 +244,15 @@ void FillAltarBackdrops() {
 
 std::unique_ptr<engine::SceneObject> BuildAltarGame() {
     FillAltarBackdrops();
-    auto root = std::make_unique<engine::SceneObject>("AltarGame");
-    root->Transform().Stretch();
-    engine::SceneObject* backgroundLayer = root->CreateChild("AltarBackground");
-    engine::SceneObject* interaction = root->CreateChild("AltarInteraction");
-    auto* host = interaction->AddComponent<WenloMiniGame>();
-    host->gameId = WenloMiniGameId::Altar;
-    host->interactionCanvas = AddMiniGameLayer(*interaction, MINI_GAME_INTERACTION_SORTING_ORDER);
-    host->backgroundCanvas = AddMiniGameLayer(*backgroundLayer, MINI_GAME_BACKGROUND_SORTING_ORDER);
-    engine::SceneObject* backgroundPanel = backgroundLayer->CreateChild("AltarBackgroundPanel");
-    backgroundPanel->Transform().Stretch();
-    auto* backdrop = backgroundPanel->AddComponent<engine::Image>();
-    backdrop->sprite = engine::Sprite::Named(BACKDROPS[0].picture);
-    backdrop->raycastTarget = false;
-    host->backgroundPanel = backgroundPanel->AddComponent<engine::CanvasGroup>();
-    backgroundLayer->SetActive(false);
-
-    engine::SceneObject* panel = interaction->CreateChild("AltarPanel");
-    panel->Transform().Stretch();
-    host->interactionPanel = panel->AddComponent<engine::CanvasGroup>();
+    MiniGameFrame frame =
+        BuildMiniGameFrame("AltarGame", "Altar", WenloMiniGameId::Altar, {.sprite = BACKDROPS[0].picture});
+    engine::SceneObject* interaction = frame.interaction;
+    engine::SceneObject* panel = frame.panel;
 
     auto* game = interaction->AddComponent<AltarGame>();
-    game->host = host;
-    game->background = backdrop;
+    game->host = frame.host;
+    // The chosen backdrop replaces the first one's picture.
+    game->background = frame.backdrop->GetComponent<engine::Image>();
     game->moodFeedback = flowscene::MakeSprite(*panel, "AltarMoodGlow", "fx/glow", {0, 120}, {900, 900});
     game->moodFeedback->color = engine::Color::Hex(0xFDE4C6, 0);
     game->boostMoodFeedback = flowscene::MakeSprite(*panel, "AltarMoodBoost", "fx/glow", {0, 120}, {600, 600});
@@ -276,10 +260,10 @@ std::unique_ptr<engine::SceneObject> BuildAltarGame() {
     BuildShelf(*panel, *game);
     flowscene::MakeButton(*panel, "AltarShelfButton", "Kept things", {0, -590}, {300, 96},
                           [game] { game->OnShelfButtonClick(0); });
-    game->detailView = BuildDetailView(*root);
-    game->thingGrid = BuildGrid(*root);
+    game->detailView = BuildDetailView(*frame.root);
+    game->thingGrid = BuildGrid(*frame.root);
     interaction->SetActive(false);
-    return root;
+    return std::move(frame.root);
 }
 
 }  // namespace wenlo

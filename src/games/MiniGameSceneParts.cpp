@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "flow/FlowSceneParts.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -10,13 +11,8 @@ namespace wenlo {
 
 engine::Image* AddPicture(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
                           engine::Vec2 position, engine::Vec2 size, engine::Color color) {
-    engine::SceneObject* o = parent.CreateChild(name);
-    o->Transform().anchoredPosition = position;
-    o->Transform().SetSize(size);
-    auto* image = o->AddComponent<engine::Image>();
-    if (!sprite.empty()) image->sprite = engine::Sprite::Named(sprite);
+    engine::Image* image = flowscene::MakeSprite(parent, name, sprite, position, size);
     image->color = color;
-    image->raycastTarget = false;
     return image;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "flow/FlowSceneParts.h"
 #include "flow/GameFlowManager.h"
 #include "journal/JournalCover.h"
 #include "journal/JournalGame.h"
@@ -11,8 +12,7 @@
 #include "journal/JournalTextField.h"
 #include "journal/PromptController.h"
 #include "journal/StickyNote.h"
-#include "minigame/MiniGameLayer.h"
-#include "minigame/WenloMiniGame.h"
+#include "minigame/MiniGameFrame.h"
 #include "platform/SceneObject.h"
 #include "platform/audio/SynthLibrary.h"
 #include "platform/ui/Button.h"
@@ -39,14 +39,6 @@ engine::SceneObject* AddObject(engine::SceneObject& parent, const std::string& n
     return o;
 }
 
-engine::Image* AddImage(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
-                        engine::Vec2 position, engine::Vec2 size) {
-    auto* image = AddObject(parent, name, position, size)->AddComponent<engine::Image>();
-    if (!sprite.empty()) image->sprite = engine::Sprite::Named(sprite);
-    image->raycastTarget = false;
-    return image;
-}
-
 engine::Text* AddText(engine::SceneObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
                       float fontSize, engine::TextAnchor alignment, engine::Color color = INK) {
     auto* text = AddObject(parent, name, position, size)->AddComponent<engine::Text>();
@@ -58,7 +50,7 @@ engine::Text* AddText(engine::SceneObject& parent, const std::string& name, engi
 
 engine::Button* AddButton(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
                           engine::Vec2 position, engine::Vec2 size, std::function<void()> onClick) {
-    engine::Image* image = AddImage(parent, name, sprite, position, size);
+    engine::Image* image = flowscene::MakeSprite(parent, name, sprite, position, size);
     image->raycastTarget = true;
     auto* button = image->Owner()->AddComponent<engine::Button>();
     button->targetGraphic = image;
@@ -78,10 +70,10 @@ PromptController* AddPromptCard(engine::SceneObject& page, JournalGame& game, in
     engine::SceneObject* card = AddObject(page, "JournalPrompt" + std::to_string(index), {0, 320}, {120, 160});
     auto* controller = card->AddComponent<PromptController>();
     controller->journalGame = &game;
-    controller->paper = AddImage(*card, "Paper", "journal/prompt_card", {0, 0}, {120, 160});
+    controller->paper = flowscene::MakeSprite(*card, "Paper", "journal/prompt_card", {0, 0}, {120, 160});
     controller->paper->raycastTarget = true;
-    controller->emoji = AddImage(*card, "Emblem", "", {0, 22}, {96, 96});
-    controller->scribble = AddImage(*card, "Scribble", "journal/prompt_scribble", {0, 0}, {120, 160});
+    controller->emoji = flowscene::MakeSprite(*card, "Emblem", "", {0, 22}, {96, 96});
+    controller->scribble = flowscene::MakeSprite(*card, "Scribble", "journal/prompt_scribble", {0, 0}, {120, 160});
     return controller;
 }
 
@@ -89,7 +81,7 @@ StickyNote* AddStickyNote(engine::SceneObject& page, JournalGame& game) {
     engine::SceneObject* note = AddObject(page, "JournalStickyNote", {142, 193}, {236, 224});
     auto* sticky = note->AddComponent<StickyNote>();
     sticky->journalGame = &game;
-    sticky->paper = AddImage(*note, "Paper", "journal/sticky_note", {0, 0}, {236, 224});
+    sticky->paper = flowscene::MakeSprite(*note, "Paper", "journal/sticky_note", {0, 0}, {236, 224});
     sticky->paper->raycastTarget = true;
     sticky->text = AddText(*note, "Text", {0, 4}, {196, 200}, 21, engine::TextAnchor::MiddleCenter);
     sticky->stickSound = engine::SynthLibrary::Get("pop");
@@ -99,7 +91,7 @@ StickyNote* AddStickyNote(engine::SceneObject& page, JournalGame& game) {
 }
 
 void BuildPage(engine::SceneObject& open, JournalGame& game) {
-    engine::Image* pageImage = AddImage(open, "JournalPage", "journal/page", {40, 30}, PAGE_SIZE);
+    engine::Image* pageImage = flowscene::MakeSprite(open, "JournalPage", "journal/page", {40, 30}, PAGE_SIZE);
     engine::SceneObject* page = pageImage->Owner();
     game.page = page;
     engine::SceneObject* info = AddObject(*page, "JournalPageInfo", {0, 0}, PAGE_SIZE);
@@ -111,13 +103,13 @@ void BuildPage(engine::SceneObject& open, JournalGame& game) {
     game.moon = AddText(*info, "JournalMoon", {-100, 360}, {360, 40}, 26, left, SOFT_INK);
     game.tarot = AddText(*info, "JournalTarot", {-100, 322}, {360, 40}, 26, left, SOFT_INK);
     game.intention = AddText(*info, "JournalIntention", {-100, 260}, {360, 84}, 24, left, SOFT_INK);
-    game.stickerWatermark = AddImage(*info, "JournalWatermark", "", {0, -190}, {300, 300});
+    game.stickerWatermark = flowscene::MakeSprite(*info, "JournalWatermark", "", {0, -190}, {300, 300});
     game.instruction = AddText(*info, "JournalInstruction", {0, 120}, {520, 120}, 34, engine::TextAnchor::MiddleCenter,
                                SOFT_INK);
     game.instruction->text = JournalGame::INSTRUCTION_TEXT;
 
     // The writing area catches taps and clips what does not fit.
-    engine::Image* area = AddImage(*info, "JournalEntryArea", "", {0, -200}, {540, 460});
+    engine::Image* area = flowscene::MakeSprite(*info, "JournalEntryArea", "", {0, -200}, {540, 460});
     area->color = engine::Color::Clear();
     area->raycastTarget = true;
     area->Owner()->AddComponent<engine::RectMask2D>();
@@ -139,10 +131,10 @@ void BuildPage(engine::SceneObject& open, JournalGame& game) {
 void BuildConfirmation(engine::SceneObject& open, JournalGame& game) {
     engine::SceneObject* panel = AddObject(open, "JournalDeleteConfirm", {0, 0}, {750, 1334});
     game.confirmPageDelete = panel->AddComponent<engine::CanvasGroup>();
-    engine::Image* veil = AddImage(*panel, "Veil", "", {0, 0}, {750, 1334});
+    engine::Image* veil = flowscene::MakeSprite(*panel, "Veil", "", {0, 0}, {750, 1334});
     veil->color = VEIL;
     veil->raycastTarget = true;
-    AddImage(*panel, "Box", "ui/panel", {0, 0}, {560, 360});
+    flowscene::MakeSprite(*panel, "Box", "ui/panel", {0, 0}, {560, 360});
     AddText(*panel, "Question", {0, 70}, {480, 120}, 38, engine::TextAnchor::MiddleCenter)->text = "Delete this page?";
     AddTextButton(*panel, "JournalDeleteYes", "Yes", {-120, -80}, [g = &game] { g->ConfirmDelete(); });
     AddTextButton(*panel, "JournalDeleteCancel", "Cancel", {120, -80}, [g = &game] { g->CancelDelete(); });
@@ -154,43 +146,22 @@ std::unique_ptr<engine::SceneObject> BuildJournalSticker() {
     auto sticker = std::make_unique<engine::SceneObject>("JournalSticker");
     sticker->Transform().SetSize({200, 200});
     auto* controller = sticker->AddComponent<JournalStickerController>();
-    controller->background = AddImage(*sticker, "Background", "", {0, 0}, {200, 200});
+    controller->background = flowscene::MakeSprite(*sticker, "Background", "", {0, 0}, {200, 200});
     controller->background->raycastTarget = true;
-    controller->colorLayer = AddImage(*sticker, "ColorLayer", "", {0, 0}, {200, 200});
-    controller->brightenLayer = AddImage(*sticker, "BrightenLayer", "", {0, 0}, {200, 200});
+    controller->colorLayer = flowscene::MakeSprite(*sticker, "ColorLayer", "", {0, 0}, {200, 200});
+    controller->brightenLayer = flowscene::MakeSprite(*sticker, "BrightenLayer", "", {0, 0}, {200, 200});
     controller->stickSound = engine::SynthLibrary::Get("pop");
     controller->unstickSound = engine::SynthLibrary::Get("paper_rustle");
     return sticker;
 }
 
 std::unique_ptr<engine::SceneObject> BuildJournalGame() {
-    auto root = std::make_unique<engine::SceneObject>("JournalGame");
-    root->Transform().Stretch();
-
-    engine::SceneObject* background = root->CreateChild("JournalBackground");
-    engine::CanvasGroup* backgroundCanvas = AddMiniGameLayer(*background, MINI_GAME_BACKGROUND_SORTING_ORDER);
-    engine::SceneObject* desk = background->CreateChild("JournalDesk");
-    desk->Transform().Stretch();
-    auto* deskImage = desk->AddComponent<engine::Image>();
-    deskImage->sprite = engine::Sprite::Named("journal/desk");
-    deskImage->raycastTarget = false;
-    engine::CanvasGroup* backgroundPanel = desk->AddComponent<engine::CanvasGroup>();
-    background->SetActive(false);
-
-    engine::SceneObject* interaction = root->CreateChild("JournalInteraction");
-    engine::CanvasGroup* interactionCanvas = AddMiniGameLayer(*interaction, MINI_GAME_INTERACTION_SORTING_ORDER);
-    engine::SceneObject* panel = interaction->CreateChild("JournalPanel");
-    panel->Transform().Stretch();
-    engine::CanvasGroup* interactionPanel = panel->AddComponent<engine::CanvasGroup>();
-
-    auto* host = interaction->AddComponent<WenloMiniGame>();
-    host->gameId = WenloMiniGameId::Journal;
-    host->interactionCanvas = interactionCanvas;
-    host->interactionPanel = interactionPanel;
-    host->backgroundCanvas = backgroundCanvas;
-    host->backgroundPanel = backgroundPanel;
+    MiniGameFrame frame =
+        BuildMiniGameFrame("JournalGame", "Journal", WenloMiniGameId::Journal, {.sprite = "journal/desk"});
+    engine::SceneObject* interaction = frame.interaction;
+    engine::SceneObject* panel = frame.panel;
     auto* game = interaction->AddComponent<JournalGame>();
-    game->host = host;
+    game->host = frame.host;
 
     engine::SceneObject* book = AddObject(*panel, "JournalBook", {0, 0}, {750, 1334});
     game->book = book;
@@ -233,7 +204,7 @@ std::unique_ptr<engine::SceneObject> BuildJournalGame() {
     game->openJournalClip = engine::SynthLibrary::Get("whoosh");
     game->pageTurnSounds = {engine::SynthLibrary::Get("page_turn"), engine::SynthLibrary::Get("paper_rustle")};
     interaction->SetActive(false);
-    return root;
+    return std::move(frame.root);
 }
 
 }  // namespace wenlo

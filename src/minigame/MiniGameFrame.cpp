@@ -8,6 +8,14 @@
 
 namespace wenlo {
 
+void AddMiniGameVignette(engine::SceneObject& backdrop) {
+    engine::SceneObject* vignette = backdrop.CreateChild("Vignette");
+    vignette->Transform().SetSize({750, 1334});
+    auto* edges = vignette->AddComponent<engine::Image>();
+    edges->sprite = engine::Sprite::Named("overlay/vignette");
+    edges->raycastTarget = false;
+}
+
 MiniGameFrame BuildMiniGameFrame(engine::SceneObject& root, const std::string& name, WenloMiniGameId gameId,
                                  const MiniGameBackdrop& backdrop) {
     MiniGameFrame frame;
@@ -21,13 +29,7 @@ MiniGameFrame BuildMiniGameFrame(engine::SceneObject& root, const std::string& n
         picture->color = backdrop.color;
         picture->raycastTarget = false;
     }
-    if (backdrop.vignette) {
-        engine::SceneObject* vignette = frame.backdrop->CreateChild("Vignette");
-        vignette->Transform().SetSize({750, 1334});
-        auto* edges = vignette->AddComponent<engine::Image>();
-        edges->sprite = engine::Sprite::Named("overlay/vignette");
-        edges->raycastTarget = false;
-    }
+    if (backdrop.vignette) AddMiniGameVignette(*frame.backdrop);
     frame.background->SetActive(false);
 
     frame.interaction = root.CreateChild(name + "Interaction");

@@ -46,4 +46,8 @@ MiniGameFrame BuildMiniGameFrame(engine::SceneObject& root, const std::string& n
 MiniGameFrame BuildMiniGameFrame(const std::string& rootName, const std::string& name, WenloMiniGameId gameId,
                                  const MiniGameBackdrop& backdrop);
 
+// The room's vignette over the backdrop. The frame adds it with `vignette`; a game that draws more
+// of its backdrop first adds it itself afterwards, so the edges darken that too.
+void AddMiniGameVignette(engine::SceneObject& backdrop);
+
 }  // namespace wenlo

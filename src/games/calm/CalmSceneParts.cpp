@@ -1,22 +1,9 @@
 #include "games/calm/CalmSceneParts.h"
 
 #include "platform/SceneObject.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace wenlo {
-
-engine::Image* AddCalmPicture(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
-                              engine::Vec2 position, engine::Vec2 size) {
-    engine::SceneObject* o = parent.CreateChild(name);
-    o->Transform().anchorMin = o->Transform().anchorMax = {0.5f, 0.5f};
-    o->Transform().anchoredPosition = position;
-    o->Transform().SetSize(size);
-    auto* image = o->AddComponent<engine::Image>();
-    if (!sprite.empty()) image->sprite = engine::Sprite::Named(sprite);
-    image->raycastTarget = false;
-    return image;
-}
 
 engine::Text* AddCalmText(engine::SceneObject& parent, const std::string& name, const std::string& text,
                           engine::Vec2 position, engine::Vec2 size, float fontSize, engine::Color color) {

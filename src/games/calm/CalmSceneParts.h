@@ -7,17 +7,14 @@
 namespace wenlo {
 
 namespace engine {
-class Image;
 class SceneObject;
 class Text;
 }  // namespace engine
 
 // The parts the calm games build their scenes from; their frame is a MiniGameFrame over a plain
-// coloured backdrop.
+// coloured backdrop, their pictures flowscene::MakeSprite's.
 
-// A picture of the given size at a position from the parent's centre; it takes no taps.
-engine::Image* AddCalmPicture(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
-                              engine::Vec2 position, engine::Vec2 size);
+// A centred label of one colour that takes no taps.
 engine::Text* AddCalmText(engine::SceneObject& parent, const std::string& name, const std::string& text,
                           engine::Vec2 position, engine::Vec2 size, float fontSize, engine::Color color);
 

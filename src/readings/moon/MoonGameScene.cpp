@@ -33,12 +33,6 @@ constexpr CloudArt CLOUDS[] = {
     {"moon/cloud_3", {320, 160}},
 };
 
-engine::Image* AddPicture(engine::SceneObject& parent, const char* name, const char* sprite, Vec2 position, Vec2 size) {
-    engine::Image* image = flowscene::MakeSprite(parent, name, sprite, position, size);
-    image->raycastTarget = false;
-    return image;
-}
-
 void AddStars(engine::SceneObject& background, MoonGame& game) {
     engine::SceneObject* field = background.CreateChild("Stars");
     field->Transform().Stretch();
@@ -72,8 +66,8 @@ MoonController* BuildMoon(engine::SceneObject& interaction, MoonGame& game) {
     moonObject->Transform().anchoredPosition = MOON_CENTRE;
     moonObject->Transform().SetSize(MOON_SIZE);
     auto* moon = moonObject->AddComponent<MoonController>();
-    moon->glow = AddPicture(*moonObject, "MoonGlow", "fx/glow", {0, 0}, MOON_SIZE * 1.6f);
-    moon->bloom = AddPicture(*moonObject, "MoonBloom", "moon/bloom", {0, 0}, MOON_SIZE * 1.25f);
+    moon->glow = flowscene::MakeSprite(*moonObject, "MoonGlow", "fx/glow", {0, 0}, MOON_SIZE * 1.6f);
+    moon->bloom = flowscene::MakeSprite(*moonObject, "MoonBloom", "moon/bloom", {0, 0}, MOON_SIZE * 1.25f);
     moon->bloom->color = engine::Color::Hex(0xFFF1CF);
 
     engine::Image* disc = flowscene::MakeSprite(*moonObject, "MoonDisc", "moon/disc", {0, 0}, MOON_SIZE);
@@ -89,7 +83,7 @@ MoonController* BuildMoon(engine::SceneObject& interaction, MoonGame& game) {
         })
         .Detach();
     moon->moon = button;
-    moon->overlay = AddPicture(*moonObject, "MoonPhase", "moon/Moon_Full", {0, 0}, MOON_SIZE);
+    moon->overlay = flowscene::MakeSprite(*moonObject, "MoonPhase", "moon/Moon_Full", {0, 0}, MOON_SIZE);
     return moon;
 }
 

@@ -31,9 +31,7 @@ constexpr engine::Color STALK = engine::Color::Hex(0x5A7658);
 constexpr engine::Color ANSWER_INK = engine::Color::Hex(0x3A2D52);
 
 engine::Image* AddPicture(engine::SceneObject& parent, const std::string& name, const char* sprite, Vec2 size) {
-    engine::Image* image = flowscene::MakeSprite(parent, name, sprite, {0, 0}, size);
-    image->raycastTarget = false;
-    return image;
+    return flowscene::MakeSprite(parent, name, sprite, {0, 0}, size);
 }
 
 // Hidden on the stalk, a closed bud while the finger comes, unfolding over a second, open.

@@ -6,13 +6,12 @@
 
 #include "audio/AudioManager.h"
 #include "customization/MiniGameLooks.h"
+#include "flow/FlowSceneParts.h"
 #include "flow/GameFlowManager.h"
-#include "minigame/MiniGameLayer.h"
-#include "minigame/WenloMiniGame.h"
+#include "minigame/MiniGameFrame.h"
 #include "platform/SceneObject.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "readings/tarot/TarotCardController.h"
@@ -29,17 +28,6 @@ constexpr float CARD_SCALE_ON_TABLE = 0.2f;
 constexpr engine::Color INK = engine::Color::Hex(0x3A2D52);
 constexpr engine::Color GLOW = engine::Color::Hex(0xFFF1CF, 0.9f);
 constexpr engine::Color NIGHT = engine::Color::Hex(0x2A2140);
-
-engine::Image* AddImage(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
-                        engine::Vec2 position, engine::Vec2 size) {
-    engine::SceneObject* o = parent.CreateChild(name);
-    o->Transform().anchoredPosition = position;
-    o->Transform().SetSize(size);
-    auto* image = o->AddComponent<engine::Image>();
-    if (!sprite.empty()) image->sprite = engine::Sprite::Named(sprite);
-    image->raycastTarget = false;
-    return image;
-}
 
 // A soft papery slide: filtered noise under a quick fall-off.
 std::shared_ptr<const engine::AudioClip> MakeSwish(const char* name, float seconds, float brightness) {
@@ -60,7 +48,7 @@ std::shared_ptr<const engine::AudioClip> MakeSwish(const char* name, float secon
 }
 
 void AddCloseButton(engine::SceneObject& parent) {
-    engine::Image* image = AddImage(parent, "TarotCloseButton", "ui/button_close", {0, 0}, {80, 80});
+    engine::Image* image = flowscene::MakeSprite(parent, "TarotCloseButton", "ui/button_close", {0, 0}, {80, 80});
     engine::RectTransform& t = image->Owner()->Transform();
     t.anchorMin = t.anchorMax = {1, 0};
     t.anchoredPosition = {-70, 70};
@@ -82,14 +70,14 @@ std::unique_ptr<engine::SceneObject> BuildTarotCard() {
     card->Transform().SetSize(CARD_SIZE);
     card->Transform().localScale = {CARD_SCALE_ON_TABLE, CARD_SCALE_ON_TABLE};
     auto* controller = card->AddComponent<TarotCardController>();
-    controller->backOutline = AddImage(*card, "BackOutline", "tarot/outline", {0, 0}, CARD_SIZE + engine::Vec2{60, 60});
+    controller->backOutline = flowscene::MakeSprite(*card, "BackOutline", "tarot/outline", {0, 0}, CARD_SIZE + engine::Vec2{60, 60});
     controller->backOutline->color = GLOW;
-    controller->back = AddImage(*card, "Back", "", {0, 0}, CARD_SIZE);
+    controller->back = flowscene::MakeSprite(*card, "Back", "", {0, 0}, CARD_SIZE);
     controller->back->raycastTarget = true;
-    controller->backImage = AddImage(*card, "BackImage", "", {0, 0}, {420, 420});
-    controller->front = AddImage(*card, "Front", "tarot/front", {0, 0}, CARD_SIZE);
+    controller->backImage = flowscene::MakeSprite(*card, "BackImage", "", {0, 0}, {420, 420});
+    controller->front = flowscene::MakeSprite(*card, "Front", "tarot/front", {0, 0}, CARD_SIZE);
     controller->front->raycastTarget = true;
-    controller->frontImage = AddImage(*card, "FrontImage", "", {0, 0}, CARD_SIZE);
+    controller->frontImage = flowscene::MakeSprite(*card, "FrontImage", "", {0, 0}, CARD_SIZE);
     engine::SceneObject* title = card->CreateChild("FrontText");
     // Over the plate the faces leave blank at the foot of the card.
     title->Transform().anchoredPosition = {0, -CARD_SIZE.y / 2 + 90};
@@ -122,24 +110,9 @@ void AddTarotDeckLooks() {
 }
 
 std::unique_ptr<engine::SceneObject> BuildTarotGame() {
-    auto root = std::make_unique<engine::SceneObject>("TarotGame");
-    root->Transform().Stretch();
-
-    engine::SceneObject* background = root->CreateChild("TarotBackground");
-    engine::CanvasGroup* backgroundCanvas = AddMiniGameLayer(*background, MINI_GAME_BACKGROUND_SORTING_ORDER);
-    engine::SceneObject* cloth = background->CreateChild("TarotCloth");
-    cloth->Transform().Stretch();
-    auto* clothImage = cloth->AddComponent<engine::Image>();
-    clothImage->sprite = engine::Sprite::Named("tarot/cloth");
-    clothImage->raycastTarget = false;
-    engine::CanvasGroup* backgroundPanel = cloth->AddComponent<engine::CanvasGroup>();
-    background->SetActive(false);
-
-    engine::SceneObject* interaction = root->CreateChild("TarotInteraction");
-    engine::CanvasGroup* interactionCanvas = AddMiniGameLayer(*interaction, MINI_GAME_INTERACTION_SORTING_ORDER);
-    engine::SceneObject* panel = interaction->CreateChild("TarotPanel");
-    panel->Transform().Stretch();
-    engine::CanvasGroup* interactionPanel = panel->AddComponent<engine::CanvasGroup>();
+    MiniGameFrame frame = BuildMiniGameFrame("TarotGame", "Tarot", WenloMiniGameId::Tarot, {.sprite = "tarot/cloth"});
+    engine::SceneObject* interaction = frame.interaction;
+    engine::SceneObject* panel = frame.panel;
 
     engine::SceneObject* dark = panel->CreateChild("TarotDarkBackground");
     dark->Transform().Stretch();
@@ -154,15 +127,8 @@ std::unique_ptr<engine::SceneObject> BuildTarotGame() {
     table->Transform().SetSize({750, 1000});
     AddCloseButton(*panel);
 
-    auto* host = interaction->AddComponent<WenloMiniGame>();
-    host->gameId = WenloMiniGameId::Tarot;
-    host->interactionCanvas = interactionCanvas;
-    host->interactionPanel = interactionPanel;
-    host->backgroundCanvas = backgroundCanvas;
-    host->backgroundPanel = backgroundPanel;
-
     auto* game = interaction->AddComponent<TarotGame>();
-    game->host = host;
+    game->host = frame.host;
     game->cardTemplate = [] { return BuildTarotCard(); };
     game->table = table;
     game->closeButton = panel->Find("TarotCloseButton")->GetComponent<engine::Button>();
@@ -172,7 +138,7 @@ std::unique_ptr<engine::SceneObject> BuildTarotGame() {
     interaction->SetActive(false);
 
     AddTarotDeckLooks();
-    return root;
+    return std::move(frame.root);
 }
 
 }  // namespace wenlo

@@ -5,13 +5,12 @@
 #include "customization/InteractionLooks.h"
 #include "flow/FlowSceneParts.h"
 #include "games/calm/candle/CandleGame.h"
-#include "minigame/MiniGameLayer.h"
+#include "minigame/MiniGameFrame.h"
 #include "minigame/WenloMiniGame.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/SynthLibrary.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -80,19 +79,14 @@ CandleGameDefinition MakeDefinition() {
     return definition;
 }
 
-void BuildBackground(engine::SceneObject& root, WenloMiniGame& host) {
-    engine::SceneObject* background = root.CreateChild("CandleBackground");
-    host.backgroundCanvas = AddMiniGameLayer(*background, MINI_GAME_BACKGROUND_SORTING_ORDER);
-    engine::SceneObject* panel = background->CreateChild("CandleBackgroundPanel");
-    panel->Transform().Stretch();
-    auto* dusk = panel->AddComponent<engine::Image>();
-    dusk->color = engine::Color::Hex(0x3A2D52);
-    dusk->raycastTarget = false;
-    host.backgroundPanel = panel->AddComponent<engine::CanvasGroup>();
-    flowscene::MakeImage(*panel, "Table", {0, -560}, {750, 260}, engine::Color::Hex(0x7A4E3E))->raycastTarget = false;
-    flowscene::MakeImage(*panel, "TableEdge", {0, -432}, {750, 10}, engine::Color::Hex(0xA97457))->raycastTarget = false;
-    flowscene::MakeSprite(*panel, "Vignette", "overlay/vignette", {0, 0}, {750, 1334});
-    background->SetActive(false);
+// A dusk wall and the table the candle stands on, under the room's vignette.
+void BuildBackdrop(engine::SceneObject& backdrop) {
+    engine::Image* table = flowscene::MakeImage(backdrop, "Table", {0, -560}, {750, 260}, engine::Color::Hex(0x7A4E3E));
+    table->raycastTarget = false;
+    engine::Image* edge =
+        flowscene::MakeImage(backdrop, "TableEdge", {0, -432}, {750, 10}, engine::Color::Hex(0xA97457));
+    edge->raycastTarget = false;
+    AddMiniGameVignette(backdrop);
 }
 
 // The flame sways gently while it burns; a tap makes it flicker and settle again.
@@ -134,19 +128,12 @@ engine::Image* AddWaxLayer(engine::SceneObject& candle, const char* name) {
 }  // namespace
 
 std::unique_ptr<engine::SceneObject> BuildCandleGame() {
-    auto root = std::make_unique<engine::SceneObject>("CandleGame");
-    root->Transform().Stretch();
-    engine::SceneObject* interaction = root->CreateChild("CandleInteraction");
-    auto* host = interaction->AddComponent<WenloMiniGame>();
-    host->gameId = WenloMiniGameId::Candle;
-    host->interactionCanvas = AddMiniGameLayer(*interaction, MINI_GAME_INTERACTION_SORTING_ORDER);
-    BuildBackground(*root, *host);
-    // The background is drawn first among the mini-game's objects.
-    root->Child(1)->SetSiblingIndex(0);
-
-    engine::SceneObject* panel = interaction->CreateChild("CandlePanel");
-    panel->Transform().Stretch();
-    host->interactionPanel = panel->AddComponent<engine::CanvasGroup>();
+    MiniGameFrame frame =
+        BuildMiniGameFrame("CandleGame", "Candle", WenloMiniGameId::Candle, {.color = engine::Color::Hex(0x3A2D52)});
+    BuildBackdrop(*frame.backdrop);
+    engine::SceneObject* interaction = frame.interaction;
+    engine::SceneObject* panel = frame.panel;
+    WenloMiniGame* host = frame.host;
 
     auto* game = interaction->AddComponent<CandleGame>();
     game->host = host;
@@ -194,7 +181,7 @@ std::unique_ptr<engine::SceneObject> BuildCandleGame() {
                                                   {290, 100}, [game] { game->OnLettingGoButton(); },
                                                   flowscene::ButtonStyle::Secondary);
     interaction->SetActive(false);
-    return root;
+    return std::move(frame.root);
 }
 
 }  // namespace wenlo

@@ -4,6 +4,7 @@
 
 #include "audio/AudioUtil.h"
 #include "customization/MiniGameLooks.h"
+#include "flow/FlowSceneParts.h"
 #include "games/calm/CalmSceneParts.h"
 #include "games/calm/crystals/CrystalBackgroundController.h"
 #include "games/calm/crystals/CrystalController.h"
@@ -58,9 +59,9 @@ engine::SceneObject* AddCrystal(engine::SceneObject& stand, int index, CrystalGa
 
     auto* controller = crystal->AddComponent<CrystalController>();
     controller->glowColor = engine::Color::Hex(COLORS[index]);
-    controller->glow = AddCalmPicture(*crystal, "Glow", "", {0, 0}, GLOW_SIZE);
+    controller->glow = flowscene::MakeSprite(*crystal, "Glow", "", {0, 0}, GLOW_SIZE);
     controller->glow->color = controller->glowColor;
-    controller->background = AddCalmPicture(*crystal, "Crystal", "", {0, 0}, CRYSTAL_SIZE);
+    controller->background = flowscene::MakeSprite(*crystal, "Crystal", "", {0, 0}, CRYSTAL_SIZE);
     controller->background->color = Pale(controller->glowColor);
     controller->successClip = CrystalTones::Tone(index);
     controller->successClipPitch = AudioUtil::CalculatePitchFromNote(index + 1, 0);
@@ -96,7 +97,7 @@ engine::CanvasGroup* AddMoodGlow(engine::SceneObject& parent, const char* name, 
                                  engine::Color color) {
     engine::SceneObject* o = parent.CreateChild(name);
     o->Transform().Stretch();
-    AddCalmPicture(*o, std::string(name) + "Picture", sprite, {0, 420}, size)->color = color;
+    flowscene::MakeSprite(*o, std::string(name) + "Picture", sprite, {0, 420}, size)->color = color;
     auto* group = o->AddComponent<engine::CanvasGroup>();
     group->alpha = 0;
     group->blocksRaycasts = false;
@@ -115,18 +116,18 @@ std::unique_ptr<engine::SceneObject> BuildCrystalsGame() {
     glowLayer->Transform().Stretch();
     glowLayer->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     auto* glow = glowLayer->AddComponent<CrystalBackgroundController>();
-    glow->glowImages.push_back(AddCalmPicture(*glowLayer, "CrystalsGlowWide", "fx/glow", {0, -120}, {1300, 1300}));
-    glow->glowImages.push_back(AddCalmPicture(*glowLayer, "CrystalsGlowNear", "fx/bloom", {0, -200}, {800, 800}));
+    glow->glowImages.push_back(flowscene::MakeSprite(*glowLayer, "CrystalsGlowWide", "fx/glow", {0, -120}, {1300, 1300}));
+    glow->glowImages.push_back(flowscene::MakeSprite(*glowLayer, "CrystalsGlowNear", "fx/bloom", {0, -200}, {800, 800}));
     game->background = glow;
     AddSparkles(*frame.backdrop, game);
     game->moodFeedback =
         AddMoodGlow(*frame.backdrop, "CrystalsMoodFeedback", "fx/glow", {700, 520}, engine::Color::Hex(0xFDE4C6));
     game->boostMoodFeedback = AddMoodGlow(*frame.backdrop, "CrystalsBoostFeedback", "fx/bloom", {560, 420},
                                           engine::Color::Hex(0xF8DC97));
-    AddCalmPicture(*frame.backdrop, "CrystalsVignette", "overlay/vignette", {0, 0}, {750, 1334});
+    AddMiniGameVignette(*frame.backdrop);
 
     engine::SceneObject& panel = *frame.panel;
-    AddCalmPicture(panel, "CrystalsStand", "crystals/stand", {0, -330}, {720, 220});
+    flowscene::MakeSprite(panel, "CrystalsStand", "crystals/stand", {0, -330}, {720, 220});
     for (int i = 0; i < CrystalGame::CRYSTAL_COUNT; ++i) game->crystals.push_back(AddCrystal(panel, i, game));
     game->finalSuccessClip = CrystalTones::FinalChord();
     game->finalSuccessVolume = 0.8f;

@@ -4,6 +4,7 @@
 
 #include "config/ContentManifest.h"
 #include "customization/MiniGameLooks.h"
+#include "flow/FlowSceneParts.h"
 #include "games/calm/CalmSceneParts.h"
 #include "games/calm/plantbreathe/PlantBreatheGame.h"
 #include "platform/SceneObject.h"
@@ -47,17 +48,17 @@ std::unique_ptr<engine::SceneObject> BuildPlantBreatheGame() {
     MiniGameFrame frame =
         BuildMiniGameFrame("PlantBreatheGame", "PlantBreathe", WenloMiniGameId::PlantBreathe, {.color = DUSK});
 
-    engine::Image* aura = AddCalmPicture(*frame.backdrop, "PlantBreatheAura", "", {0, 60}, {1100, 1100});
-    engine::Image* glow = AddCalmPicture(*frame.backdrop, "PlantBreatheGlow", "fx/glow", {0, -60}, {900, 900});
+    engine::Image* aura = flowscene::MakeSprite(*frame.backdrop, "PlantBreatheAura", "", {0, 60}, {1100, 1100});
+    engine::Image* glow = flowscene::MakeSprite(*frame.backdrop, "PlantBreatheGlow", "fx/glow", {0, -60}, {900, 900});
     glow->color = engine::Color::Hex(0xF8DC97, 0);
-    AddCalmPicture(*frame.backdrop, "PlantBreatheVignette", "overlay/vignette", {0, 0}, {750, 1334});
+    AddMiniGameVignette(*frame.backdrop);
 
     engine::SceneObject& panel = *frame.panel;
     // The whole screen is the tap; the game hears it as the click bubbles up.
     engine::SceneObject* tapArea = panel.CreateChild("PlantBreatheTapArea");
     tapArea->Transform().Stretch();
     tapArea->AddComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0);
-    engine::Image* plant = AddCalmPicture(panel, "PlantBreathePlant", "", {0, -150}, {500, 560});
+    engine::Image* plant = flowscene::MakeSprite(panel, "PlantBreathePlant", "", {0, -150}, {500, 560});
 
     auto* game = frame.interaction->AddComponent<PlantBreatheGame>();
     game->host = frame.host;
