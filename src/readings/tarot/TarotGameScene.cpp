@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "audio/AudioManager.h"
+#include "config/TarotGameDefinition.h"
 #include "customization/MiniGameLooks.h"
 #include "flow/FlowSceneParts.h"
 #include "flow/GameFlowManager.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/Text.h"
 #include "readings/tarot/TarotCardController.h"
 #include "readings/tarot/TarotGame.h"
-#include "config/TarotGameDefinition.h"
 
 namespace wenlo {
 
@@ -70,7 +70,8 @@ std::unique_ptr<engine::SceneObject> BuildTarotCard() {
     card->Transform().SetSize(CARD_SIZE);
     card->Transform().localScale = {CARD_SCALE_ON_TABLE, CARD_SCALE_ON_TABLE};
     auto* controller = card->AddComponent<TarotCardController>();
-    controller->backOutline = flowscene::MakeSprite(*card, "BackOutline", "tarot/outline", {0, 0}, CARD_SIZE + engine::Vec2{60, 60});
+    controller->backOutline =
+        flowscene::MakeSprite(*card, "BackOutline", "tarot/outline", {0, 0}, CARD_SIZE + engine::Vec2{60, 60});
     controller->backOutline->color = GLOW;
     controller->back = flowscene::MakeSprite(*card, "Back", "", {0, 0}, CARD_SIZE);
     controller->back->raycastTarget = true;

@@ -116,8 +116,10 @@ std::unique_ptr<engine::SceneObject> BuildCrystalsGame() {
     glowLayer->Transform().Stretch();
     glowLayer->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     auto* glow = glowLayer->AddComponent<CrystalBackgroundController>();
-    glow->glowImages.push_back(flowscene::MakeSprite(*glowLayer, "CrystalsGlowWide", "fx/glow", {0, -120}, {1300, 1300}));
-    glow->glowImages.push_back(flowscene::MakeSprite(*glowLayer, "CrystalsGlowNear", "fx/bloom", {0, -200}, {800, 800}));
+    glow->glowImages.push_back(
+        flowscene::MakeSprite(*glowLayer, "CrystalsGlowWide", "fx/glow", {0, -120}, {1300, 1300}));
+    glow->glowImages.push_back(
+        flowscene::MakeSprite(*glowLayer, "CrystalsGlowNear", "fx/bloom", {0, -200}, {800, 800}));
     game->background = glow;
     AddSparkles(*frame.backdrop, game);
     game->moodFeedback =
