@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bedroom/BedroomBuilder.h"
+#include "bedroom/BedroomCandleLight.h"
 #include "bedroom/BedroomFlicker.h"
 #include "bedroom/BedroomMiniGames.h"
 #include "bedroom/BedroomSprites.h"
@@ -170,6 +171,11 @@ engine::SceneObject* BuildCareObject(BedroomBuilder& room, const CareObjectLayou
         ShowByDayAndNight(*highlight, "moon/moon_highlight_day", "moon/moon_highlight");
     }
     if (id == "plantreading") AddPlantReadingFlower(*object);
+    if (id == "candle") {
+        auto* light = object->AddComponent<BedroomCandleLight>();
+        light->shape = shape->GetComponent<engine::Image>();
+        light->highlight = highlight->GetComponent<engine::Image>();
+    }
 
     auto* button = object->GetComponent<engine::Button>();
     SoftenPress(*button);

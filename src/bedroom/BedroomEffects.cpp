@@ -1,6 +1,7 @@
 #include "bedroom/BedroomEffects.h"
 
 #include "bedroom/BedroomBuilder.h"
+#include "bedroom/BedroomCandleLight.h"
 #include "bedroom/BedroomFlicker.h"
 #include "bedroom/BedroomGlow.h"
 #include "audio/DayNightController.h"
@@ -34,6 +35,10 @@ void BuildLight(BedroomBuilder& room) {
     candle->Owner()->Transform().SetSize({205, 205});
     candle->color = engine::Color::Hex(0xF7C08F, 0.6f);
     candle->Owner()->AddComponent<BedroomFlicker>()->baseAlpha = 0.6f;
+    // It shines only while the room's candle burns.
+    candle->Owner()->SetActive(false);
+    if (engine::SceneObject* object = room.Root().Find("Candle Button"))
+        if (auto* light = object->GetComponent<BedroomCandleLight>()) light->glow = candle->Owner();
 }
 
 void BuildMoodGlow(BedroomBuilder& room) {
