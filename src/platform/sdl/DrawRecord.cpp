@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/sdl/DirtyRegion.h"
+#include "platform/sdl/PreparedLayers.h"
 
 namespace wenlo::engine::sdl {
 
@@ -16,6 +17,11 @@ bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) { return std::memcmp(&
 
 // Indices per group compared on their own: two triangles, the quads the graphics make.
 constexpr uint32_t GROUP = 6;
+
+// A layer is prepared once it has been drawn the same this many frames in a row, and only
+// when a frame draws this many of its pixels again: preparing costs about one drawing of it.
+constexpr int STEADY_FRAMES = 3;
+constexpr long long PREPARE_OVERLAP = 4096;
 
 }  // namespace
 
@@ -100,14 +106,17 @@ bool DrawRecord::SameGroup(const Submission& now, const DrawRecord& before, cons
     return true;
 }
 
-void DrawRecord::CompareGroups(const Submission& now, const DrawRecord& before, const Submission& then,
+bool DrawRecord::CompareGroups(const Submission& now, const DrawRecord& before, const Submission& then,
                                DirtyRegion& out) const {
     uint32_t groupsNow = (now.indexCount + GROUP - 1) / GROUP, groupsThen = (then.indexCount + GROUP - 1) / GROUP;
+    bool differs = false;
     for (uint32_t g = 0; g < std::max(groupsNow, groupsThen); ++g) {
         if (g < groupsNow && g < groupsThen && SameGroup(now, before, then, g)) continue;
+        differs = true;
         if (g < groupsNow) out.Add(BoxOf(now, g * GROUP, GROUP));
         if (g < groupsThen) out.Add(before.BoxOf(then, g * GROUP, GROUP));
     }
+    return differs;
 }
 
 bool DrawRecord::SharesCorner(const Submission& s, uint32_t a, uint32_t b) const {
@@ -122,17 +131,21 @@ bool DrawRecord::AppearsFrom(const DrawRecord& record, const Key& key, size_t fr
     return it != record.byKey_.end() && it->first == key;
 }
 
-void DrawRecord::DifferencesFrom(const DrawRecord& before, DirtyRegion& out) const {
+void DrawRecord::DifferencesFrom(const DrawRecord& before, DirtyRegion& out) {
     // Walk both frames in order. What matches and is equal stays in the same order in both, so
     // a pixel that only such submissions touch comes out the same; everything else is redrawn.
     size_t i = 0, j = 0;
     const auto& then = before.submissions_;
-    const auto& now = submissions_;
+    auto& now = submissions_;
     while (i < then.size() || j < now.size()) {
         // A change at this place: only a layer drawn after it can hide it.
         out.SetCause(j);
         if (i < then.size() && j < now.size() && then[i].owner == now[j].owner && then[i].ordinal == now[j].ordinal) {
-            Compare(now[j], before, then[i], out);
+            if (!Compare(now[j], before, then[i], out)) {
+                now[j].steady = then[i].steady + 1;
+                now[j].prepared = then[i].prepared;
+                now[j].preparable = then[i].preparable;
+            }
             ++i;
             ++j;
             continue;
@@ -146,7 +159,7 @@ void DrawRecord::DifferencesFrom(const DrawRecord& before, DirtyRegion& out) con
     }
 }
 
-void DrawRecord::Compare(const Submission& now, const DrawRecord& before, const Submission& then,
+bool DrawRecord::Compare(const Submission& now, const DrawRecord& before, const Submission& then,
                          DirtyRegion& out) const {
     bool sameLook = now.texture == then.texture && now.stamp == then.stamp && now.blend == then.blend &&
                     SameRect(now.clip, then.clip);
@@ -155,17 +168,15 @@ void DrawRecord::Compare(const Submission& now, const DrawRecord& before, const 
                                 before.indices_.begin() + then.firstIndex);
     if (!sameShape) {
         // Quads that share no corner (particles, one coming or going) compare one by one.
-        if (sameLook && IndependentGroups(now) && before.IndependentGroups(then)) {
-            CompareGroups(now, before, then, out);
-            return;
-        }
+        if (sameLook && IndependentGroups(now) && before.IndependentGroups(then))
+            return CompareGroups(now, before, then, out);
         out.Add(now.bounds);
         out.Add(then.bounds);
-        return;
+        return true;
     }
     if (std::equal(vertices_.begin() + now.firstVertex, vertices_.begin() + now.firstVertex + now.vertexCount,
                    before.vertices_.begin() + then.firstVertex, SameVertex))
-        return;
+        return false;
     // Same triangles, some moved or recoloured (particles): only the groups that changed. SDL
     // may pair a triangle with the next into a quad when they share corners, so a group sharing
     // a corner with a neighbour takes the neighbour along.
@@ -186,6 +197,7 @@ void DrawRecord::Compare(const Submission& now, const DrawRecord& before, const 
         out.Add(before.BoxOf(then, from * GROUP, (to - from + 1) * GROUP));
         lastMarked = to;
     }
+    return true;
 }
 
 SDL_Rect DrawRecord::OpaqueInside(const SDL_Vertex* vertices, const int* k, SDL_Texture* texture, const SDL_Rect& clip,
@@ -253,11 +265,43 @@ void DrawRecord::HideUnderCovers(DirtyRegion& region) const {
     for (const auto& [place, cover] : covers_) region.Hide(cover, place);
 }
 
-void DrawRecord::Replay(SDL_Renderer* renderer, const SDL_Rect* area) const {
+void DrawRecord::Prepare(SDL_Renderer* renderer, const SDL_Rect& output, PreparedLayers& layers,
+                         const DirtyRegion& dirty) {
+    for (Submission& s : submissions_) {
+        if (s.prepared >= 0 || !s.preparable || s.steady < STEADY_FRAMES || !s.texture ||
+            s.blend != SDL_BLENDMODE_BLEND)
+            continue;
+        long long overlap = 0;
+        for (const SDL_Rect& r : dirty.Rects()) {
+            SDL_Rect in;
+            if (SDL_IntersectRect(&r, &s.bounds, &in)) overlap += static_cast<long long>(in.w) * in.h;
+        }
+        if (overlap < PREPARE_OVERLAP) continue;
+        s.prepared = layers.Make(renderer, output, s.texture, s.clip, s.bounds, &vertices_[s.firstVertex],
+                                 static_cast<int>(s.vertexCount), &indices_[s.firstIndex],
+                                 static_cast<int>(s.indexCount));
+        // One that cannot be prepared is not tried again while it stays the same.
+        s.preparable = s.prepared >= 0;
+    }
+}
+
+void DrawRecord::KeepPrepared(PreparedLayers& layers) const {
+    for (const Submission& s : submissions_)
+        if (s.prepared >= 0) layers.Keep(s.prepared);
+}
+
+void DrawRecord::Replay(SDL_Renderer* renderer, const SDL_Rect* area, const PreparedLayers* layers,
+                        SDL_Surface* target) const {
     for (const Submission& s : submissions_) {
         SDL_Rect clip = s.clip;
         if (area && !SDL_IntersectRect(&s.clip, area, &clip)) continue;
         if (area && !SDL_HasIntersection(&s.bounds, area)) continue;
+        if (area && layers && target && s.prepared >= 0) {
+            // What SDL has queued goes first: the blend reads the pixels it leaves.
+            SDL_RenderFlush(renderer);
+            layers->Blend(s.prepared, *target, clip);
+            continue;
+        }
         SDL_RenderSetClipRect(renderer, &clip);
         if (s.texture) SDL_SetTextureBlendMode(s.texture, s.blend);
         SDL_SetRenderDrawBlendMode(renderer, s.blend);

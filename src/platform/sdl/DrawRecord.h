@@ -11,6 +11,7 @@
 namespace wenlo::engine::sdl {
 
 class DirtyRegion;
+class PreparedLayers;
 
 // What one frame handed to SDL, in order, kept until the next frame: comparing the two tells
 // where the output can differ, and replaying cut to those places draws exactly the pixels a
@@ -28,8 +29,9 @@ public:
     void Add(const void* owner, SDL_Texture* texture, Stamp stamp, SDL_BlendMode blend, const SDL_Rect& clip,
              const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
 
-    // Adds to `out` every place where this frame may differ from `before`.
-    void DifferencesFrom(const DrawRecord& before, DirtyRegion& out) const;
+    // Adds to `out` every place where this frame may differ from `before`; what stayed the same
+    // keeps its prepared layer.
+    void DifferencesFrom(const DrawRecord& before, DirtyRegion& out);
     // Where a texture is sure to be opaque, in uvs (x, y the top-left corner); null where that
     // is unknown.
     using OpaqueUvs = std::function<const SDL_FRect*(SDL_Texture*)>;
@@ -41,8 +43,15 @@ public:
     void CoverLast(const SDL_Rect& cover);
     // Takes out of `region` what an opaque cover drawn after every change there hides.
     void HideUnderCovers(DirtyRegion& region) const;
-    // Draws every submission touching `area`, cut to it; all of them without one.
-    void Replay(SDL_Renderer* renderer, const SDL_Rect* area) const;
+    // Prepares the layers that have stayed the same a while and lie under much of `dirty`, and
+    // keeps those prepared before.
+    void Prepare(SDL_Renderer* renderer, const SDL_Rect& output, PreparedLayers& layers, const DirtyRegion& dirty);
+    // Keeps the prepared layers this frame still draws.
+    void KeepPrepared(PreparedLayers& layers) const;
+    // Draws every submission touching `area`, cut to it; all of them without one. With
+    // `layers`, a prepared one is blended into `target` from its kept pixels.
+    void Replay(SDL_Renderer* renderer, const SDL_Rect* area, const PreparedLayers* layers = nullptr,
+                SDL_Surface* target = nullptr) const;
 
     size_t Submissions() const { return submissions_.size(); }
 
@@ -57,18 +66,24 @@ private:
         uint32_t firstVertex, vertexCount, firstIndex, indexCount;
         // The pixels it can touch: its triangles' box inside the clip.
         SDL_Rect bounds;
+        // Frames it has been drawn the same in a row, and its prepared layer (-1: none).
+        int steady = 0;
+        int prepared = -1;
+        // False once it turned out it cannot be prepared.
+        bool preparable = true;
     };
     using Key = std::pair<const void*, int>;
 
     // The box of indices [first, first + count) of `s`, inside its clip.
     SDL_Rect BoxOf(const Submission& s, uint32_t first, uint32_t count) const;
-    void Compare(const Submission& now, const DrawRecord& before, const Submission& then, DirtyRegion& out) const;
+    // Whether they may differ; adds where.
+    bool Compare(const Submission& now, const DrawRecord& before, const Submission& then, DirtyRegion& out) const;
     // Whether no index group of `s` uses a vertex of the next one.
     bool IndependentGroups(const Submission& s) const;
     // Whether group `g` draws the same in both: the same corners, shared the same way.
     bool SameGroup(const Submission& now, const DrawRecord& before, const Submission& then, uint32_t g) const;
     // Adds the groups that differ between two submissions of independent quads.
-    void CompareGroups(const Submission& now, const DrawRecord& before, const Submission& then, DirtyRegion& out) const;
+    bool CompareGroups(const Submission& now, const DrawRecord& before, const Submission& then, DirtyRegion& out) const;
     // Whether index groups `a` and `b` of `s` use a vertex in common.
     bool SharesCorner(const Submission& s, uint32_t a, uint32_t b) const;
     // Whether `key` appears in `record` at position `from` or later.

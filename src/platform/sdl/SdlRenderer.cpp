@@ -232,7 +232,7 @@ void SdlRenderer::Record(Scene& scene, const std::vector<UIDrawItem>& items) {
 }
 
 void SdlRenderer::Redraw() {
-    const DrawRecord& now = records_[current_];
+    DrawRecord& now = records_[current_];
     const DrawRecord& before = records_[1 - current_];
     SDL_Color bar = ToSdl(letterboxColor);
     bar.a = 255;
@@ -255,14 +255,21 @@ void SdlRenderer::Redraw() {
         now.Replay(renderer_, nullptr);
         pixelsRedrawn_ = static_cast<long long>(output.w) * output.h;
     } else {
+        const bool prepare = surface_ && software_;
+        if (prepare) {
+            now.Prepare(renderer_, output, prepared_, dirty_);
+            SDL_SetRenderDrawColor(renderer_, bar.r, bar.g, bar.b, 255);
+        }
         for (const SDL_Rect& r : dirty_.Rects()) {
             SDL_RenderSetClipRect(renderer_, &r);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(renderer_, &r);
-            now.Replay(renderer_, &r);
+            now.Replay(renderer_, &r, prepare ? &prepared_ : nullptr, surface_);
         }
         pixelsRedrawn_ = dirty_.Area();
     }
+    now.KeepPrepared(prepared_);
+    prepared_.ReleaseUnkept();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     lastLetterbox_ = bar;
     lastValid_ = true;

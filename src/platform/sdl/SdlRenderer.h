@@ -14,6 +14,7 @@
 #include "platform/sdl/DirtyRegion.h"
 #include "platform/sdl/DrawRecord.h"
 #include "platform/sdl/GlyphAtlas.h"
+#include "platform/sdl/PreparedLayers.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Mesh2D.h"
 #include "platform/ui/RendererParts.h"
@@ -69,6 +70,9 @@ public:
     // Output pixels the last frame drew again (all of them when it drew everything).
     long long PixelsRedrawn() const { return pixelsRedrawn_; }
     bool Offscreen() const { return surface_ != nullptr; }
+    // Steady layers kept ready to blend again (see PreparedLayers), and their bytes.
+    int PreparedLayerCount() const { return prepared_.Count(); }
+    size_t PreparedLayerBytes() const { return prepared_.Bytes(); }
     Color letterboxColor = Color::Black();
 
 private:
@@ -117,6 +121,8 @@ private:
     bool keptPixels_ = false;
     SDL_Color lastLetterbox_{0, 0, 0, 0};
     DirtyRegion dirty_;
+    // Only off-screen with the software renderer, whose pixels are the picture in memory.
+    PreparedLayers prepared_;
     // What Submit records with: the drawable, its clip in pixels, its texture's content.
     const void* owner_ = nullptr;
     SDL_Rect clip_{0, 0, 0, 0};
