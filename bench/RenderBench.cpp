@@ -62,6 +62,7 @@ void RoomFrames(benchmark::State& state, sdl::SdlRenderer& renderer) {
     state.counters["items"] = renderer.ItemsDrawn();
     // Steady layers blended again from kept pixels (off-screen only).
     state.counters["prepared"] = renderer.PreparedLayerCount();
+    state.counters["preparedMB"] = static_cast<double>(renderer.PreparedLayerBytes()) / (1 << 20);
     // The share of the output drawn again per frame: the rest is the last frame, kept.
     const double pixels = renderer.Viewport().outputWidth * static_cast<double>(renderer.Viewport().outputHeight);
     state.counters["redrawn"] = static_cast<double>(redrawn) / (pixels * std::max<int64_t>(1, state.iterations()));

@@ -190,6 +190,53 @@ TEST_F(RedrawFixture, ChangesUnderAnOpaqueLayerDrawNothingAndChangesAboveItStill
     ExpectSamePixels();
 }
 
+TEST_F(RedrawFixture, SteadyLayersBlendedFromKeptPixelsDrawWhatAFreshFrameDraws) {
+    LogCapture quiet;
+    sparks->Clear();
+    // A soft light over the whole output from a large picture: SDL cuts it into triangles,
+    // and copies the pairs of them that span rectangles.
+    Texture2D gradient{512, 512, "gradient"};
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) gradient.SetPixel(x, y, Color(x / 511.0f, 0.5f, y / 511.0f, (x + y) / 1022.0f));
+    gradient.Apply();
+    Image* light = Add(&scene.Root(), "Light", {375, 667}, {750, 1334}, Color(1, 0.9f, 0.8f, 0.8f));
+    light->sprite.texture = &gradient;
+    Image* shade = Add(&scene.Root(), "Shade", {375, 667}, {750, 1334}, Color::White());
+    shade->sprite.texture = &gradient;
+    const Change changes[] = {
+        {"beneath them", [](RedrawFixture& f) { f.left->color = Color(0, 0, 1, 0.7f); }, true},
+        {"above them", [](RedrawFixture& f) { f.label->text = "Breathe out"; }, true},
+        {"a move beneath them", [](RedrawFixture& f) { f.right->Transform().anchoredPosition += Vec2{20, 9}; }, true},
+        {"a prepared layer's colour", [light](RedrawFixture& f) {
+             light->color = Color(0.8f, 1, 0.9f, 0.6f);
+             f.left->color = Color(1, 0, 0, 0.7f);
+         }, true},
+        {"a prepared layer's picture", [&gradient](RedrawFixture& f) {
+             for (int x = 0; x < 512; ++x) gradient.SetPixel(x, 200, Color(0, 1, 1, 0.5f));
+             gradient.Apply(PixelRect{0, 200, 512, 1});
+             f.left->color = Color(0, 1, 0, 0.7f);
+         }, true},
+    };
+    for (int i = 0; i < 5; ++i) {
+        left->color.a = 0.5f + 0.05f * i;
+        Frame();
+    }
+    EXPECT_EQ(kept->PreparedLayerCount(), 2);
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.apply(*this);
+        Frame();
+        ExpectSamePixels();
+        // Until it is steady again a changed layer is drawn by SDL; then prepared again.
+        for (int i = 0; i < 4; ++i) {
+            left->color.a = 0.5f + 0.05f * i;
+            Frame();
+            ExpectSamePixels();
+        }
+        EXPECT_EQ(kept->PreparedLayerCount(), 2);
+    }
+}
+
 TEST_F(RedrawFixture, AFrameLikeTheLastDrawsNothingAgain) {
     LogCapture quiet;
     sparks->Clear();

@@ -13,18 +13,17 @@ namespace wenlo::engine::sdl {
 // Layers that stay the same frame after frame, each rendered once on its own and kept, so that
 // drawing one again over a place that changed costs a few integer operations a pixel instead
 // of SDL's triangle rasterizer working out every pixel's texel and colour anew (about 16 ns a
-// pixel and layer). The pixels come out as SDL draws them in a full frame:
-// - SDL's software renderer draws a textured triangle by its blend arithmetic (source times
-//   colour, premultiplied, then source + (255 - alpha) x destination / 255, rounded down).
-//   The layer keeps each pixel's source times colour, premultiplied, and Blend does the rest.
-// - It draws two triangles in a row that span an upright rectangle in one colour as a scaled
-//   copy, blended by its blitters, whose rounding differs. The layer keeps such a copy's
-//   scaled pixels and blits them again with the same colour and blend.
+// pixel and layer). SDL's software renderer draws a textured triangle by its blend arithmetic:
+// source times colour, premultiplied, then source + (255 - alpha) x destination / 255, rounded
+// down. A layer keeps each pixel's source times colour, premultiplied, made by SDL itself, and
+// Blend does the rest, so the pixels come out as SDL draws them. Two triangles in a row that
+// span an upright rectangle SDL draws as one scaled copy instead, blended by its blitters,
+// whose rounding differs: a layer with such a pair is not kept.
 class PreparedLayers {
 public:
     // Renders one textured, normally blended submission alone into a new layer over `bounds`
     // (inside `clip` and `output`), through a scratch target of the output's size; -1 when it
-    // cannot be kept exactly.
+    // cannot be kept exactly or the layers would hold too much.
     int Make(SDL_Renderer* renderer, const SDL_Rect& output, SDL_Texture* texture, const SDL_Rect& clip,
              const SDL_Rect& bounds, const SDL_Vertex* vertices, int vertexCount, const int* indices,
              int indexCount);
@@ -35,27 +34,18 @@ public:
     void ReleaseUnkept();
     int Count() const;
     size_t Bytes() const { return bytes_; }
-    ~PreparedLayers();
 
 private:
     struct Layer {
         SDL_Rect area{0, 0, 0, 0};
-        // RGBA32: premultiplied where SDL draws triangles, the scaled picture inside `copies`.
+        // RGBA32, premultiplied.
         std::vector<uint32_t> pixels;
-        std::vector<SDL_Rect> copies;
-        // `pixels` as a surface with the copies' colour and blend, to blit them.
-        SDL_Surface* copySource = nullptr;
         bool live = false;
         bool kept = false;
     };
-    // Finds the triangle pairs SDL copies (first index of each pair's first triangle), false
-    // when the layer cannot be kept exactly.
-    static bool FindCopies(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                           std::vector<int>& pairs);
-    static void Free(Layer& layer);
+    // Whether SDL would take some two triangles in a row as one copy.
+    static bool SomeCopied(const SDL_Vertex* vertices, const int* indices, int indexCount);
     std::vector<Layer> layers_;
-    std::vector<int> pairs_;
-    std::vector<SDL_Vertex> copyVertices_;
     size_t bytes_ = 0;
 };
 
