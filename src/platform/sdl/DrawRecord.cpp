@@ -19,7 +19,7 @@ bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) { return std::memcmp(&
 constexpr uint32_t GROUP = 6;
 
 // A layer is prepared once it has been drawn the same this many frames in a row, and only
-// when a frame draws this many of its pixels again: preparing costs about one drawing of it.
+// when a frame draws this many of its pixels again.
 constexpr int STEADY_FRAMES = 3;
 constexpr long long PREPARE_OVERLAP = 4096;
 
@@ -267,6 +267,10 @@ void DrawRecord::HideUnderCovers(DirtyRegion& region) const {
 
 void DrawRecord::Prepare(SDL_Renderer* renderer, const SDL_Rect& output, PreparedLayers& layers,
                          const DirtyRegion& dirty) {
+    // One a frame, the one most drawn again first: preparing a layer over the whole output
+    // costs about as much as drawing it once, and a frame should not take all of them at once.
+    Submission* best = nullptr;
+    long long bestOverlap = PREPARE_OVERLAP - 1;
     for (Submission& s : submissions_) {
         if (s.prepared >= 0 || !s.preparable || s.steady < STEADY_FRAMES || !s.texture ||
             s.blend != SDL_BLENDMODE_BLEND)
@@ -276,13 +280,17 @@ void DrawRecord::Prepare(SDL_Renderer* renderer, const SDL_Rect& output, Prepare
             SDL_Rect in;
             if (SDL_IntersectRect(&r, &s.bounds, &in)) overlap += static_cast<long long>(in.w) * in.h;
         }
-        if (overlap < PREPARE_OVERLAP) continue;
-        s.prepared = layers.Make(renderer, output, s.texture, s.clip, s.bounds, &vertices_[s.firstVertex],
-                                 static_cast<int>(s.vertexCount), &indices_[s.firstIndex],
-                                 static_cast<int>(s.indexCount));
-        // One that cannot be prepared is not tried again while it stays the same.
-        s.preparable = s.prepared >= 0;
+        if (overlap > bestOverlap) {
+            best = &s;
+            bestOverlap = overlap;
+        }
     }
+    if (!best) return;
+    Submission& s = *best;
+    s.prepared = layers.Make(renderer, output, s.texture, s.clip, s.bounds, &vertices_[s.firstVertex],
+                             static_cast<int>(s.vertexCount), &indices_[s.firstIndex], static_cast<int>(s.indexCount));
+    // One that cannot be prepared is not tried again while it stays the same.
+    s.preparable = s.prepared >= 0;
 }
 
 void DrawRecord::KeepPrepared(PreparedLayers& layers) const {
