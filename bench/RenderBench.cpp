@@ -75,13 +75,14 @@ void BedroomFrame(benchmark::State& state) {
 }
 BENCHMARK(BedroomFrame)->Unit(benchmark::kMillisecond);
 
-// A hidden window at the reference size with the accelerated renderer, or null.
+// A hidden window at the reference size with the accelerated renderer (or SDL's software one,
+// as a machine without a GPU driver has), or null.
 struct AcceleratedWindow {
-    AcceleratedWindow() {
+    explicit AcceleratedWindow(Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
         window = SDL_CreateWindow("bench", 0, 0, static_cast<int>(Scene::CANVAS_WIDTH),
                                   static_cast<int>(Scene::CANVAS_HEIGHT), SDL_WINDOW_HIDDEN);
-        if (window) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (window) sdlRenderer = SDL_CreateRenderer(window, -1, flags);
         if (sdlRenderer) renderer = std::make_unique<sdl::SdlRenderer>(window, sdlRenderer, WENLO_ASSET_DIR);
     }
     ~AcceleratedWindow() {
@@ -110,6 +111,21 @@ void AcceleratedBareFrame(benchmark::State& state) {
 }
 BENCHMARK(AcceleratedBareFrame)->Unit(benchmark::kMillisecond);
 
+void SoftwareWindowBedroomFrame(benchmark::State& state) {
+    LogCapture quiet;
+    AcceleratedWindow w(SDL_RENDERER_SOFTWARE);
+    if (!w.renderer) return state.SkipWithError("no window (run under Xvfb)");
+    RoomFrames(state, *w.renderer);
+}
+BENCHMARK(SoftwareWindowBedroomFrame)->Unit(benchmark::kMillisecond);
+
+void SoftwareWindowBareFrame(benchmark::State& state) {
+    AcceleratedWindow w(SDL_RENDERER_SOFTWARE);
+    if (!w.renderer) return state.SkipWithError("no window (run under Xvfb)");
+    for (auto _ : state) w.renderer->DrawBareFrame();
+}
+BENCHMARK(SoftwareWindowBareFrame)->Unit(benchmark::kMillisecond);
+
 void MusicLoops(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(synth::AllMusicLoops());
 }
@@ -132,6 +148,7 @@ int main(int argc, char** argv) {
     ratio("Showcase frame", "DemoFrame", "BareFrame", 0);
     ratio("Bedroom frame, software", "BedroomFrame", "BareFrame", 25);
     ratio("Bedroom frame, accelerated", "AcceleratedBedroomFrame", "AcceleratedBareFrame", 3);
+    ratio("Bedroom frame, software window", "SoftwareWindowBedroomFrame", "SoftwareWindowBareFrame", 25);
     benchmark::Shutdown();
     return 0;
 }

@@ -42,12 +42,11 @@ int Differing(sdl::SdlRenderer& a, sdl::SdlRenderer& b, const std::string& folde
     return differing;
 }
 
-TEST(RoomRedraw, TheIdleRoomDrawnOverTheKeptFrameMatchesFreshFrames) {
-    LogCapture quiet;
+// The bedroom settled, drawn by `kept` frame after frame; every twelfth frame is held to a
+// fresh full frame of the off-screen renderer.
+void ExpectTheIdleRoomAsFreshFrames(sdl::SdlRenderer& kept) {
     test::TempFolder temp{"wenlo-room-redraw"};
-    auto kept = sdl::SdlRenderer::CreateOffscreen(750, 1334, WENLO_ASSET_DIR);
     auto fresh = sdl::SdlRenderer::CreateOffscreen(750, 1334, WENLO_ASSET_DIR);
-    ASSERT_NE(kept, nullptr);
     ASSERT_NE(fresh, nullptr);
     FakeServices services;
     bench::PrepareRoomSave(services);
@@ -55,16 +54,40 @@ TEST(RoomRedraw, TheIdleRoomDrawnOverTheKeptFrameMatchesFreshFrames) {
     FrameDriver driver(scene, &services.clock);
     bench::SettleRoom(scene, driver, 1);
     for (int frame = 1; frame <= 48; ++frame) {
-        scene.Step(1.0f / 60, -1, [&] { kept->Draw(scene); });
+        scene.Step(1.0f / 60, -1, [&] { kept.Draw(scene); });
         if (frame % 12 != 0) continue;
         fresh->DrawBareFrame();
         fresh->Draw(scene);
         SCOPED_TRACE("frame " + std::to_string(frame));
-        EXPECT_LT(kept->PixelsRedrawn(), 750 * 1334 / 2);
-        EXPECT_EQ(Differing(*kept, *fresh, temp.path), 0) << "rows differ";
+        EXPECT_LT(kept.PixelsRedrawn(), 750 * 1334 / 2);
+        EXPECT_EQ(Differing(kept, *fresh, temp.path), 0) << "rows differ";
     }
     // The walls, the floor, the light and the veil, at least.
-    EXPECT_GE(kept->PreparedLayerCount(), 4);
+    EXPECT_GE(kept.PreparedLayerCount(), 4);
+}
+
+TEST(RoomRedraw, TheIdleRoomDrawnOverTheKeptFrameMatchesFreshFrames) {
+    LogCapture quiet;
+    auto kept = sdl::SdlRenderer::CreateOffscreen(750, 1334, WENLO_ASSET_DIR);
+    ASSERT_NE(kept, nullptr);
+    ExpectTheIdleRoomAsFreshFrames(*kept);
+}
+
+// Without a GPU the window's renderer is SDL's software one, drawing into the window's surface.
+TEST(RoomRedraw, ASoftwareWindowDrawsTheIdleRoomAsFreshFramesToo) {
+    LogCapture quiet;
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("room", 0, 0, 750, 1334, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    {
+        sdl::SdlRenderer kept(window, renderer, WENLO_ASSET_DIR);
+        ExpectTheIdleRoomAsFreshFrames(kept);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

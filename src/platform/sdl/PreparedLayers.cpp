@@ -103,11 +103,25 @@ int PreparedLayers::Make(SDL_Renderer* renderer, const SDL_Rect& output, SDL_Tex
     return static_cast<int>(slot - layers_.begin());
 }
 
+bool PreparedLayers::CanBlendInto(const SDL_Surface* target) {
+    if (!target || !target->pixels || SDL_MUSTLOCK(target)) return false;
+    const SDL_PixelFormat& f = *target->format;
+    auto byte = [](Uint32 mask, Uint8 shift) { return mask == (0xFFu << shift) && shift % 8 == 0; };
+    return f.BytesPerPixel == 4 && byte(f.Rmask, f.Rshift) && byte(f.Gmask, f.Gshift) && byte(f.Bmask, f.Bshift) &&
+           (f.Amask == 0 || byte(f.Amask, f.Ashift)) && SDL_BYTEORDER == SDL_LIL_ENDIAN;
+}
+
 void PreparedLayers::Blend(int id, SDL_Surface& target, const SDL_Rect& area) const {
-    if (id < 0 || static_cast<size_t>(id) >= layers_.size() || !layers_[id].live) return;
+    if (id < 0 || static_cast<size_t>(id) >= layers_.size() || !layers_[id].live || !CanBlendInto(&target)) return;
     const Layer& layer = layers_[id];
     SDL_Rect surface{0, 0, target.w, target.h}, inLayer, cut;
     if (!SDL_IntersectRect(&area, &layer.area, &inLayer) || !SDL_IntersectRect(&inLayer, &surface, &cut)) return;
+    // Where each of the layer's red, green, blue and alpha bytes goes in the target's pixel; a
+    // target without alpha takes a zero there, as SDL writes it.
+    const SDL_PixelFormat& f = *target.format;
+    const int r = f.Rshift / 8, g = f.Gshift / 8, b = f.Bshift / 8;
+    const int a = f.Amask ? f.Ashift / 8 : 6 - r - g - b;
+    const bool alpha = f.Amask != 0;
     for (int y = cut.y; y < cut.y + cut.h; ++y) {
         const uint8_t* s = reinterpret_cast<const uint8_t*>(
             layer.pixels.data() + static_cast<size_t>(y - layer.area.y) * layer.area.w + (cut.x - layer.area.x));
@@ -115,10 +129,10 @@ void PreparedLayers::Blend(int id, SDL_Surface& target, const SDL_Rect& area) co
         // dst = src + (255 - srcA) * dst / 255, every channel alpha included.
         for (size_t i = 0, n = static_cast<size_t>(cut.w) * 4; i < n; i += 4) {
             uint32_t keep = 255 - s[i + 3];
-            d[i] = static_cast<uint8_t>(s[i] + Div255(keep * d[i]));
-            d[i + 1] = static_cast<uint8_t>(s[i + 1] + Div255(keep * d[i + 1]));
-            d[i + 2] = static_cast<uint8_t>(s[i + 2] + Div255(keep * d[i + 2]));
-            d[i + 3] = static_cast<uint8_t>(s[i + 3] + Div255(keep * d[i + 3]));
+            d[i + r] = static_cast<uint8_t>(s[i] + Div255(keep * d[i + r]));
+            d[i + g] = static_cast<uint8_t>(s[i + 1] + Div255(keep * d[i + g]));
+            d[i + b] = static_cast<uint8_t>(s[i + 2] + Div255(keep * d[i + b]));
+            d[i + a] = alpha ? static_cast<uint8_t>(s[i + 3] + Div255(keep * d[i + a])) : 0;
         }
     }
 }

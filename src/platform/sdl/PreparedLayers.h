@@ -27,7 +27,9 @@ public:
     int Make(SDL_Renderer* renderer, const SDL_Rect& output, SDL_Texture* texture, const SDL_Rect& clip,
              const SDL_Rect& bounds, const SDL_Vertex* vertices, int vertexCount, const int* indices,
              int indexCount);
-    // Draws layer `id` over the RGBA32 picture `target` inside `area`, as SDL draws it there.
+    // Whether Blend can draw into `target`: four bytes a pixel, a byte a channel.
+    static bool CanBlendInto(const SDL_Surface* target);
+    // Draws layer `id` over `target` inside `area`, as SDL draws it there.
     void Blend(int id, SDL_Surface& target, const SDL_Rect& area) const;
     // Every layer not kept since the last call goes.
     void Keep(int id);

@@ -104,7 +104,9 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, std::string
 }
 
 int SdlRenderer::WatchResets(void* self, SDL_Event* event) {
-    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+    // A window's surface is made anew when the window's size changes.
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET ||
+        (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
         static_cast<SdlRenderer*>(self)->lastValid_ = false;
     return 0;
 }
@@ -160,9 +162,17 @@ uint64_t SdlRenderer::GlyphsRendered() const { return glyphs_->GlyphsRendered();
 bool SdlRenderer::BeginFrame() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    // Off-screen the picture itself keeps the last frame; a window only through its frame texture.
+    // Off-screen the picture itself keeps the last frame. SDL's software renderer draws a window
+    // into the window's surface, which keeps it too; other renderers keep it only in a frame
+    // texture.
     bool kept = !window_;
-    if (window_ && SDL_RenderTargetSupported(renderer_)) {
+    frameSurface_ = surface_;
+    if (window_ && software_) {
+        SDL_Surface* shown = SDL_GetWindowSurface(window_);
+        kept = shown && shown == lastWindowSurface_ && shown->w == w && shown->h == h;
+        lastWindowSurface_ = shown;
+        frameSurface_ = shown;
+    } else if (window_ && SDL_RenderTargetSupported(renderer_)) {
         kept = true;
         if (!frame_ || frameWidth_ != w || frameHeight_ != h) {
             if (frame_) SDL_DestroyTexture(frame_);
@@ -255,7 +265,7 @@ void SdlRenderer::Redraw() {
         now.Replay(renderer_, nullptr);
         pixelsRedrawn_ = static_cast<long long>(output.w) * output.h;
     } else {
-        const bool prepare = surface_ && software_;
+        const bool prepare = software_ && PreparedLayers::CanBlendInto(frameSurface_);
         if (prepare) {
             now.Prepare(renderer_, output, prepared_, dirty_);
             SDL_SetRenderDrawColor(renderer_, bar.r, bar.g, bar.b, 255);
@@ -264,7 +274,7 @@ void SdlRenderer::Redraw() {
             SDL_RenderSetClipRect(renderer_, &r);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(renderer_, &r);
-            now.Replay(renderer_, &r, prepare ? &prepared_ : nullptr, surface_);
+            now.Replay(renderer_, &r, prepare ? &prepared_ : nullptr, frameSurface_);
         }
         pixelsRedrawn_ = dirty_.Area();
     }

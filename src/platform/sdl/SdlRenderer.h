@@ -121,8 +121,11 @@ private:
     bool keptPixels_ = false;
     SDL_Color lastLetterbox_{0, 0, 0, 0};
     DirtyRegion dirty_;
-    // Only off-screen with the software renderer, whose pixels are the picture in memory.
+    // Only with the software renderer, whose frame is a picture in memory: the off-screen
+    // picture or the window's surface, the one this frame draws into.
     PreparedLayers prepared_;
+    SDL_Surface* frameSurface_ = nullptr;
+    SDL_Surface* lastWindowSurface_ = nullptr;
     // What Submit records with: the drawable, its clip in pixels, its texture's content.
     const void* owner_ = nullptr;
     SDL_Rect clip_{0, 0, 0, 0};
