@@ -43,8 +43,8 @@ public:
     void CoverLast(const SDL_Rect& cover);
     // Takes out of `region` what an opaque cover drawn after every change there hides.
     void HideUnderCovers(DirtyRegion& region) const;
-    // Prepares the layers that have stayed the same a while and lie under much of `dirty`, and
-    // keeps those prepared before.
+    // Prepares one layer of those that have stayed the same a while and lie under much of
+    // `dirty`: the one under most of it.
     void Prepare(SDL_Renderer* renderer, const SDL_Rect& output, PreparedLayers& layers, const DirtyRegion& dirty);
     // Keeps the prepared layers this frame still draws.
     void KeepPrepared(PreparedLayers& layers) const;
