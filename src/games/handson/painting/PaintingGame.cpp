@@ -199,6 +199,7 @@ void PaintingGame::InitializeSlotsAndTiles(const engine::Sprite& painting) {
     const int u = RecentUses(host);
     const int n = GridSizeForUses(u);
     gridSize = n;
+    ++round;
     const float s = gridDimension / static_cast<float>(n);
     auto cellPosition = [&](int r, int c) {
         return engine::Vec2{s / 2 - gridDimension / 2 + s * static_cast<float>(c),

@@ -74,6 +74,8 @@ public:
     // Kept from round to round, so a new round opens with a lowered momentary feedback.
     int currentTargetsFilled = 0;
     int gridSize = 0;
+    // Counts the rounds set up, so what follows the grid knows a new one began.
+    int round = 0;
 
     // The side of the grid for this many recent uses: 2, then 3 from three uses, 4 from twenty.
     static int GridSizeForUses(int uses);

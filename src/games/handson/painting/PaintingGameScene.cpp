@@ -2,6 +2,7 @@
 
 #include "games/MiniGameSceneParts.h"
 #include "games/handson/painting/PaintingGame.h"
+#include "games/handson/painting/PaintingKeyboard.h"
 #include "games/handson/painting/PaintingSlotController.h"
 #include "games/handson/painting/PaintingTileController.h"
 #include "minigame/MiniGameFrame.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyboardPointer.h"
 
 namespace wenlo {
 
@@ -122,6 +124,11 @@ std::unique_ptr<engine::SceneObject> BuildPaintingGame() {
     game->finalSuccessVolume = 0.8f;
     game->successClip = engine::SynthLibrary::Get("click");
     game->successVolume = 0.6f;
+    auto* keys = interaction->AddComponent<PaintingKeyboard>();
+    keys->game = game;
+    keys->pointer = panelObject->AddComponent<engine::KeyboardPointer>();
+    keys->pointer->playArea = tiles;
+    keys->pointer->hint = "Arrows choose a piece, Return slides it";
     interaction->SetActive(false);
     return std::move(frame.root);
 }
