@@ -6,6 +6,7 @@
 #include "games/MiniGameSceneParts.h"
 #include "games/handson/massager/MassagerBrush.h"
 #include "games/handson/massager/MassagerGame.h"
+#include "games/handson/massager/MassagerKeyboard.h"
 #include "games/handson/massager/MassagerSounds.h"
 #include "minigame/MiniGameFrame.h"
 #include "minigame/MiniGameLayer.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyboardPointer.h"
 
 namespace wenlo {
 
@@ -190,6 +192,10 @@ std::unique_ptr<engine::SceneObject> BuildMassagerGame() {
             game->receiverShapes.push_back(pictures->pictures[i].get());
         game->brushTexture = pictures->pictures.back().get();
     };
+    auto* keys = interaction->AddComponent<MassagerKeyboard>();
+    keys->game = game;
+    keys->pointer = panelObject->AddComponent<engine::KeyboardPointer>();
+    keys->pointer->hint = "Arrows move the brush, hold Space to rub";
     interaction->SetActive(false);
     return std::move(frame.root);
 }
