@@ -3,6 +3,7 @@
 #include <string>
 
 #include "altar/AltarGame.h"
+#include "altar/AltarKeyboard.h"
 #include "config/AltarGameDefinition.h"
 #include "altar/AltarThingController.h"
 #include "altar/AltarThingDetailView.h"
@@ -15,6 +16,7 @@
 #include "flow/Menu.h"
 #include "flow/SlicedImage.h"
 #include "minigame/MiniGameFrame.h"
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -33,6 +35,8 @@ namespace {
 // The floor sits at the things' no-fall line, so a thing that falls to it rests there.
 constexpr engine::Vec2 SHELF_AREA{700, 420};
 constexpr engine::Vec2 SHELF_AT{0, -240};
+// The floor band under the shelf area, from its middle.
+constexpr engine::Vec2 FLOOR_AT{0, -SHELF_AREA.y / 2 - 40};
 
 // The boards: top edge and width in the shelf area's space. The lower ones are narrower, so
 // a thing near the side falls past them.
@@ -93,7 +97,7 @@ void BuildShelf(engine::SceneObject& panel, AltarGame& game) {
             ->raycastTarget = false;
         game.shelves.push_back(shelf);
     }
-    flowscene::MakeImage(*area, "AltarFloor", {0, -SHELF_AREA.y / 2 - 40}, {750, 80}, engine::Color::Hex(0x7A4E3E))
+    flowscene::MakeImage(*area, "AltarFloor", FLOOR_AT, {750, 80}, engine::Color::Hex(0x7A4E3E))
         ->raycastTarget = false;
 
     engine::SceneObject* things = panel.CreateChild("AltarThings");
@@ -262,6 +266,9 @@ std::unique_ptr<engine::SceneObject> BuildAltarGame() {
                           [game] { game->OnShelfButtonClick(0); });
     game->detailView = BuildDetailView(*frame.root);
     game->thingGrid = BuildGrid(*frame.root);
+    // The keys' hint lies on the floor, clear of the "Kept things" button below it.
+    AltarKeyboard::AddTo(*game, *panel,
+                         {engine::Scene::CANVAS_WIDTH / 2, engine::Scene::CANVAS_HEIGHT / 2 + FLOOR_AT.y + SHELF_AT.y});
     interaction->SetActive(false);
     return std::move(frame.root);
 }

@@ -1,0 +1,165 @@
+#include "altar/AltarKeyboard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "altar/AltarGame.h"
+#include "altar/AltarThingController.h"
+#include "platform/Input.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/KeyboardPointer.h"
+
+namespace wenlo {
+
+namespace {
+
+// Room above the highest board for a carried thing, local units.
+constexpr float ABOVE_TOP_BOARD = 160;
+
+}  // namespace
+
+AltarKeyboard* AltarKeyboard::AddTo(AltarGame& game, engine::SceneObject& panel, engine::Vec2 hintAt) {
+    auto* keys = game.Owner()->AddComponent<AltarKeyboard>();
+    keys->game = &game;
+    keys->pointer = panel.AddComponent<engine::KeyboardPointer>();
+    keys->pointer->playArea = game.thingsParent;
+    keys->pointer->hint = "Arrows choose, Return lifts and puts down, Space opens";
+    keys->pointer->hintPosition = hintAt;
+    return keys;
+}
+
+void AltarKeyboard::OnEnable() {
+    phase_ = Phase::Choosing;
+    chosen_ = nullptr;
+    // While a thing is carried the back key is ours: it is taken before the game flow would
+    // open the menu with it (the keyboard's focus has had its look already).
+    if (engine::Scene* scene = Owner()->GetScene())
+        inputHook_ = scene->onInputFrame.Subscribe([this, scene] {
+            engine::Input& input = scene->Input();
+            if (phase_ == Phase::Carrying && pointer && pointer->Engaged() && input.BackKeyPressed()) {
+                input.ConsumeKeyDown(engine::Key::Escape);
+                backPressed_ = true;
+            }
+        });
+}
+
+void AltarKeyboard::OnDisable() {
+    inputHook_.Cancel();
+    chosen_ = nullptr;
+    phase_ = Phase::Choosing;
+}
+
+bool AltarKeyboard::IsOnShelf(const AltarThingController* thing) const {
+    return thing && std::find(game->spawnedThings.begin(), game->spawnedThings.end(), thing) != game->spawnedThings.end();
+}
+
+engine::Rect AltarKeyboard::PictureBounds(const AltarThingController& thing) const {
+    return thing.thingImage ? thing.thingImage->Transform().WorldBounds() : thing.Transform().WorldBounds();
+}
+
+engine::Vec2 AltarKeyboard::Centre(const AltarThingController& thing) const { return thing.Transform().WorldCenter(); }
+
+void AltarKeyboard::ChooseFirst() {
+    // The first in reading order: the highest, then the leftmost.
+    chosen_ = nullptr;
+    for (AltarThingController* thing : game->spawnedThings) {
+        if (!chosen_) {
+            chosen_ = thing;
+            continue;
+        }
+        const engine::Vec2 a = Centre(*thing), b = Centre(*chosen_);
+        if (a.y > b.y + 1 || (a.y > b.y - 1 && a.x < b.x)) chosen_ = thing;
+    }
+}
+
+void AltarKeyboard::ChooseToward(engine::Vec2 direction) {
+    std::vector<engine::Vec2> centres;
+    for (AltarThingController* thing : game->spawnedThings) centres.push_back(Centre(*thing));
+    const int next = engine::KeyboardPointer::Nearest(Centre(*chosen_), direction, centres);
+    if (next >= 0) chosen_ = game->spawnedThings[static_cast<size_t>(next)];
+}
+
+engine::Rect AltarKeyboard::CarryArea() const {
+    float top = game->Floor();
+    for (const auto& shelf : game->GetShelves()) top = std::max(top, shelf.top);
+    const engine::Vec2 low{-game->MaxX(), game->Floor()}, high{game->MaxX(), top + ABOVE_TOP_BOARD};
+    const engine::Affine2 toCanvas =
+        game->thingsParent ? game->thingsParent->Transform().LocalToWorld() : engine::Affine2{};
+    const engine::Vec2 a = toCanvas.Apply(low), b = toCanvas.Apply(high);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+void AltarKeyboard::Lift() {
+    takenFrom_ = Centre(*chosen_);
+    pointer->JumpTo(takenFrom_);
+    pointer->Press();
+    pointer->GlideTo(takenFrom_ + engine::Vec2{0, LIFT}, CARRY_SPEED);
+    phase_ = Phase::Carrying;
+}
+
+void AltarKeyboard::Tap() {
+    pointer->JumpTo(Centre(*chosen_));
+    pointer->Press();
+    pointer->Lift();
+}
+
+void AltarKeyboard::Carry(engine::Vec2 held, float dt) {
+    // A diagonal goes no faster than one arrow; the thing stays over the shelf.
+    const engine::Vec2 p = pointer->Position() + held.Normalized() * (CARRY_SPEED * std::max(dt, 0.0f));
+    const engine::Rect area = CarryArea();
+    pointer->JumpTo({std::clamp(p.x, area.x, area.x + area.width), std::clamp(p.y, area.y, area.y + area.height)});
+}
+
+void AltarKeyboard::Update(float dt) {
+    if (!game || !pointer) return;
+    pointer->acceptsKeys =
+        game->state == AltarGame::State::Active && !game->Paused() && !game->spawnedThings.empty();
+    const bool back = backPressed_;
+    backPressed_ = false;
+    if (!pointer->Engaged()) {
+        // The keyboard let go (Tab, a touch, a page over the shelf): a finger down went with it.
+        phase_ = Phase::Choosing;
+        return;
+    }
+    if (!IsOnShelf(chosen_)) {
+        if (phase_ != Phase::Choosing) pointer->CancelPress();
+        phase_ = Phase::Choosing;
+        ChooseFirst();
+        if (!chosen_) return;
+    }
+    engine::Scene* scene = Owner()->GetScene();
+    const engine::Input* input = scene ? &scene->Input() : nullptr;
+    const bool ret = input && input->GetKeyDown(engine::Key::Return);
+    const bool space = input && input->GetKeyDown(engine::Key::Space);
+    switch (phase_) {
+        case Phase::Choosing:
+            if (const engine::Vec2 step = pointer->ArrowStep(); step.x != 0 || step.y != 0) ChooseToward(step);
+            if (ret) Lift();
+            else if (space) Tap();
+            break;
+        case Phase::Carrying:
+            if (back) {
+                pointer->GlideTo(takenFrom_, CARRY_SPEED);
+                phase_ = Phase::PuttingBack;
+            } else if (ret) {
+                pointer->Lift();
+                phase_ = Phase::Choosing;
+            } else if (const engine::Vec2 held = pointer->ArrowsHeld(); held.x != 0 || held.y != 0) {
+                Carry(held, dt);
+            }
+            break;
+        case Phase::PuttingBack:
+            if (!pointer->Gliding()) {
+                pointer->Lift();
+                phase_ = Phase::Choosing;
+            }
+            break;
+    }
+    pointer->SetCursor(PictureBounds(*chosen_));
+}
+
+}  // namespace wenlo
