@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "altar/AltarGame.h"
@@ -10,6 +11,9 @@
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyboardPointer.h"
 
@@ -93,16 +97,43 @@ engine::Rect AltarKeyboard::CarryArea() const {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
+engine::Vec2 AltarKeyboard::FingerPoint() {
+    const engine::Vec2 centre = Centre(*chosen_);
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events) return centre;
+    auto reaches = [&](engine::Vec2 p) {
+        return engine::ExecuteEvents::GetEventHandler<engine::IDragHandler>(events->RaycastTop(p)) == chosen_->Owner();
+    };
+    if (reaches(centre)) return centre;
+    // The bare point nearest the middle: the thing's middle comes to the finger as it is dragged.
+    const engine::Rect r = chosen_->Transform().WorldBounds();
+    constexpr int GRID = 7;
+    std::optional<engine::Vec2> best;
+    for (int y = 0; y < GRID; ++y)
+        for (int x = 0; x < GRID; ++x) {
+            const engine::Vec2 p{r.x + r.width * (static_cast<float>(x) + 0.5f) / GRID,
+                                 r.y + r.height * (static_cast<float>(y) + 0.5f) / GRID};
+            if ((!best || (p - centre).Length() < (*best - centre).Length()) && reaches(p)) best = p;
+        }
+    if (best) return *best;
+    engine::SceneObject* top = engine::ExecuteEvents::GetEventHandler<engine::IDragHandler>(events->RaycastTop(centre));
+    for (AltarThingController* thing : game->spawnedThings)
+        if (top && thing->Owner() == top) chosen_ = thing;
+    return centre;
+}
+
 void AltarKeyboard::Lift() {
+    const engine::Vec2 at = FingerPoint();
+    // A dragged thing's middle follows the finger, so the finger going back here takes it home.
     takenFrom_ = Centre(*chosen_);
-    pointer->JumpTo(takenFrom_);
+    pointer->JumpTo(at);
     pointer->Press();
-    pointer->GlideTo(takenFrom_ + engine::Vec2{0, LIFT}, CARRY_SPEED);
+    pointer->GlideTo(at + engine::Vec2{0, LIFT}, CARRY_SPEED);
     phase_ = Phase::Carrying;
 }
 
 void AltarKeyboard::Tap() {
-    pointer->JumpTo(Centre(*chosen_));
+    pointer->JumpTo(FingerPoint());
     pointer->Press();
     pointer->Lift();
 }

@@ -47,6 +47,10 @@ private:
     bool IsOnShelf(const AltarThingController* thing) const;
     void ChooseFirst();
     void ChooseToward(engine::Vec2 direction);
+    // Where a finger would take the chosen thing: its middle, or failing that (another thing
+    // lies over it) another point of it; when it is covered all over, the thing on top is
+    // chosen instead, as the finger would take that one.
+    engine::Vec2 FingerPoint();
     void Lift();
     void Tap();
     void Carry(engine::Vec2 held, float dt);

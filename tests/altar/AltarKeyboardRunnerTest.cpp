@@ -16,10 +16,13 @@ nlohmann::json Thing(const char* id, float x, float y) {
             {"personalNotes", {{"keys", nlohmann::json::array()}, {"values", nlohmann::json::array()}}}};
 }
 
-// The acorn on the left of the wide middle board and the shell on its right; the altar is in
-// the room, and the room's first stops are the menu button, then the altar.
-void SaveTwoThings(GameRun& run) {
-    run.Save(50, {{"state", {{"altarState", {{"altarThings", {Thing("Altar_Acorn", -150, 270), Thing("Altar_Shell", 150, 270)}}}}}},
+// The acorn on the left of the wide middle board, the shell on its right and the pebble drawn
+// over the shell's middle; the altar is in the room, whose first stops are the menu button,
+// then the altar.
+void SaveThreeThings(GameRun& run) {
+    const nlohmann::json things = {Thing("Altar_Acorn", -150, 270), Thing("Altar_Shell", 170, 270),
+                                   Thing("Altar_Pebble", 140, 270)};
+    run.Save(50, {{"state", {{"altarState", {{"altarThings", things}}}}},
                   {"progressionState",
                    {{"ver", 1}, {"altarState", {{"ID", "AltarProgression"}, {"wenloObjects", GameRun::Shown({"Altar Button"})}}}}}});
 }
@@ -36,14 +39,15 @@ const nlohmann::json* Record(const nlohmann::json& save, const std::string& id) 
 
 TEST(AltarKeyboardRunner, ThingsAreChosenLiftedCarriedPutDownAndPutBackWithKeysAloneAndTheShelfClosesByKeys) {
     GameRun run;
-    SaveTwoThings(run);
+    SaveThreeThings(run);
     const std::string play =
         OPEN_BY_KEYS + "dump focus\n"
-        // The shell, right of the acorn: lifted, carried up and left onto the top board, put down.
-        "key right\nwait 0.2\nkey return\nwait 0.3\nkey hold up+left\nwait 0.6\nkey release up+left\n"
+        // The shell, past the pebble: lifted where the pebble leaves it bare, carried up and left
+        // onto the top board, put down.
+        "key right\nwait 0.2\nkey right\nwait 0.2\nkey return\nwait 0.3\nkey hold up+left\nwait 0.6\nkey release up+left\n"
         "dump focus\nkey return\nwait 1.5\ndump state\n"
         // The acorn: lifted, carried down, and the back key takes it back to its place; no menu.
-        "key left\nwait 0.2\nkey return\nwait 0.3\nkey hold down\nwait 0.5\nkey release down\nkey escape\n"
+        "key left\nwait 0.2\nkey left\nwait 0.2\nkey return\nwait 0.3\nkey hold down\nwait 0.5\nkey release down\nkey escape\n"
         "wait 1.5\ndump flow\ndump state\n"
         // Not carrying, the back key opens the menu as ever; its fifth stop closes the shelf.
         "key escape\nwait 0.8\nkey tab\nkey tab\nkey tab\nkey tab\nkey tab\ndump focus\nkey return\nwait 1.5\n"
@@ -62,6 +66,10 @@ TEST(AltarKeyboardRunner, ThingsAreChosenLiftedCarriedPutDownAndPutBackWithKeysA
     EXPECT_NEAR((*shell)["y"].get<float>(), 480, 0.2f) << "it fell onto the top board (top 420, 60 above its bottom)";
     EXPECT_LT(std::fabs((*shell)["x"].get<float>()), 170.0f) << "within the top board's half width";
     EXPECT_LT((*shell)["x"].get<float>(), 150.0f) << "carried to the left";
+    const nlohmann::json* pebble = Record(d[3], "Altar_Pebble");
+    ASSERT_NE(pebble, nullptr);
+    EXPECT_NEAR((*pebble)["x"].get<float>(), 140, 0.5f) << "the pebble over the shell's middle stayed";
+    EXPECT_NEAR((*pebble)["y"].get<float>(), 270, 0.2f);
 
     EXPECT_EQ(d[4]["interactionState"], "Base") << "the back key put the acorn back instead of opening the menu";
     const nlohmann::json* acorn = Record(d[5], "Altar_Acorn");
