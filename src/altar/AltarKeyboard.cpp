@@ -39,16 +39,16 @@ AltarKeyboard* AltarKeyboard::AddTo(AltarGame& game, engine::SceneObject& panel,
 void AltarKeyboard::OnEnable() {
     phase_ = Phase::Choosing;
     chosen_ = nullptr;
-    // While a thing is carried the back key is ours: it is taken before the game flow would
-    // open the menu with it (the keyboard's focus has had its look already).
     if (engine::Scene* scene = Owner()->GetScene())
-        inputHook_ = scene->onInputFrame.Subscribe([this, scene] {
-            engine::Input& input = scene->Input();
-            if (phase_ == Phase::Carrying && pointer && pointer->Engaged() && input.BackKeyPressed()) {
-                input.ConsumeKeyDown(engine::Key::Escape);
-                backPressed_ = true;
-            }
-        });
+        inputHook_ = scene->onInputFrame.Subscribe([this] { TakeBackKey(); });
+}
+
+void AltarKeyboard::TakeBackKey() {
+    engine::Scene* scene = Owner()->GetScene();
+    if (!scene || phase_ == Phase::Choosing || !pointer || !pointer->Engaged()) return;
+    if (!scene->Input().BackKeyPressed()) return;
+    scene->Input().ConsumeKeyDown(engine::Key::Escape);
+    backPressed_ = true;
 }
 
 void AltarKeyboard::OnDisable() {

@@ -44,6 +44,9 @@ protected:
     void Update(float dt) override;
 
 private:
+    // While a thing is carried the back key is ours: taken before the game flow would open the
+    // menu with it (the keyboard's focus has had its look already).
+    void TakeBackKey();
     bool IsOnShelf(const AltarThingController* thing) const;
     void ChooseFirst();
     void ChooseToward(engine::Vec2 direction);
