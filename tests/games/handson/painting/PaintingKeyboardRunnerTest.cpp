@@ -56,8 +56,11 @@ TEST_F(RightHalfRunner, ThePaintingIsSolvedWithKeysAloneThroughTheSameSlidesAFin
         return true;
     };
 
-    // Return on the empty place moves nothing: no piece is there to pull.
-    std::string play = OPEN_BY_KEYS + "dump state\n" + RingTo(hole()) + "key return\nwait 0.8\n";
+    // Return on the empty place, and on the piece across from it (no empty place beside it),
+    // moves nothing.
+    const Cell across{hole().first ^ 1, hole().second ^ 1};
+    std::string play = OPEN_BY_KEYS + "dump state\n" + RingTo(hole()) + "key return\nwait 0.8\n" + RingTo(across) +
+                       "key return\nwait 0.8\n";
     play += "dump object \"Tile 0 0\"\ndump object \"Tile 0 1\"\ndump object \"Tile 1 0\"\n";
     // Never sliding back the piece just moved walks the hole round every arrangement.
     int last = -1;
@@ -80,7 +83,7 @@ TEST_F(RightHalfRunner, ThePaintingIsSolvedWithKeysAloneThroughTheSameSlidesAFin
     auto dumps = Run(play);
     ASSERT_EQ(dumps.size(), 8u);
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(dumps[2 + k]["center"], seen[6 + k]["center"]) << "Return on the empty place left tile " << k;
+        EXPECT_EQ(dumps[2 + k]["center"], seen[6 + k]["center"]) << "Return where no piece can go left tile " << k;
     EXPECT_EQ(dumps[5]["interactionState"], "Base") << "the flash plays while the game is still up";
     EXPECT_EQ(dumps[6]["interactionState"], "Voice") << dumps[6].dump();
     const auto* painting = ObjectState(dumps[7], "painting");
