@@ -31,7 +31,7 @@ AltarKeyboard* AltarKeyboard::AddTo(AltarGame& game, engine::SceneObject& panel,
     keys->game = &game;
     keys->pointer = panel.AddComponent<engine::KeyboardPointer>();
     keys->pointer->playArea = game.thingsParent;
-    keys->pointer->hint = "Arrows choose, Return lifts and puts down, Space opens";
+    keys->pointer->hint = "Arrows choose a thing, Return lifts it and puts it down\nEscape puts it back, Space opens it";
     keys->pointer->hintPosition = hintAt;
     return keys;
 }

@@ -80,8 +80,9 @@ TEST(AltarKeyboardRunner, ThingsAreChosenLiftedCarriedPutDownAndPutBackWithKeysA
 
     EXPECT_EQ(d[6]["focused"], "InteractionMenuCloseButton");
     EXPECT_EQ(d[7]["interactionState"], "Voice") << "closing the shelf finishes the care round";
-    for (const auto& o : d[8]["objectStates"])
-        if (o["definitionID"] == "altar") EXPECT_EQ(o["totalUses"], 1);
+    const nlohmann::json* altar = GameRun::ObjectState(d[8], "altar");
+    ASSERT_NE(altar, nullptr);
+    EXPECT_EQ((*altar)["totalUses"], 1);
     int moved = 0;
     for (const auto& e : d[9]["analytics"]) moved += e["name"] == "AltarThingMoved";
     EXPECT_EQ(moved, 1) << "moving things by keys is reported once a visit, as by a finger";
