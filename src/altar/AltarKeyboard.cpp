@@ -31,7 +31,8 @@ AltarKeyboard* AltarKeyboard::AddTo(AltarGame& game, engine::SceneObject& panel,
     keys->game = &game;
     keys->pointer = panel.AddComponent<engine::KeyboardPointer>();
     keys->pointer->playArea = game.thingsParent;
-    keys->pointer->hint = "Arrows choose a thing, Return lifts it and puts it down\nEscape puts it back, Space opens it";
+    keys->pointer->hint =
+        "Arrows choose a thing, Return lifts it and puts it down\nEscape puts it back, Space opens it";
     keys->pointer->hintPosition = hintAt;
     return keys;
 }
@@ -58,7 +59,8 @@ void AltarKeyboard::OnDisable() {
 }
 
 bool AltarKeyboard::IsOnShelf(const AltarThingController* thing) const {
-    return thing && std::find(game->spawnedThings.begin(), game->spawnedThings.end(), thing) != game->spawnedThings.end();
+    return thing &&
+           std::find(game->spawnedThings.begin(), game->spawnedThings.end(), thing) != game->spawnedThings.end();
 }
 
 engine::Rect AltarKeyboard::PictureBounds(const AltarThingController& thing) const {
@@ -147,8 +149,7 @@ void AltarKeyboard::Carry(engine::Vec2 held, float dt) {
 
 void AltarKeyboard::Update(float dt) {
     if (!game || !pointer) return;
-    pointer->acceptsKeys =
-        game->state == AltarGame::State::Active && !game->Paused() && !game->spawnedThings.empty();
+    pointer->acceptsKeys = game->state == AltarGame::State::Active && !game->Paused() && !game->spawnedThings.empty();
     const bool back = backPressed_;
     backPressed_ = false;
     if (!pointer->Engaged()) {
@@ -169,8 +170,10 @@ void AltarKeyboard::Update(float dt) {
     switch (phase_) {
         case Phase::Choosing:
             if (const engine::Vec2 step = pointer->ArrowStep(); step.x != 0 || step.y != 0) ChooseToward(step);
-            if (ret) Lift();
-            else if (space) Tap();
+            if (ret)
+                Lift();
+            else if (space)
+                Tap();
             break;
         case Phase::Carrying:
             if (back) {

@@ -11,8 +11,15 @@ using namespace wenlo::test;
 namespace {
 
 nlohmann::json Thing(const char* id, float x, float y) {
-    return {{"timeUtc", 134168328040166747LL}, {"definitionID", id}, {"memory", ""}, {"onAltar", true},
-            {"x", x}, {"y", y}, {"siblingIndex", -1}, {"isFlipped", false}, {"prompt", 0},
+    return {{"timeUtc", 134168328040166747LL},
+            {"definitionID", id},
+            {"memory", ""},
+            {"onAltar", true},
+            {"x", x},
+            {"y", y},
+            {"siblingIndex", -1},
+            {"isFlipped", false},
+            {"prompt", 0},
             {"personalNotes", {{"keys", nlohmann::json::array()}, {"values", nlohmann::json::array()}}}};
 }
 
@@ -22,9 +29,11 @@ nlohmann::json Thing(const char* id, float x, float y) {
 void SaveThreeThings(GameRun& run) {
     const nlohmann::json things = {Thing("Altar_Acorn", -150, 270), Thing("Altar_Shell", 170, 270),
                                    Thing("Altar_Pebble", 140, 270)};
-    run.Save(50, {{"state", {{"altarState", {{"altarThings", things}}}}},
-                  {"progressionState",
-                   {{"ver", 1}, {"altarState", {{"ID", "AltarProgression"}, {"wenloObjects", GameRun::Shown({"Altar Button"})}}}}}});
+    run.Save(50,
+             {{"state", {{"altarState", {{"altarThings", things}}}}},
+              {"progressionState",
+               {{"ver", 1},
+                {"altarState", {{"ID", "AltarProgression"}, {"wenloObjects", GameRun::Shown({"Altar Button"})}}}}}});
 }
 
 const std::string OPEN_BY_KEYS = "wait 3\nkey return\nwait 1\nkey tab\nkey tab\ndump focus\nkey return\nwait 2\n";
@@ -41,14 +50,16 @@ TEST(AltarKeyboardRunner, ThingsAreChosenLiftedCarriedPutDownAndPutBackWithKeysA
     GameRun run;
     SaveThreeThings(run);
     const std::string play =
-        OPEN_BY_KEYS + "dump focus\n"
+        OPEN_BY_KEYS +
+        "dump focus\n"
         // The shell, past the pebble: lifted where the pebble leaves it bare, carried up and left
         // onto the top board, put down.
-        "key right\nwait 0.2\nkey right\nwait 0.2\nkey return\nwait 0.3\nkey hold up+left\nwait 0.6\nkey release up+left\n"
+        "key right\nwait 0.2\nkey right\nwait 0.2\nkey return\nwait 0.3\n"
+        "key hold up+left\nwait 0.6\nkey release up+left\n"
         "dump focus\nkey return\nwait 1.5\ndump state\n"
         // The acorn: lifted, carried down, and the back key takes it back to its place; no menu.
-        "key left\nwait 0.2\nkey left\nwait 0.2\nkey return\nwait 0.3\nkey hold down\nwait 0.5\nkey release down\nkey escape\n"
-        "wait 1.5\ndump flow\ndump state\n"
+        "key left\nwait 0.2\nkey left\nwait 0.2\nkey return\nwait 0.3\n"
+        "key hold down\nwait 0.5\nkey release down\nkey escape\nwait 1.5\ndump flow\ndump state\n"
         // Not carrying, the back key opens the menu as ever; its fifth stop closes the shelf.
         "key escape\nwait 0.8\nkey tab\nkey tab\nkey tab\nkey tab\nkey tab\ndump focus\nkey return\nwait 1.5\n"
         "dump flow\ndump state\ndump platform\n";

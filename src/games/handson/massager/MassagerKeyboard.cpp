@@ -23,7 +23,8 @@ engine::Vec2 MassagerKeyboard::BrushSize() const {
     const engine::Vec2 size = game->touchReceiver->Transform().Size();
     const float width = static_cast<float>(std::max(game->receiverTexture.Width(), 1));
     const float height = static_cast<float>(std::max(game->receiverTexture.Height(), 1));
-    return {static_cast<float>(game->brushWidth) * size.x / width, static_cast<float>(game->brushHeight) * size.y / height};
+    return {static_cast<float>(game->brushWidth) * size.x / width,
+            static_cast<float>(game->brushHeight) * size.y / height};
 }
 
 engine::Rect MassagerKeyboard::Reach() const {
@@ -34,8 +35,7 @@ engine::Rect MassagerKeyboard::Reach() const {
 
 void MassagerKeyboard::Update(float dt) {
     if (!game || !pointer || !game->touchReceiver) return;
-    pointer->acceptsKeys =
-        game->state == MassagerGame::State::Active && !(game->host && game->host->_pauseMiniGame);
+    pointer->acceptsKeys = game->state == MassagerGame::State::Active && !(game->host && game->host->_pauseMiniGame);
     if (!pointer->Engaged()) return;
     // The first time, the finger starts in the middle of the shape; later rounds keep its place.
     if (!placed_) {
@@ -45,8 +45,10 @@ void MassagerKeyboard::Update(float dt) {
     const engine::Vec2 held = pointer->ArrowsHeld();
     const engine::Vec2 next = NextPosition(pointer->Position(), held, dt, Reach());
     if (next != pointer->Position()) pointer->JumpTo(next);
-    if (pointer->HoldsSelect() && !pointer->IsDown()) pointer->Press();
-    else if (!pointer->HoldsSelect() && pointer->IsDown()) pointer->Lift();
+    if (pointer->HoldsSelect() && !pointer->IsDown())
+        pointer->Press();
+    else if (!pointer->HoldsSelect() && pointer->IsDown())
+        pointer->Lift();
     const engine::Vec2 brush = BrushSize();
     pointer->SetCursor({next.x - brush.x / 2, next.y - brush.y / 2, brush.x, brush.y});
 }

@@ -98,7 +98,8 @@ void PaintingKeyboard::Update(float) {
         if (sliding_) return;
     }
     const engine::Vec2 step = pointer->ArrowStep();
-    if (step.x != 0 || step.y != 0) MoveCursor(step.y > 0 ? -1 : step.y < 0 ? 1 : 0, step.x > 0 ? 1 : step.x < 0 ? -1 : 0);
+    if (step.x != 0 || step.y != 0)
+        MoveCursor(step.y > 0 ? -1 : step.y < 0 ? 1 : 0, step.x > 0 ? 1 : step.x < 0 ? -1 : 0);
     if (pointer->PressedSelect()) Slide();
     if (!sliding_) pointer->SetCursor(CellBounds());
 }

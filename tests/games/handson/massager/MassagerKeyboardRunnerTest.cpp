@@ -29,8 +29,8 @@ std::string RubEverywhereByKeys() {
 }  // namespace
 
 TEST_F(RightHalfRunner, TheShapeIsRubbedAwayWithKeysAloneAndTheRoundFinishesAsAFingersWould) {
-    const std::string play = OPEN_BY_KEYS + "dump focus\ndump state\n" + RubEverywhereByKeys() +
-                             "wait 2\ndump flow\ndump state\n";
+    const std::string play =
+        OPEN_BY_KEYS + "dump focus\ndump state\n" + RubEverywhereByKeys() + "wait 2\ndump flow\ndump state\n";
     for (const char* pointer : {"\ntap ", "\ntouch ", "\ndrag ", "\npinch ", "\nwheel ", "\ndebug "})
         ASSERT_EQ(play.find(pointer), std::string::npos) << "not a key: " << pointer;
     auto dumps = Run(play);
