@@ -16,7 +16,6 @@
 #include "flow/Menu.h"
 #include "flow/SlicedImage.h"
 #include "minigame/MiniGameFrame.h"
-#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -262,13 +261,12 @@ std::unique_ptr<engine::SceneObject> BuildAltarGame() {
     game->boostMoodFeedback = flowscene::MakeSprite(*panel, "AltarMoodBoost", "fx/glow", {0, 120}, {600, 600});
     game->boostMoodFeedback->color = engine::Color::Hex(0xF8DC97, 0);
     BuildShelf(*panel, *game);
+    // The keys' hint lies on the floor, clear of the "Kept things" button below it.
+    AltarKeyboard::AddTo(*game, *panel, FLOOR_AT.y);
     flowscene::MakeButton(*panel, "AltarShelfButton", "Kept things", {0, -590}, {300, 96},
                           [game] { game->OnShelfButtonClick(0); });
     game->detailView = BuildDetailView(*frame.root);
     game->thingGrid = BuildGrid(*frame.root);
-    // The keys' hint lies on the floor, clear of the "Kept things" button below it.
-    AltarKeyboard::AddTo(*game, *panel,
-                         {engine::Scene::CANVAS_WIDTH / 2, engine::Scene::CANVAS_HEIGHT / 2 + FLOOR_AT.y + SHELF_AT.y});
     interaction->SetActive(false);
     return std::move(frame.root);
 }

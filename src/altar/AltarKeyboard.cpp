@@ -26,14 +26,14 @@ constexpr float ABOVE_TOP_BOARD = 160;
 
 }  // namespace
 
-AltarKeyboard* AltarKeyboard::AddTo(AltarGame& game, engine::SceneObject& panel, engine::Vec2 hintAt) {
+AltarKeyboard* AltarKeyboard::AddTo(AltarGame& game, engine::SceneObject& panel, float hintAbove) {
     auto* keys = game.Owner()->AddComponent<AltarKeyboard>();
     keys->game = &game;
     keys->pointer = panel.AddComponent<engine::KeyboardPointer>();
     keys->pointer->playArea = game.thingsParent;
     keys->pointer->hint =
         "Arrows choose a thing, Return lifts it and puts it down\nEscape puts it back, Space opens it";
-    keys->pointer->hintPosition = hintAt;
+    keys->hintAbove = hintAbove;
     return keys;
 }
 
@@ -150,6 +150,8 @@ void AltarKeyboard::Carry(engine::Vec2 held, float dt) {
 void AltarKeyboard::Update(float dt) {
     if (!game || !pointer) return;
     pointer->acceptsKeys = game->state == AltarGame::State::Active && !game->Paused() && !game->spawnedThings.empty();
+    if (game->thingsParent)
+        pointer->hintPosition = game->thingsParent->Transform().WorldCenter() + engine::Vec2{0, hintAbove};
     const bool back = backPressed_;
     backPressed_ = false;
     if (!pointer->Engaged()) {

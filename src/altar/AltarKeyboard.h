@@ -30,10 +30,13 @@ public:
 
     AltarGame* game = nullptr;
     engine::KeyboardPointer* pointer = nullptr;
+    // Canvas units from the things' middle up to the hint's.
+    float hintAbove = 0;
 
     // Adds the keys to the game: the keyboard's finger on `panel`, standing in for the things,
-    // with its hint centred at `hintAt` (canvas units).
-    static AltarKeyboard* AddTo(AltarGame& game, engine::SceneObject& panel, engine::Vec2 hintAt);
+    // with its hint centred `hintAbove` canvas units above the things' middle (below, when
+    // negative).
+    static AltarKeyboard* AddTo(AltarGame& game, engine::SceneObject& panel, float hintAbove);
 
     AltarThingController* Chosen() const { return chosen_; }
     Phase CurrentPhase() const { return phase_; }
