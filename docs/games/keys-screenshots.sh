@@ -1,5 +1,5 @@
 #!/bin/bash
-# Takes the pictures of the books, the clothes and the cat played with keys (docs/games/*-keys.png):
+# Takes the pictures of the hands-on games and the altar played with keys (docs/games/*-keys.png):
 # the keyboard's ring, its finger at work and the hint of what the keys do. Each game is opened
 # with a tap, so the first key only shows where the ring stands.
 #
@@ -29,3 +29,9 @@ shoot "$here/books-keys.png" "${left}tap \"Books Button\"\nwait 3\nkey right\nfr
 shoot "$here/clothes-keys.png" "${right}tap \"Clothes Button\"\nwait 3\nkey right\nframes 10\nkey space\nframes 8\nkey right\nframes 20\nkey down\nframes 30\n"
 # Space held: the hand strokes the forehead.
 shoot "$here/cat-keys.png" "${right}tap \"Cat Button\"\nwait 3\nkey space\nframes 10\nkey hold space\nwait 3\n"
+# A piece on its way into the empty place.
+shoot "$here/painting-keys.png" "${right}tap \"Painting Button\"\nwait 3\nkey right\nframes 10\nkey return\nframes 14\n"
+# Space held while the brush goes left: the shape wiped along its way.
+shoot "$here/massager-keys.png" "${right}tap \"Massager Button\"\nwait 3\nkey right\nframes 10\nkey hold space\nkey hold left\nwait 0.6\n"
+# A thing lifted and carried up over the shelf.
+shoot "$here/altar-keys.png" "debug find Altar_Acorn\ndebug find Altar_Shell\nwait 1\n${left}tap \"Altar Button\"\nwait 4\nkey right\nframes 10\nkey return\nwait 0.3\nkey hold up\nwait 0.4\n"

@@ -36,6 +36,7 @@ constexpr engine::Vec2 SHELF_AREA{700, 420};
 constexpr engine::Vec2 SHELF_AT{0, -240};
 // The floor band under the shelf area, from its middle.
 constexpr engine::Vec2 FLOOR_AT{0, -SHELF_AREA.y / 2 - 40};
+constexpr engine::Vec2 FLOOR_SIZE{750, 80};
 
 // The boards: top edge and width in the shelf area's space. The lower ones are narrower, so
 // a thing near the side falls past them.
@@ -96,7 +97,7 @@ void BuildShelf(engine::SceneObject& panel, AltarGame& game) {
             ->raycastTarget = false;
         game.shelves.push_back(shelf);
     }
-    flowscene::MakeImage(*area, "AltarFloor", FLOOR_AT, {750, 80}, engine::Color::Hex(0x7A4E3E))
+    flowscene::MakeImage(*area, "AltarFloor", FLOOR_AT, FLOOR_SIZE, engine::Color::Hex(0x7A4E3E))
         ->raycastTarget = false;
 
     engine::SceneObject* things = panel.CreateChild("AltarThings");
@@ -262,7 +263,7 @@ std::unique_ptr<engine::SceneObject> BuildAltarGame() {
     game->boostMoodFeedback->color = engine::Color::Hex(0xF8DC97, 0);
     BuildShelf(*panel, *game);
     // The keys' hint lies on the floor, clear of the "Kept things" button below it.
-    AltarKeyboard::AddTo(*game, *panel, FLOOR_AT.y);
+    AltarKeyboard::AddTo(*game, *panel, FLOOR_AT.y - FLOOR_SIZE.y / 2);
     flowscene::MakeButton(*panel, "AltarShelfButton", "Kept things", {0, -590}, {300, 96},
                           [game] { game->OnShelfButtonClick(0); });
     game->detailView = BuildDetailView(*frame.root);

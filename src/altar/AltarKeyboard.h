@@ -30,12 +30,12 @@ public:
 
     AltarGame* game = nullptr;
     engine::KeyboardPointer* pointer = nullptr;
-    // Canvas units from the things' middle up to the hint's.
+    // Canvas units from the things' middle up to the hint's lower edge.
     float hintAbove = 0;
 
     // Adds the keys to the game: the keyboard's finger on `panel`, standing in for the things,
-    // with its hint centred `hintAbove` canvas units above the things' middle (below, when
-    // negative).
+    // with its hint's lower edge `hintAbove` canvas units above the things' middle (below,
+    // when negative).
     static AltarKeyboard* AddTo(AltarGame& game, engine::SceneObject& panel, float hintAbove);
 
     AltarThingController* Chosen() const { return chosen_; }
