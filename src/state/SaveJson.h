@@ -72,18 +72,26 @@ struct FieldLocator {
     }
 };
 
-// Keys are short: compared inline, eight bytes at a time.
+// Keys are short: compared inline in a few loads that may overlap, never past either end.
 [[gnu::always_inline]] inline bool SameKey(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    size_t i = 0;
-    for (; i + 8 <= a.size(); i += 8) {
-        uint64_t x, y;
-        std::memcpy(&x, a.data() + i, 8);
-        std::memcpy(&y, b.data() + i, 8);
-        if (x != y) return false;
+    size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    auto same = [](const char* p, const char* q, auto word) {
+        decltype(word) u, v;
+        std::memcpy(&u, p, sizeof u);
+        std::memcpy(&v, q, sizeof v);
+        return u == v;
+    };
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8)
+            if (!same(x + i, y + i, uint64_t{})) return false;
+        return same(x + n - 8, y + n - 8, uint64_t{});
     }
-    for (; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
+    if (n >= 4) return same(x, y, uint32_t{}) && same(x + n - 4, y + n - 4, uint32_t{});
+    for (size_t i = 0; i < n; ++i)
+        if (x[i] != y[i]) return false;
     return true;
 }
 

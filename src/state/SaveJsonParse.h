@@ -46,9 +46,9 @@ bool FromJsonReference(std::string_view text, T& record, std::string& error) {
 template <Record T>
 std::optional<bool> FromJsonFast(std::string_view text, T& record, std::string& error) {
     simdjson::dom::parser parser;
-    simdjson::dom::element root;
-    if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
-    return ReadParsed<SimdjsonSaveValues>(root, record, error);
+    if (parser.parse(text.data(), text.size()).error() != simdjson::SUCCESS) return std::nullopt;
+    SimdjsonSaveValues::Tape tape = SimdjsonSaveValues::TapeOf(parser);
+    return ReadParsed<SimdjsonSaveValues>(SimdjsonSaveValues::Root(tape), record, error);
 }
 #endif
 

@@ -57,6 +57,8 @@ public:
 private:
     template <class>
     friend class RecordFieldReader;
+    template <class>
+    friend class SequentialFieldReader;
 
     struct Slot {
         Value value{};
@@ -66,7 +68,16 @@ private:
     void Warn(std::string message) { warnings.push_back(std::move(message)); }
     bool WrongType(JsonKind kind, const char* expected);
     bool ReadInteger(Value json, JsonKind kind, int64_t min, int64_t max, int64_t& out);
-    bool ReadFloat(Value json, JsonKind kind, float& out);
+    // Most numbers in a save are reals of a float's range: settled inline, the rest by the call.
+    [[gnu::always_inline]] bool ReadFloat(Value json, JsonKind kind, float& out) {
+        double d;
+        if (kind == JsonKind::Real && A::RealAsFloat(json, d) && std::fabs(d) <= static_cast<double>(FLT_MAX)) {
+            out = static_cast<float>(d);
+            return true;
+        }
+        return ReadOtherFloat(json, kind, out);
+    }
+    bool ReadOtherFloat(Value json, JsonKind kind, float& out);
     template <class Fn>
     static void ForEachMember(Value object, Fn&& fn) {
         auto members = A::AsObject(object);
@@ -75,6 +86,9 @@ private:
     }
     // The last member named `key`, as a parser keeping one value per key would.
     bool FindMember(Value object, std::string_view key, Value& out);
+    // Whether the object holds each of the record's fields once, in their order, and nothing
+    // else: as the game writes a record.
+    static bool InFieldOrder(Value object, const RecordKeys& keys);
 
     template <class F>
     bool ReadDictionary(Value json, F& value);
@@ -109,7 +123,7 @@ bool JsonReader<A>::ReadInteger(Value json, JsonKind kind, int64_t min, int64_t 
 }
 
 template <class A>
-bool JsonReader<A>::ReadFloat(Value json, JsonKind kind, float& out) {
+bool JsonReader<A>::ReadOtherFloat(Value json, JsonKind kind, float& out) {
     double d;
     if (kind == JsonKind::Integer) {
         d = static_cast<double>(A::Integer(json));
@@ -139,6 +153,40 @@ bool JsonReader<A>::FindMember(Value object, std::string_view key, Value& out) {
     });
     return found;
 }
+
+template <class A>
+bool JsonReader<A>::InFieldOrder(Value object, const RecordKeys& keys) {
+    auto members = A::AsObject(object);
+    if (A::MemberCount(members) != keys.names.size()) return false;
+    size_t i = 0;
+    for (auto it = A::MembersBegin(members), end = A::MembersEnd(members); it != end; ++it, ++i)
+        if (!SameKey(A::Key(it), keys.names[i])) return false;
+    return true;
+}
+
+// Reads each field from the member in its place, for an object written in field order.
+template <class A>
+class SequentialFieldReader {
+public:
+    SequentialFieldReader(JsonReader<A>& reader, typename A::MemberIterator member)
+        : reader_(reader), member_(member) {}
+
+    template <class F>
+    void operator()(const char* key, F& field) {
+        typename A::Value value = A::MemberValue(member_);
+        ++member_;
+        if (reader_.Failed()) return;
+        // A JSON null counts as absent.
+        JsonKind kind = A::Kind(value);
+        if (kind == JsonKind::Null) return;
+        SavePath::Step step(reader_.path, key);
+        reader_.ReadValue(value, kind, field);
+    }
+
+private:
+    JsonReader<A>& reader_;
+    typename A::MemberIterator member_;
+};
 
 // Reads each field from the slot its key filled.
 template <class A>
@@ -170,6 +218,11 @@ template <Record T>
 bool JsonReader<A>::ReadRecord(Value json, T& record) {
     if (JsonKind kind = A::Kind(json); kind != JsonKind::Object) return WrongType(kind, "an object");
     const RecordKeys& keys = KeysOf(record);
+    if (InFieldOrder(json, keys)) {
+        SequentialFieldReader<A> fields(*this, A::MembersBegin(A::AsObject(json)));
+        record.Fields(fields);
+        return true;
+    }
     // A run of slots above the enclosing records'; kept between records, so nothing is allocated
     // once the deepest record was seen.
     size_t base = slotsInUse_;

@@ -10,12 +10,12 @@ bool SimdjsonSaveValues::IsSubnormalMidpoint(double d) {
     return steps != 0 && std::floor(steps) == steps && std::fmod(steps, 2.0) == 1.0;
 }
 
-size_t SimdjsonSaveValues::Size(const Array& elements) {
-    size_t n = elements.size();
+size_t SimdjsonSaveValues::Size(Value array) {
+    size_t n = static_cast<size_t>((*array.word >> 32) & 0xFFFFFF);
     // The count saturates at 0xFFFFFF.
     if (n < 0xFFFFFF) return n;
     n = 0;
-    for (auto it = elements.begin(); it != elements.end(); ++it) ++n;
+    for (auto it = Begin(array), end = End(array); it != end; ++it) ++n;
     return n;
 }
 

@@ -65,6 +65,8 @@ TEST_F(SaveReaders, TheFastReadingEndsAsTheReferenceDoes) {
         R"("optionsState":{},"customizationState":{},"state":null})",
         R"({"\u0076er":13,"tutorialState":{"tutorialsDone":["\u00e9t\u00e9","\ud83c\udf19"]}})",
         // Nulls, wrong types, out of range.
+        R"({"ver":13,"accessibilityOptions":{"musicVolume":null,"soundVolume":"loud","reducedMotion":true,)"
+        R"("textSize":2.5,"highContrast":false}})",
         R"({"ver":null,"state":{"mood":null,"journalState":{"stickers":null}},"optionsState":null})",
         R"({"ver":"13","state":{"mood":"high","totalPlayTime":12.5,"currentVariables":{"a":1},)"
         R"("clothesTraced":1,"skinColorR":1e39,"playTimeOffset":-0.0},"objectStates":[{"totalUses":2.5,)"
