@@ -289,17 +289,16 @@ bool JsonReader<A>::ReadValue(Value json, JsonKind kind, F& value) {
                 present[i] = true;
             });
         }
-        auto component = [&](int i, const char* key, float& target) {
-            if (Failed() || !present[i]) return;
+        float* targets[4] = {&value.x, &value.y, &value.z, nullptr};
+        if constexpr (std::is_same_v<F, engine::Quaternion>) targets[3] = &value.w;
+        static constexpr const char* KEYS[4] = {"x", "y", "z", "w"};
+        for (size_t i = 0; i < count; ++i) {
+            if (Failed() || !present[i]) continue;
             JsonKind componentKind = A::Kind(found[i]);
-            if (componentKind == JsonKind::Null) return;
-            SavePath::Step step(path, key);
-            ReadFloat(found[i], componentKind, target);
-        };
-        component(0, "x", value.x);
-        component(1, "y", value.y);
-        component(2, "z", value.z);
-        if constexpr (std::is_same_v<F, engine::Quaternion>) component(3, "w", value.w);
+            if (componentKind == JsonKind::Null) continue;
+            SavePath::Step step(path, KEYS[i]);
+            ReadFloat(found[i], componentKind, *targets[i]);
+        }
         return true;
     } else if constexpr (IsSharedPtr<F>::value) {
         if (kind != JsonKind::Object) return WrongType(kind, "an object");
