@@ -98,23 +98,17 @@ struct SimdjsonSaveValues {
 
 private:
     [[gnu::always_inline]] static unsigned Type(const uint64_t* word) { return static_cast<unsigned>(*word >> 56); }
-    // The word past the value at `word`, chosen without a branch: the kinds of neighbouring
-    // values follow no pattern a branch predictor could learn.
+    // The word past the value at `word`.
     [[gnu::always_inline]] static const uint64_t* After(const uint64_t* word, const Tape* tape) {
-        uint64_t w = *word;
-        unsigned type = static_cast<unsigned>(w >> 56) & 0x7F;
-        const uint64_t* past = word + WORDS[type];
-        const uint64_t* pastContainer = tape->words + static_cast<uint32_t>(w);
-        return WORDS[type] == 0 ? pastContainer : past;
+        switch (Type(word)) {
+            case '[':
+            case '{': return tape->words + static_cast<uint32_t>(*word);
+            case 'l':
+            case 'u':
+            case 'd': return word + 2;
+            default: return word + 1;
+        }
     }
-    // How many words a value of each kind takes; 0 for an array or object, which say where they end.
-    static constexpr std::array<uint8_t, 128> WORDS = [] {
-        std::array<uint8_t, 128> words{};
-        for (uint8_t& n : words) n = 1;
-        words['l'] = words['u'] = words['d'] = 2;
-        words['['] = words['{'] = 0;
-        return words;
-    }();
     // The closing word of an array or object.
     static const uint64_t* Closing(Value container) {
         return container.tape->words + static_cast<uint32_t>(*container.word) - 1;
