@@ -67,7 +67,18 @@ private:
 
     void Warn(std::string message) { warnings.push_back(std::move(message)); }
     bool WrongType(JsonKind kind, const char* expected);
-    bool ReadInteger(Value json, JsonKind kind, int64_t min, int64_t max, int64_t& out);
+    // A whole number in range is settled inline, anything else by the call.
+    [[gnu::always_inline]] bool ReadInteger(Value json, JsonKind kind, int64_t min, int64_t max, int64_t& out) {
+        if (kind == JsonKind::Integer) {
+            int64_t n = A::Integer(json);
+            if (n >= min && n <= max) {
+                out = n;
+                return true;
+            }
+        }
+        return ReadOtherInteger(json, kind, min, max, out);
+    }
+    bool ReadOtherInteger(Value json, JsonKind kind, int64_t min, int64_t max, int64_t& out);
     // Most numbers in a save are reals of a float's range: settled inline, the rest by the call.
     [[gnu::always_inline]] bool ReadFloat(Value json, JsonKind kind, float& out) {
         double d;
@@ -108,7 +119,7 @@ bool JsonReader<A>::WrongType(JsonKind kind, const char* expected) {
 }
 
 template <class A>
-bool JsonReader<A>::ReadInteger(Value json, JsonKind kind, int64_t min, int64_t max, int64_t& out) {
+bool JsonReader<A>::ReadOtherInteger(Value json, JsonKind kind, int64_t min, int64_t max, int64_t& out) {
     if (kind == JsonKind::Unsigned) {
         uint64_t u = A::Unsigned(json);
         if (u > static_cast<uint64_t>(max)) return WrongType(kind, "a whole number in range");
@@ -253,7 +264,7 @@ bool JsonReader<A>::ReadValue(Value json, JsonKind kind, F& value) {
         return true;
     } else if constexpr (std::is_enum_v<F> || std::is_integral_v<F>) {
         using I = typename IntegerOf<F>::type;
-        int64_t n;
+        int64_t n = 0;
         if (!ReadInteger(json, kind, std::numeric_limits<I>::min(), std::numeric_limits<I>::max(), n)) return false;
         value = static_cast<F>(static_cast<I>(n));
         return true;
