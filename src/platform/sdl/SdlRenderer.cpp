@@ -212,6 +212,7 @@ void SdlRenderer::DrawBareFrame() {
 
 void SdlRenderer::Draw(Scene& scene) {
     keptPixels_ = BeginFrame();
+    textures_->SetOutputScale(viewport_.scale);
     textures_->ReleaseDead();
     const std::vector<UIDrawItem>& items = drawList_.Items(scene.Root());
     // Pictures seen for the first time (the whole room, on the first frame) load together.

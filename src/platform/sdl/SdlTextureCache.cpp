@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/PictureDensity.h"
 #include "platform/Texture2D.h"
 #include "platform/particles/ParticleMesh.h"
 #include "platform/sdl/EarlyPictures.h"
@@ -61,6 +62,22 @@ SDL_Surface* FitForSoftware(SDL_Surface* s, float& density) {
     return s;
 }
 
+// Halves an RGBA32 picture (freed here when it is) while it is sharper than `wanted` and both
+// its sides are even, so every step is exact; `density` follows.
+SDL_Surface* HalveTo(SDL_Surface* s, float& density, float wanted) {
+    while (s && density > wanted && s->w % 2 == 0 && s->h % 2 == 0 && s->format->format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, s->w / 2, s->h / 2, 32, SDL_PIXELFORMAT_RGBA32);
+        // Without room for the half, the whole picture still draws.
+        if (!half) break;
+        HalvePicture(static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch, static_cast<uint8_t*>(half->pixels),
+                     half->pitch);
+        SDL_FreeSurface(s);
+        s = half;
+        density *= 0.5f;
+    }
+    return s;
+}
+
 SDL_Texture* Upload(SDL_Renderer* r, SDL_Surface* s) {
     SDL_Texture* t = SDL_CreateTexture(r, s->format->format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
     if (t && SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) == 0) return t;
@@ -99,17 +116,32 @@ SdlTextureCache::~SdlTextureCache() {
 
 SdlTextureCache::Entry* SdlTextureCache::Named(const std::string& name) {
     auto it = named_.find(name);
-    if (it != named_.end()) return it->second.texture ? &it->second : nullptr;
+    if (it != named_.end() && !Stale(it->second)) return it->second.texture ? &it->second : nullptr;
     Entry& e = named_[name];
     if (!SafeAssetName(name)) {
         LogWarning("Refused the picture name \"" + name + "\"");
         return nullptr;
     }
-    if (EarlyPictures::Has(name)) return Finish(name, e, EarlyPictures::Take(name));
-    return Finish(name, e, EarlyPictures::Decode(assetFolder_ + "/" + name + ".png"));
+    SDL_Surface* s = EarlyPictures::Has(name) ? EarlyPictures::Take(name)
+                                              : EarlyPictures::Decode(assetFolder_ + "/" + name + ".png");
+    return Finish(name, e, s, densities_.Of(name));
 }
 
-bool SdlTextureCache::Known(const std::string& name) const { return named_.count(name) > 0; }
+bool SdlTextureCache::Known(const std::string& name) const {
+    auto it = named_.find(name);
+    return it != named_.end() && !Stale(it->second);
+}
+
+void SdlTextureCache::SetOutputScale(float pixelsPerUnit) {
+    // The software renderer samples the nearest pixel: any thinner art would change its frames.
+    if (!softwareLimits_ && pixelsPerUnit > 0) outputScale_ = pixelsPerUnit;
+}
+
+float SdlTextureCache::DensityFor(float rendered) const { return PictureDensityFor(rendered, outputScale_); }
+
+bool SdlTextureCache::Stale(const Entry& e) const {
+    return outputScale_ > 0 && e.texture && e.density < DensityFor(e.rendered);
+}
 
 void SdlTextureCache::Preload(const std::vector<std::string>& names) {
     std::vector<std::string> wanted;
@@ -119,7 +151,7 @@ void SdlTextureCache::Preload(const std::vector<std::string>& names) {
     // Those decoded while the window opened go up first, while the workers decode the rest.
     std::erase_if(wanted, [this](const std::string& name) {
         if (!EarlyPictures::Has(name)) return false;
-        Finish(name, named_[name], EarlyPictures::Take(name));
+        Finish(name, named_[name], EarlyPictures::Take(name), densities_.Of(name));
         return true;
     });
     if (wanted.size() < 2) return;
@@ -133,11 +165,21 @@ void SdlTextureCache::Preload(const std::vector<std::string>& names) {
     }
     std::stable_sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (size_t i = 0; i < wanted.size(); ++i) wanted[i] = std::move(bySize[i].second);
+    // Each is halved on its worker to what the output shows, so only the workers' own pictures
+    // are ever held whole.
+    struct Decoded {
+        SDL_Surface* surface = nullptr;
+        float density = 1, keep = 1;
+    };
+    std::vector<Decoded> decoded(wanted.size());
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        decoded[i].density = densities_.Of(wanted[i]);
+        decoded[i].keep = DensityFor(decoded[i].density);
+    }
     // Decoding is most of a first frame: the pictures are decoded side by side, and each is
     // uploaded here, on the thread that draws, as soon as it is ready.
     IMG_Init(IMG_INIT_PNG);
     size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
-    std::vector<SDL_Surface*> decoded(wanted.size(), nullptr);
     std::vector<size_t> ready;
     std::mutex mutex;
     std::condition_variable readyChanged;
@@ -146,9 +188,12 @@ void SdlTextureCache::Preload(const std::vector<std::string>& names) {
     for (size_t w = 0; w < std::min(workers, wanted.size()); ++w)
         pool.emplace_back([&] {
             for (size_t i; (i = next.fetch_add(1)) < wanted.size();) {
-                SDL_Surface* s = EarlyPictures::Decode(assetFolder_ + "/" + wanted[i] + ".png");
+                float density = decoded[i].density;
+                SDL_Surface* s = HalveTo(EarlyPictures::Decode(assetFolder_ + "/" + wanted[i] + ".png"), density,
+                                         decoded[i].keep);
                 std::lock_guard<std::mutex> lock(mutex);
-                decoded[i] = s;
+                decoded[i].surface = s;
+                decoded[i].density = density;
                 ready.push_back(i);
                 readyChanged.notify_one();
             }
@@ -163,17 +208,22 @@ void SdlTextureCache::Preload(const std::vector<std::string>& names) {
             i = ready.back();
             ready.pop_back();
         }
-        Finish(wanted[i], named_[wanted[i]], decoded[i]);
+        Finish(wanted[i], named_[wanted[i]], decoded[i].surface, decoded[i].density);
     }
     for (std::thread& t : pool) t.join();
 }
 
-SdlTextureCache::Entry* SdlTextureCache::Finish(const std::string& name, Entry& e, SDL_Surface* s) {
+SdlTextureCache::Entry* SdlTextureCache::Finish(const std::string& name, Entry& e, SDL_Surface* s, float density) {
+    // A sharper upload takes the place of the thinner one.
+    if (e.texture) opaque_.erase(e.texture);
+    Destroy(e);
     if (!s) {
         LogWarning("Missing picture \"" + name + "\" (" + assetFolder_ + "/" + name + ".png)");
         return nullptr;
     }
-    e.density = densities_.Of(name);
+    e.rendered = densities_.Of(name);
+    s = HalveTo(s, density, DensityFor(e.rendered));
+    e.density = density;
     if (softwareLimits_) s = FitForSoftware(s, e.density);
     if (!s) return nullptr;
     e.texture = Upload(renderer_, s);
@@ -263,8 +313,9 @@ SDL_Texture* SdlTextureCache::Silhouette(Entry& e, const std::string& name, cons
         float density = 1;
         if (softwareLimits_) s = FitForSoftware(s, density);
     } else {
-        s = IMG_Load((assetFolder_ + "/" + name + ".png").c_str());
+        // At the density of the picture it goes with.
         float density = densities_.Of(name);
+        s = HalveTo(EarlyPictures::Decode(assetFolder_ + "/" + name + ".png"), density, e.density);
         if (softwareLimits_) s = FitForSoftware(s, density);
     }
     if (!s) return nullptr;

@@ -20,7 +20,9 @@ namespace wenlo::engine::sdl {
 
 // The renderer's textures: the game's art loaded by name on first use, and run-time
 // Texture2Ds uploaded again whenever their version moves. A silhouette (white, same alpha)
-// of any texture can be asked for, for materials that recolour a picture.
+// of any texture can be asked for, for materials that recolour a picture. A window that shows
+// fewer pixels a unit than the art has gets the art halved to what it shows, and sharper again
+// when it grows; the software renderer, which samples the nearest pixel, keeps every pixel.
 class SdlTextureCache {
 public:
     // Most art is rendered at twice the canvas density: a PNG pixel is half a canvas unit. The
@@ -33,6 +35,8 @@ public:
         // Pixels of the texture, and pixels per canvas unit of a sprite rectangle.
         int width = 0, height = 0;
         float density = 1;
+        // Pixels per canvas unit of the art's file.
+        float rendered = 1;
         uint64_t version = 0;
     };
 
@@ -51,8 +55,11 @@ public:
     // Loads the named pictures not loaded yet all at once, decoding them on worker threads and
     // uploading each as soon as it is decoded, so few decoded pictures are held at a time.
     void Preload(const std::vector<std::string>& names);
-    // True once Named has been asked for this name (found or not).
+    // True once Named has been asked for this name (found or not), and what it holds is as sharp
+    // as the output needs.
     bool Known(const std::string& name) const;
+    // Output pixels per canvas unit; art loaded from now on is kept at the density that covers it.
+    void SetOutputScale(float pixelsPerUnit);
     Entry* Dynamic(const Texture2D& texture);
     SDL_Texture* Silhouette(Entry& entry, const std::string& name, const Texture2D* dynamic);
     // A soft round dot, for particles without a sprite.
@@ -69,13 +76,19 @@ private:
     // Uploads only what changed since the entry's version, when the texture can tell; false
     // when the whole picture must go up again.
     bool UpdatePart(Entry& e, const Texture2D& t);
-    // Fits and uploads a decoded picture (freed here) into its entry; null when it is missing.
-    Entry* Finish(const std::string& name, Entry& e, SDL_Surface* decoded);
+    // The density a picture rendered at `rendered` is kept at for this output.
+    float DensityFor(float rendered) const;
+    // True for an upload thinner than the output now needs.
+    bool Stale(const Entry& e) const;
+    // Fits and uploads a decoded picture (freed here) of `density` pixels a unit into its entry,
+    // in place of what it held; null when it is missing.
+    Entry* Finish(const std::string& name, Entry& e, SDL_Surface* decoded, float density);
 
     SDL_Renderer* renderer_;
     std::string assetFolder_;
     ArtDensities densities_;
     bool softwareLimits_;
+    float outputScale_ = 0;
     std::unordered_map<std::string, Entry> named_;
     std::unordered_map<SDL_Texture*, SDL_FRect> opaque_;
     std::unordered_map<uint64_t, Entry> dynamic_;
