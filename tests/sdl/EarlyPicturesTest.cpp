@@ -32,5 +32,27 @@ TEST(EarlyPictures, EachStartedPictureIsTakenOnceAsRgba32AndTheRestAreFreed) {
     EXPECT_EQ(EarlyPictures::Take("room/floor"), nullptr);
 }
 
+TEST(EarlyPictures, APictureDecodedForASmallWindowIsHalvedToWhatItShows) {
+    if (!std::filesystem::exists(std::string(WENLO_ASSET_DIR) + "/room/wall.png"))
+        GTEST_SKIP() << "the art is not rendered in this build";
+    float density = 0;
+    EarlyPictures::Start(WENLO_ASSET_DIR, {"room/wall"});
+    SDL_Surface* whole = EarlyPictures::Take("room/wall", &density);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(density, 2) << "no window yet: every pixel";
+    // A window showing 0.7 pixels a canvas unit needs one a unit.
+    EarlyPictures::SetOutputScale(0.7f);
+    EarlyPictures::Start(WENLO_ASSET_DIR, {"room/wall"});
+    SDL_Surface* half = EarlyPictures::Take("room/wall", &density);
+    EarlyPictures::SetOutputScale(0);
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(density, 1);
+    EXPECT_EQ(half->w * 2, whole->w);
+    EXPECT_EQ(half->h * 2, whole->h);
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(half);
+    EarlyPictures::Release();
+}
+
 }  // namespace
 }  // namespace wenlo::engine::sdl

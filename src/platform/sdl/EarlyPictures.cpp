@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+#include "platform/ArtDensities.h"
+#include "platform/PictureDensity.h"
 
 namespace wenlo::engine::sdl {
 
@@ -14,6 +18,7 @@ namespace {
 struct Early {
     std::string name;
     SDL_Surface* surface = nullptr;
+    float density = ArtDensities::DEFAULT;
     bool done = false;
     bool taken = false;
 };
@@ -23,6 +28,7 @@ struct State {
     std::condition_variable finished;
     std::vector<Early> pictures;
     std::vector<std::thread> workers;
+    std::atomic<float> outputScale{0};
 };
 
 State& TheState() {
@@ -40,20 +46,42 @@ SDL_Surface* EarlyPictures::Decode(const std::string& path) {
     return converted;
 }
 
+SDL_Surface* EarlyPictures::Halve(SDL_Surface* s, float& density, float wanted) {
+    while (s && density > wanted && s->w % 2 == 0 && s->h % 2 == 0 && s->format->format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, s->w / 2, s->h / 2, 32, SDL_PIXELFORMAT_RGBA32);
+        // Without room for the half, the whole picture still draws.
+        if (!half) break;
+        HalvePicture(static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch, static_cast<uint8_t*>(half->pixels),
+                     half->pitch);
+        SDL_FreeSurface(s);
+        s = half;
+        density *= 0.5f;
+    }
+    return s;
+}
+
+void EarlyPictures::SetOutputScale(float pixelsPerUnit) { TheState().outputScale = pixelsPerUnit; }
+
 void EarlyPictures::Start(const std::string& assetFolder, const std::vector<std::string>& names) {
     Release();
     State& state = TheState();
+    const ArtDensities densities(assetFolder);
     {
         std::lock_guard<std::mutex> lock(state.mutex);
         for (const std::string& name : names) state.pictures.push_back({name});
     }
     IMG_Init(IMG_INIT_PNG);
     for (size_t i = 0; i < names.size(); ++i)
-        state.workers.emplace_back([&state, i, path = assetFolder + "/" + names[i] + ".png"] {
+        state.workers.emplace_back([&state, i, path = assetFolder + "/" + names[i] + ".png",
+                                    rendered = densities.Of(names[i])] {
+            // The window opens while the picture decodes; the whole picture is then held only here.
             SDL_Surface* s = Decode(path);
+            float density = rendered;
+            s = Halve(s, density, PictureDensityFor(rendered, state.outputScale));
             {
                 std::lock_guard<std::mutex> lock(state.mutex);
                 state.pictures[i].surface = s;
+                state.pictures[i].density = density;
                 state.pictures[i].done = true;
                 state.finished.notify_all();
             }
@@ -70,13 +98,14 @@ bool EarlyPictures::Has(const std::string& name) {
     return false;
 }
 
-SDL_Surface* EarlyPictures::Take(const std::string& name) {
+SDL_Surface* EarlyPictures::Take(const std::string& name, float* density) {
     State& state = TheState();
     std::unique_lock<std::mutex> lock(state.mutex);
     for (Early& e : state.pictures) {
         if (e.name != name || e.taken) continue;
         state.finished.wait(lock, [&] { return e.done; });
         e.taken = true;
+        if (density) *density = e.density;
         SDL_Surface* s = e.surface;
         e.surface = nullptr;
         return s;

@@ -153,6 +153,10 @@ bool SdlApp::Start() {
         }
     }
     if (window_) {
+        // The pictures decoding meanwhile need only what this window shows.
+        int pixelsWide = 0, pixelsHigh = 0;
+        SDL_GetWindowSizeInPixels(window_, &pixelsWide, &pixelsHigh);
+        EarlyPictures::SetOutputScale(CanvasViewport::Fit(pixelsWide, pixelsHigh).scale);
         SDL_SetWindowMinimumSize(window_, 150, 200);
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
         if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

@@ -62,22 +62,6 @@ SDL_Surface* FitForSoftware(SDL_Surface* s, float& density) {
     return s;
 }
 
-// Halves an RGBA32 picture (freed here when it is) while it is sharper than `wanted` and both
-// its sides are even, so every step is exact; `density` follows.
-SDL_Surface* HalveTo(SDL_Surface* s, float& density, float wanted) {
-    while (s && density > wanted && s->w % 2 == 0 && s->h % 2 == 0 && s->format->format == SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, s->w / 2, s->h / 2, 32, SDL_PIXELFORMAT_RGBA32);
-        // Without room for the half, the whole picture still draws.
-        if (!half) break;
-        HalvePicture(static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch, static_cast<uint8_t*>(half->pixels),
-                     half->pitch);
-        SDL_FreeSurface(s);
-        s = half;
-        density *= 0.5f;
-    }
-    return s;
-}
-
 SDL_Texture* Upload(SDL_Renderer* r, SDL_Surface* s) {
     SDL_Texture* t = SDL_CreateTexture(r, s->format->format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
     if (t && SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) == 0) return t;
@@ -122,9 +106,21 @@ SdlTextureCache::Entry* SdlTextureCache::Named(const std::string& name) {
         LogWarning("Refused the picture name \"" + name + "\"");
         return nullptr;
     }
-    SDL_Surface* s = EarlyPictures::Has(name) ? EarlyPictures::Take(name)
-                                              : EarlyPictures::Decode(assetFolder_ + "/" + name + ".png");
-    return Finish(name, e, s, densities_.Of(name));
+    if (EarlyPictures::Has(name)) return FinishEarly(name, e);
+    return Finish(name, e, EarlyPictures::Decode(assetFolder_ + "/" + name + ".png"), densities_.Of(name));
+}
+
+SdlTextureCache::Entry* SdlTextureCache::FinishEarly(const std::string& name, Entry& e) {
+    const float rendered = densities_.Of(name);
+    float density = rendered;
+    SDL_Surface* s = EarlyPictures::Take(name, &density);
+    // Halved for a window whose renderer turned out to need more (the software one).
+    if (s && density < DensityFor(rendered)) {
+        SDL_FreeSurface(s);
+        s = EarlyPictures::Decode(assetFolder_ + "/" + name + ".png");
+        density = rendered;
+    }
+    return Finish(name, e, s, density);
 }
 
 bool SdlTextureCache::Known(const std::string& name) const {
@@ -151,7 +147,7 @@ void SdlTextureCache::Preload(const std::vector<std::string>& names) {
     // Those decoded while the window opened go up first, while the workers decode the rest.
     std::erase_if(wanted, [this](const std::string& name) {
         if (!EarlyPictures::Has(name)) return false;
-        Finish(name, named_[name], EarlyPictures::Take(name), densities_.Of(name));
+        FinishEarly(name, named_[name]);
         return true;
     });
     if (wanted.size() < 2) return;
@@ -189,7 +185,7 @@ void SdlTextureCache::Preload(const std::vector<std::string>& names) {
         pool.emplace_back([&] {
             for (size_t i; (i = next.fetch_add(1)) < wanted.size();) {
                 float density = decoded[i].density;
-                SDL_Surface* s = HalveTo(EarlyPictures::Decode(assetFolder_ + "/" + wanted[i] + ".png"), density,
+                SDL_Surface* s = EarlyPictures::Halve(EarlyPictures::Decode(assetFolder_ + "/" + wanted[i] + ".png"), density,
                                          decoded[i].keep);
                 std::lock_guard<std::mutex> lock(mutex);
                 decoded[i].surface = s;
@@ -222,7 +218,7 @@ SdlTextureCache::Entry* SdlTextureCache::Finish(const std::string& name, Entry& 
         return nullptr;
     }
     e.rendered = densities_.Of(name);
-    s = HalveTo(s, density, DensityFor(e.rendered));
+    s = EarlyPictures::Halve(s, density, DensityFor(e.rendered));
     e.density = density;
     if (softwareLimits_) s = FitForSoftware(s, e.density);
     if (!s) return nullptr;
@@ -315,7 +311,7 @@ SDL_Texture* SdlTextureCache::Silhouette(Entry& e, const std::string& name, cons
     } else {
         // At the density of the picture it goes with.
         float density = densities_.Of(name);
-        s = HalveTo(EarlyPictures::Decode(assetFolder_ + "/" + name + ".png"), density, e.density);
+        s = EarlyPictures::Halve(EarlyPictures::Decode(assetFolder_ + "/" + name + ".png"), density, e.density);
         if (softwareLimits_) s = FitForSoftware(s, density);
     }
     if (!s) return nullptr;

@@ -83,6 +83,8 @@ private:
     // Fits and uploads a decoded picture (freed here) of `density` pixels a unit into its entry,
     // in place of what it held; null when it is missing.
     Entry* Finish(const std::string& name, Entry& e, SDL_Surface* decoded, float density);
+    // Finish with the picture decoded while the window opened.
+    Entry* FinishEarly(const std::string& name, Entry& e);
 
     SDL_Renderer* renderer_;
     std::string assetFolder_;
