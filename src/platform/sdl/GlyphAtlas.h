@@ -16,10 +16,12 @@ class SdlFonts;
 // style, each made once. Steady frames therefore render no text at all.
 class GlyphAtlas {
 public:
-    static constexpr int PAGE_SIZE = 1024;
+    // A room's text fills about one page of this size; a larger one would be held mostly empty
+    // (a page is as big in memory as a picture of the room's furniture).
+    static constexpr int PAGE_SIZE = 512;
     static constexpr int MAX_PIXELS = 300;
     // Past this many pages everything is dropped and built again as needed.
-    static constexpr int MAX_PAGES = 8;
+    static constexpr int MAX_PAGES = 32;
 
     struct Glyph {
         SDL_Texture* page = nullptr;
