@@ -15,7 +15,6 @@
 #include "platform/Log.h"
 #include "platform/PictureDensity.h"
 #include "platform/Texture2D.h"
-#include "platform/particles/ParticleMesh.h"
 #include "platform/sdl/EarlyPictures.h"
 #include "platform/sdl/OpaqueArea.h"
 
@@ -94,8 +93,7 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::string assetFolder
 
 SdlTextureCache::~SdlTextureCache() {
     for (auto& [name, e] : named_) Destroy(e);
-    for (auto& [id, e] : dynamic_) Destroy(e);
-    Destroy(dot_);
+    dynamic_.DestroyAll(Destroy);
 }
 
 SdlTextureCache::Entry* SdlTextureCache::Named(const std::string& name) {
@@ -240,7 +238,7 @@ SdlTextureCache::Entry* SdlTextureCache::Finish(const std::string& name, Entry& 
 
 SdlTextureCache::Entry* SdlTextureCache::Dynamic(const Texture2D& t) {
     if (t.Width() <= 0 || t.Height() <= 0) return nullptr;
-    Entry& e = dynamic_[t.Id()];
+    Entry& e = dynamic_.Of(t);
     if (e.texture && e.version == t.Version()) return &e;
     if (UpdatePart(e, t)) return &e;
     std::vector<uint8_t> rows = FlippedRows(t);
@@ -321,15 +319,13 @@ SDL_Texture* SdlTextureCache::Silhouette(Entry& e, const std::string& name, cons
 }
 
 SdlTextureCache::Entry* SdlTextureCache::SoftDot() {
-    if (dot_.texture) return &dot_;
-    const int n = 64;
-    std::vector<uint8_t> px = SoftDotPixels(n);
-    dot_.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, n, n);
-    if (!dot_.texture) return nullptr;
-    SDL_UpdateTexture(dot_.texture, nullptr, px.data(), n * 4);
-    SDL_SetTextureBlendMode(dot_.texture, SDL_BLENDMODE_BLEND);
-    dot_.width = dot_.height = n;
-    return &dot_;
+    return dynamic_.SoftDot([this](Entry& dot, const uint8_t* pixels, int n) {
+        dot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, n, n);
+        if (!dot.texture) return false;
+        SDL_UpdateTexture(dot.texture, nullptr, pixels, n * 4);
+        SDL_SetTextureBlendMode(dot.texture, SDL_BLENDMODE_BLEND);
+        return true;
+    });
 }
 
 const SDL_FRect* SdlTextureCache::OpaqueUvs(SDL_Texture* texture) const {
@@ -337,15 +333,6 @@ const SDL_FRect* SdlTextureCache::OpaqueUvs(SDL_Texture* texture) const {
     return it == opaque_.end() ? nullptr : &it->second;
 }
 
-void SdlTextureCache::ReleaseDead() {
-    for (auto it = dynamic_.begin(); it != dynamic_.end();) {
-        if (!Texture2D::IsAlive(it->first)) {
-            Destroy(it->second);
-            it = dynamic_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
+void SdlTextureCache::ReleaseDead() { dynamic_.ReleaseDead(Destroy); }
 
 }  // namespace wenlo::engine::sdl

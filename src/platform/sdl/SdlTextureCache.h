@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ArtDensities.h"
+#include "platform/RuntimeTextures.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -93,8 +94,7 @@ private:
     float outputScale_ = 0;
     std::unordered_map<std::string, Entry> named_;
     std::unordered_map<SDL_Texture*, SDL_FRect> opaque_;
-    std::unordered_map<uint64_t, Entry> dynamic_;
-    Entry dot_;
+    RuntimeTextures<Entry> dynamic_;
     // Reused for partial uploads, so a steady wipe allocates nothing.
     std::vector<uint8_t> upload_;
 };

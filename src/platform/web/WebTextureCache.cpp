@@ -9,7 +9,6 @@
 
 #include "platform/Log.h"
 #include "platform/Texture2D.h"
-#include "platform/particles/ParticleMesh.h"
 
 namespace wenlo::engine::web {
 
@@ -43,8 +42,7 @@ void Destroy(WebTextureCache::Entry& e) {
 
 WebTextureCache::~WebTextureCache() {
     for (auto& [name, e] : named_) Destroy(e);
-    for (auto& [id, e] : dynamic_) Destroy(e);
-    Destroy(dot_);
+    dynamic_.DestroyAll(Destroy);
 }
 
 WebTextureCache::Entry* WebTextureCache::Named(const std::string& name) {
@@ -72,7 +70,7 @@ WebTextureCache::Entry* WebTextureCache::Named(const std::string& name) {
 
 WebTextureCache::Entry* WebTextureCache::Dynamic(const Texture2D& t) {
     if (t.Width() <= 0 || t.Height() <= 0) return nullptr;
-    Entry& e = dynamic_[t.Id()];
+    Entry& e = dynamic_.Of(t);
     if (e.texture && e.version == t.Version()) return &e;
     // Texture2D rows run bottom-up; texture coordinates here run top-down.
     std::vector<uint8_t> rows(static_cast<size_t>(t.Width()) * t.Height() * 4);
@@ -88,23 +86,12 @@ WebTextureCache::Entry* WebTextureCache::Dynamic(const Texture2D& t) {
 }
 
 WebTextureCache::Entry* WebTextureCache::SoftDot() {
-    if (dot_.texture) return &dot_;
-    const int n = 64;
-    std::vector<uint8_t> px = SoftDotPixels(n);
-    dot_.texture = Upload(px.data(), n, n, true);
-    dot_.width = dot_.height = n;
-    return &dot_;
+    return dynamic_.SoftDot([](Entry& dot, const uint8_t* pixels, int n) {
+        dot.texture = Upload(pixels, n, n, true);
+        return dot.texture != 0;
+    });
 }
 
-void WebTextureCache::ReleaseDead() {
-    for (auto it = dynamic_.begin(); it != dynamic_.end();) {
-        if (!Texture2D::IsAlive(it->first)) {
-            Destroy(it->second);
-            it = dynamic_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
+void WebTextureCache::ReleaseDead() { dynamic_.ReleaseDead(Destroy); }
 
 }  // namespace wenlo::engine::web

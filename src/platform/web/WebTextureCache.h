@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/ArtDensities.h"
+#include "platform/RuntimeTextures.h"
 
 namespace wenlo::engine {
 class Texture2D;
@@ -45,8 +46,7 @@ private:
     std::string assetFolder_;
     ArtDensities densities_;
     std::unordered_map<std::string, Entry> named_;
-    std::unordered_map<uint64_t, Entry> dynamic_;
-    Entry dot_;
+    RuntimeTextures<Entry> dynamic_;
 };
 
 }  // namespace wenlo::engine::web
