@@ -10,6 +10,19 @@
 
 namespace wenlo::engine::sdl {
 
+namespace {
+
+int PageSizeFor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return software ? GlyphAtlas::SOFTWARE_PAGE_SIZE : GlyphAtlas::PAGE_SIZE;
+}
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, SdlFonts& fonts)
+    : renderer_(renderer), fonts_(fonts), pageSize_(PageSizeFor(renderer)) {}
+
 GlyphAtlas::~GlyphAtlas() { Clear(); }
 
 void GlyphAtlas::Clear() {
@@ -20,24 +33,24 @@ void GlyphAtlas::Clear() {
 }
 
 bool GlyphAtlas::Place(int w, int h, int& x, int& y, SDL_Texture*& page) {
-    if (!ShelfPacker(PAGE_SIZE).Fits(w, h)) return false;
+    if (!ShelfPacker(pageSize_).Fits(w, h)) return false;
     if (!pages_.empty() && pages_.back().shelves.Place(w, h, x, y)) {
         page = pages_.back().texture;
         return true;
     }
-    if (static_cast<int>(pages_.size()) >= MAX_PAGES) {
+    if (static_cast<long>(pages_.size() + 1) * pageSize_ * pageSize_ > MAX_PAGE_PIXELS) {
         LogInfo("The glyph atlas is full; starting it again");
         Clear();
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PAGE_SIZE, PAGE_SIZE);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_);
     if (!t) {
         LogError(std::string("Cannot make a glyph texture: ") + SDL_GetError());
         return false;
     }
-    std::vector<uint32_t> clear(static_cast<size_t>(PAGE_SIZE) * PAGE_SIZE, 0);
-    SDL_UpdateTexture(t, nullptr, clear.data(), PAGE_SIZE * 4);
+    std::vector<uint32_t> clear(static_cast<size_t>(pageSize_) * pageSize_, 0);
+    SDL_UpdateTexture(t, nullptr, clear.data(), pageSize_ * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    pages_.push_back({t, ShelfPacker(PAGE_SIZE)});
+    pages_.push_back({t, ShelfPacker(pageSize_)});
     return Place(w, h, x, y, page);
 }
 
@@ -69,10 +82,10 @@ const GlyphAtlas::Glyph* GlyphAtlas::Get(char32_t c, int pixels, int style) {
         // Clear() may have run inside Place; look the slot up again.
         Glyph& slot = glyphs_[key];
         slot.page = page;
-        slot.u0 = static_cast<float>(x) / PAGE_SIZE;
-        slot.v0 = static_cast<float>(y) / PAGE_SIZE;
-        slot.u1 = (x + width) / PAGE_SIZE;
-        slot.v1 = static_cast<float>(y + s->h) / PAGE_SIZE;
+        slot.u0 = static_cast<float>(x) / pageSize_;
+        slot.v0 = static_cast<float>(y) / pageSize_;
+        slot.u1 = (x + width) / pageSize_;
+        slot.v1 = static_cast<float>(y + s->h) / pageSize_;
         slot.overhang = advance > 0 ? std::max(0.0f, width / static_cast<float>(advance) - 1) : 0;
         SDL_FreeSurface(s);
         return &slot;

@@ -16,12 +16,14 @@ class SdlFonts;
 // style, each made once. Steady frames therefore render no text at all.
 class GlyphAtlas {
 public:
-    // A room's text fills about one page of this size; a larger one would be held mostly empty
-    // (a page is as big in memory as a picture of the room's furniture).
+    // A window's text fills about one small page; a large one would be held mostly empty (as big
+    // in memory as a picture of the room's furniture). The software renderer keeps large pages:
+    // its rasterizer rounds texture coordinates by the page's size, and its pictures stay exact.
     static constexpr int PAGE_SIZE = 512;
+    static constexpr int SOFTWARE_PAGE_SIZE = 1024;
     static constexpr int MAX_PIXELS = 300;
-    // Past this many pages everything is dropped and built again as needed.
-    static constexpr int MAX_PAGES = 32;
+    // Past this many pixels of pages everything is dropped and built again as needed.
+    static constexpr long MAX_PAGE_PIXELS = 8L * 1024 * 1024;
 
     struct Glyph {
         SDL_Texture* page = nullptr;
@@ -31,7 +33,7 @@ public:
         float overhang = 0;
     };
 
-    GlyphAtlas(SDL_Renderer* renderer, SdlFonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+    GlyphAtlas(SDL_Renderer* renderer, SdlFonts& fonts);
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
@@ -53,6 +55,7 @@ private:
 
     SDL_Renderer* renderer_;
     SdlFonts& fonts_;
+    int pageSize_;
     std::vector<Page> pages_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
     uint64_t rendered_ = 0;
