@@ -21,7 +21,8 @@ void HalvePicture(const uint8_t* in, int width, int height, int pitch, uint8_t* 
             uint8_t* o = row + 4 * x;
             if (alpha == 4 * 255) {
                 // Opaque, as most of the art is: a plain average.
-                for (int k = 0; k < 3; ++k) o[k] = static_cast<uint8_t>((p[0][k] + p[1][k] + p[2][k] + p[3][k] + 2) / 4);
+                for (int k = 0; k < 3; ++k)
+                    o[k] = static_cast<uint8_t>((p[0][k] + p[1][k] + p[2][k] + p[3][k] + 2) / 4);
             } else if (alpha == 0) {
                 o[0] = o[1] = o[2] = 0;
             } else {

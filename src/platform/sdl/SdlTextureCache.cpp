@@ -183,8 +183,8 @@ void SdlTextureCache::Preload(const std::vector<std::string>& names) {
         pool.emplace_back([&] {
             for (size_t i; (i = next.fetch_add(1)) < wanted.size();) {
                 float density = decoded[i].density;
-                SDL_Surface* s = EarlyPictures::Halve(EarlyPictures::Decode(assetFolder_ + "/" + wanted[i] + ".png"), density,
-                                         decoded[i].keep);
+                SDL_Surface* s = EarlyPictures::Decode(assetFolder_ + "/" + wanted[i] + ".png");
+                s = EarlyPictures::Halve(s, density, decoded[i].keep);
                 std::lock_guard<std::mutex> lock(mutex);
                 decoded[i].surface = s;
                 decoded[i].density = density;
