@@ -9,6 +9,16 @@ float PictureDensityFor(float rendered, float outputScale) {
     return density;
 }
 
+int HalvingsTo(int width, int height, float density, float wanted) {
+    int halvings = 0;
+    for (; density > wanted && width % 2 == 0 && height % 2 == 0 && width > 0 && height > 0; ++halvings) {
+        density *= 0.5f;
+        width /= 2;
+        height /= 2;
+    }
+    return halvings;
+}
+
 void HalvePicture(const uint8_t* in, int width, int height, int pitch, uint8_t* out, int outPitch) {
     const int w = width / 2, h = height / 2;
     for (int y = 0; y < h; ++y) {

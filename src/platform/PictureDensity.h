@@ -12,6 +12,10 @@ namespace wenlo::engine {
 // blocks and the output never samples a pixel wider than its own. An unknown output (0) keeps it.
 float PictureDensityFor(float rendered, float outputScale);
 
+// How many times a `width` × `height` picture of `density` pixels a unit is halved on its way to
+// `wanted`: while it is sharper and both its sides are even, so every step is exact.
+int HalvingsTo(int width, int height, float density, float wanted);
+
 // The `width` × `height` RGBA8 picture at `in` (rows `pitch` bytes apart) at half its size into
 // `out` (rows `outPitch` bytes apart). Each pixel averages a 2 × 2 block weighted by alpha, so a
 // transparent neighbour lends an edge no colour. Odd sizes drop the last row or column.

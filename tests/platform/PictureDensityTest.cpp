@@ -27,6 +27,19 @@ TEST(PictureDensity, ArtIsHalvedOnlyWhileTheHalfStillCoversTheOutput) {
         EXPECT_EQ(PictureDensityFor(c.rendered, c.output), c.kept) << c.rendered << " for " << c.output;
 }
 
+TEST(PictureDensity, APictureIsHalvedOnlyWhileBothItsSidesAreEven) {
+    const struct {
+        int width, height;
+        float density, wanted;
+        int halvings;
+    } cases[] = {
+        {3000, 2040, 2, 1, 1}, {3000, 2040, 2, 0.5f, 2}, {3000, 2040, 2, 2, 0}, {460, 760, 2, 0.25f, 2},  // 115 × 190
+        {375, 667, 0.5f, 0.25f, 0}, {0, 0, 2, 1, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HalvingsTo(c.width, c.height, c.density, c.wanted), c.halvings) << c.width << " × " << c.height;
+}
+
 // One RGBA pixel a 4-byte group, rows `pitch` bytes apart.
 std::vector<uint8_t> Halved(const std::vector<uint8_t>& in, int w, int h, int pitch) {
     std::vector<uint8_t> out(static_cast<size_t>(w / 2) * (h / 2) * 4, 0xEE);

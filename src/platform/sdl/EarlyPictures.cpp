@@ -47,7 +47,8 @@ SDL_Surface* EarlyPictures::Decode(const std::string& path) {
 }
 
 SDL_Surface* EarlyPictures::Halve(SDL_Surface* s, float& density, float wanted) {
-    while (s && density > wanted && s->w % 2 == 0 && s->h % 2 == 0 && s->format->format == SDL_PIXELFORMAT_RGBA32) {
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32) return s;
+    for (int halvings = HalvingsTo(s->w, s->h, density, wanted); halvings > 0; --halvings) {
         SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, s->w / 2, s->h / 2, 32, SDL_PIXELFORMAT_RGBA32);
         // Without room for the half, the whole picture still draws.
         if (!half) break;

@@ -14,8 +14,8 @@ public:
     // The picture at `path` as RGBA32, the layout the renderer takes without converting; null
     // when it cannot be read. Any thread.
     static SDL_Surface* Decode(const std::string& path);
-    // Halves an RGBA32 picture (freed here when it is) while it is sharper than `wanted` pixels a
-    // unit and both its sides are even, so every step is exact; `density` follows. Any thread.
+    // Halves an RGBA32 picture (freed here when it is) towards `wanted` pixels a unit, as
+    // `HalvingsTo` counts; `density` follows. Any thread.
     static SDL_Surface* Halve(SDL_Surface* picture, float& density, float wanted);
 
     // Starts decoding "<assetFolder>/<name>.png" for each name, each on its own thread.

@@ -148,6 +148,7 @@ void WebRenderer::Draw(Scene& scene) {
     glBindVertexArray(vao_);
     glActiveTexture(GL_TEXTURE0);
 
+    textures_->SetOutputScale(viewport_.scale);
     textures_->ReleaseDead();
     const std::vector<UIDrawItem>& items = drawList_.Items(scene.Root());
     for (const Drawable& d : drawOrder_.Order(scene, items)) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/PictureDensity.h"
 #include "platform/Texture2D.h"
 
 namespace wenlo::engine::web {
@@ -45,9 +46,16 @@ WebTextureCache::~WebTextureCache() {
     dynamic_.DestroyAll(Destroy);
 }
 
+void WebTextureCache::SetOutputScale(float pixelsPerUnit) {
+    if (pixelsPerUnit > 0) outputScale_ = pixelsPerUnit;
+}
+
 WebTextureCache::Entry* WebTextureCache::Named(const std::string& name) {
     auto it = named_.find(name);
-    if (it != named_.end()) return it->second.texture ? &it->second : nullptr;
+    // A picture thinner than the output now shows is taken again.
+    if (it != named_.end() &&
+        (!it->second.texture || it->second.density >= PictureDensityFor(it->second.rendered, outputScale_)))
+        return it->second.texture ? &it->second : nullptr;
     Entry& e = named_[name];
     if (!SafeAssetName(name)) {
         LogWarning("Refused the picture name \"" + name + "\"");
@@ -60,11 +68,22 @@ WebTextureCache::Entry* WebTextureCache::Named(const std::string& name) {
         LogWarning("Missing picture \"" + name + "\" (" + path + ")");
         return nullptr;
     }
-    e.texture = Upload(pixels, w, h, true);
+    e.rendered = e.density = densities_.Of(name);
+    std::vector<uint8_t> halved, next;
+    const uint8_t* rgba = pixels;
+    for (int n = HalvingsTo(w, h, e.density, PictureDensityFor(e.rendered, outputScale_)); n > 0; --n) {
+        next.resize(static_cast<size_t>(w / 2) * (h / 2) * 4);
+        HalvePicture(rgba, w, h, w * 4, next.data(), w / 2 * 4);
+        halved.swap(next);
+        rgba = halved.data();
+        w /= 2;
+        h /= 2;
+        e.density *= 0.5f;
+    }
+    e.texture = Upload(rgba, w, h, true, e.texture);
     stbi_image_free(pixels);
     e.width = w;
     e.height = h;
-    e.density = densities_.Of(name);
     return &e;
 }
 
