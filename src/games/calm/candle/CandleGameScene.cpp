@@ -169,7 +169,8 @@ std::unique_ptr<engine::SceneObject> BuildCandleGame() {
     tap->transition = engine::Selectable::Transition::None;
     tap->onClick.Subscribe([game] { game->OnInteractWithCandle(); }).Detach();
 
-    engine::Text* text = flowscene::MakeText(*panel, "CandleText", "", {0, 330}, {600, 260}, 42);
+    // Narrow enough to keep clear of the mood bar beside it at the screen's left edge.
+    engine::Text* text = flowscene::MakeText(*panel, "CandleText", "", {0, 330}, {480, 260}, 42);
     text->color = flowscene::LIGHT_TEXT_COLOR;
     text->fontStyle = engine::FontStyle::Italic;
     game->candleText = text;

@@ -161,3 +161,21 @@ TEST(CandleRunner, AGlowChosenByTapsInTheListIsStoredOnTheCandleAndTheGameGoesOn
 }
 
 }  // namespace
+
+TEST(CandleRunner, AFullLengthIntentionKeepsClearOfTheMoodBar) {
+    GameRun run;
+    run.Save(30);
+    auto dumps = run.Run(GameRun::WelcomeBack() + OPEN +
+                         "tap CandleIntentionButton\nwait 0.6\n"
+                         "type \"To be a little kinder to myself every single morni\"\n"
+                         "tap TextInputSubmitButton\nwait 4\ndump texts\ndump object MoodBar\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    const nlohmann::json* shown = nullptr;
+    for (const auto& t : dumps[0])
+        if (t["name"] == "CandleText") shown = &t;
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ((*shown)["text"], "To be a little kinder to myself every single morni");
+    // The bar is 80 units wide about its centre.
+    const float barRight = dumps[1]["center"][0].get<float>() + 40;
+    EXPECT_GT((*shown)["bounds"][0].get<float>(), barRight + 8) << "the intention's first letters run under the mood bar";
+}
