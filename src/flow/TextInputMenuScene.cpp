@@ -27,15 +27,17 @@ std::unique_ptr<engine::SceneObject> BuildTextInputCanvas(int sortingOrder) {
     flowscene::MakeCloseButton(*panel, "TextInputCloseButton", {PANEL.x / 2 - 64, PANEL.y / 2 - 64},
                                [menu] { menu->OnCloseButton(); });
 
-    SlicedImage* field = flowscene::MakeSliced(*panel, "TextInputField", flowscene::INPUT_ART, {0, 10}, {560, 100});
+    // Tall enough for a text at its full length, which wraps onto a second line, to stay below
+    // the field's lit upper edge.
+    SlicedImage* field = flowscene::MakeSliced(*panel, "TextInputField", flowscene::INPUT_ART, {0, 0}, {560, 124});
     menu->inputField = field->Owner()->AddComponent<engine::InputField>();
     menu->inputField->targetGraphic = field;
     flowscene::SetWarmColors(*menu->inputField);
     menu->inputField->textComponent =
-        flowscene::MakeText(*field->Owner(), "TextInputFieldText", "", {0, 4}, {500, 70}, 34);
+        flowscene::MakeText(*field->Owner(), "TextInputFieldText", "", {0, -4}, {500, 90}, 34);
     menu->inputField->textComponent->alignment = engine::TextAnchor::MiddleLeft;
     engine::Text* placeholder =
-        flowscene::MakeText(*field->Owner(), "TextInputPlaceholder", "Type here", {0, 4}, {500, 70}, 34);
+        flowscene::MakeText(*field->Owner(), "TextInputPlaceholder", "Type here", {0, -4}, {500, 90}, 34);
     placeholder->alignment = engine::TextAnchor::MiddleLeft;
     // Lavender against the typed plum, and still 4.5:1 on the white field.
     placeholder->color = flowscene::HINT_COLOR;

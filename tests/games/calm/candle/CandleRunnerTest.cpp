@@ -179,3 +179,24 @@ TEST(CandleRunner, AFullLengthIntentionKeepsClearOfTheMoodBar) {
     const float barRight = dumps[1]["center"][0].get<float>() + 40;
     EXPECT_GT((*shown)["bounds"][0].get<float>(), barRight + 8) << "the intention's first letters run under the mood bar";
 }
+
+TEST(CandleRunner, AFullLengthTextWrapsInsideTheInputFieldBelowItsLitEdge) {
+    GameRun run;
+    run.Save(30);
+    auto dumps = run.Run(GameRun::WelcomeBack() + OPEN +
+                         "tap CandleIntentionButton\nwait 0.6\n"
+                         "type \"To be a little kinder to myself every single morni\"\nwait 0.5\ndump texts\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    const nlohmann::json* typed = nullptr;
+    for (const auto& t : dumps[0])
+        if (t["name"] == "TextInputFieldText") typed = &t;
+    ASSERT_NE(typed, nullptr);
+    ASSERT_EQ((*typed)["behind"]["name"], "TextInputField");
+    const auto& text = (*typed)["bounds"];
+    const auto& field = (*typed)["behind"]["bounds"];
+    ASSERT_GT(text[3].get<float>(), 34 * 1.2f) << "the text should take two lines";
+    // The field's upper 16 units are its lit edge.
+    const float textTop = text[1].get<float>() + text[3].get<float>();
+    EXPECT_LE(textTop, field[1].get<float>() + field[3].get<float>() - 16) << "the first line runs over the lit edge";
+    EXPECT_GE(text[1].get<float>(), field[1].get<float>()) << "the second line runs out of the field";
+}
