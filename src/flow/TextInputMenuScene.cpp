@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 
 namespace wenlo {
@@ -33,12 +34,17 @@ std::unique_ptr<engine::SceneObject> BuildTextInputCanvas(int sortingOrder) {
     menu->inputField = field->Owner()->AddComponent<engine::InputField>();
     menu->inputField->targetGraphic = field;
     flowscene::SetWarmColors(*menu->inputField);
-    menu->inputField->textComponent =
-        flowscene::MakeText(*field->Owner(), "TextInputFieldText", "", {0, -4}, {500, 90}, 34);
-    menu->inputField->textComponent->alignment = engine::TextAnchor::MiddleLeft;
+    // A long text (a journal entry) grows upwards from the last line and is cut at the
+    // viewport, so the lines being typed stay in sight and nothing spills over the panel.
+    engine::SceneObject* viewport = field->Owner()->CreateChild("TextInputViewport");
+    viewport->Transform().anchoredPosition = {0, -4};
+    viewport->Transform().SetSize({500, 90});
+    viewport->AddComponent<engine::RectMask2D>();
+    menu->inputField->textComponent = flowscene::MakeText(*viewport, "TextInputFieldText", "", {0, 0}, {500, 90}, 34);
+    menu->inputField->textComponent->alignment = engine::TextAnchor::LowerLeft;
     engine::Text* placeholder =
-        flowscene::MakeText(*field->Owner(), "TextInputPlaceholder", "Type here", {0, -4}, {500, 90}, 34);
-    placeholder->alignment = engine::TextAnchor::MiddleLeft;
+        flowscene::MakeText(*viewport, "TextInputPlaceholder", "Type here", {0, 0}, {500, 90}, 34);
+    placeholder->alignment = engine::TextAnchor::LowerLeft;
     // Lavender against the typed plum, and still 4.5:1 on the white field.
     placeholder->color = flowscene::HINT_COLOR;
     menu->inputField->placeholder = placeholder;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UIDrawList.h"
 
 using namespace wenlo;
 using namespace wenlo::test;
@@ -248,4 +250,31 @@ TEST(MenuHelpers, AButtonListenerPlaysTheClickFirstAndFadesReturnTheirTime) {
     EXPECT_TRUE(group->interactable);
     r.Wait(0.4);
     EXPECT_NEAR(group->alpha, 1, 1e-6f);
+}
+
+TEST(TextInputMenu, ALongTextShowsItsLastLinesCutAtTheFieldBelowItsLitEdge) {
+    FlowRoom r;
+    r.OpenCandle();
+    r.flow->StartTextInputMenu("Dear journal,", 1200, [](const std::string&) {}, [] {}, "Done");
+    r.Wait(0.4);
+    std::string entry;
+    for (int i = 0; i < 12; ++i) entry += "a long day of small things, ";
+    r.textInput->inputField->SetText(entry + "and the end");
+    r.Step();
+    const engine::Rect field = r.textInput->inputField->Transform().WorldBounds();
+    const engine::UIDrawItem* drawn = nullptr;
+    std::vector<engine::UIDrawItem> items = engine::UIDrawList::Build(r.scene->Root());
+    for (const auto& item : items)
+        if (item.graphic == r.textInput->inputField->textComponent) drawn = &item;
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_TRUE(drawn->clip.has_value()) << "the text is not cut at the field";
+    const engine::Rect clip = *drawn->clip;
+    // The field's upper 16 units are its lit edge.
+    EXPECT_GE(clip.x, field.x);
+    EXPECT_GE(clip.y, field.y);
+    EXPECT_LE(clip.x + clip.width, field.x + field.width);
+    EXPECT_LE(clip.y + clip.height, field.y + field.height - 16);
+    float lowest = drawn->mesh.vertices.front().position.y;
+    for (const auto& v : drawn->mesh.vertices) lowest = std::min(lowest, v.position.y);
+    EXPECT_GE(lowest, clip.y - 1) << "the last line, the one being typed, is out of sight";
 }

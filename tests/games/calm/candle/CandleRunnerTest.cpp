@@ -177,7 +177,8 @@ TEST(CandleRunner, AFullLengthIntentionKeepsClearOfTheMoodBar) {
     ASSERT_EQ((*shown)["text"], "To be a little kinder to myself every single morni");
     // The bar is 80 units wide about its centre.
     const float barRight = dumps[1]["center"][0].get<float>() + 40;
-    EXPECT_GT((*shown)["bounds"][0].get<float>(), barRight + 8) << "the intention's first letters run under the mood bar";
+    EXPECT_GT((*shown)["bounds"][0].get<float>(), barRight + 8)
+        << "the intention's first letters run under the mood bar";
 }
 
 TEST(CandleRunner, AFullLengthTextWrapsInsideTheInputFieldBelowItsLitEdge) {
