@@ -40,6 +40,8 @@ set_property(TARGET wenlo_web APPEND PROPERTY LINK_DEPENDS ${WENLO_CONTENT_FILES
 file(GLOB WENLO_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
 add_custom_command(TARGET wenlo_web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${WENLO_PAGE_FILES} ${CMAKE_BINARY_DIR}
+  # The privacy policy and the terms open in a tab of their own, at their packed path.
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/content/privacy ${CMAKE_BINARY_DIR}/content/privacy
   COMMENT "Copying the page" VERBATIM)
 # Phones want the home-screen icon as PNG.
 find_program(RSVG_CONVERT_ICON rsvg-convert NO_CMAKE_FIND_ROOT_PATH)

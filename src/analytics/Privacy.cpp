@@ -35,11 +35,16 @@ void Open(const std::string& url) {
     if (auto* browser = engine::Services::Current().browser) browser->OpenURL(url);
 }
 
+void OpenPage(const std::string& path) {
+    if (path.empty()) return;
+    if (auto* browser = engine::Services::Current().browser) browser->OpenLocalPage(path);
+}
+
 }  // namespace
 
-void Privacy::OpenPolicy() { Open(POLICY_URL); }
+void Privacy::OpenPolicy() { OpenPage(POLICY_PAGE); }
 
-void Privacy::OpenTermsOfUse() { Open(TERMS_URL); }
+void Privacy::OpenTermsOfUse() { OpenPage(TERMS_PAGE); }
 
 void Privacy::OpenOptOut() {
     if (optOut.state != PrivacyOptOutState::UrlValid) return;

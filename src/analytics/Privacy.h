@@ -38,10 +38,10 @@ class Privacy {
 public:
     static constexpr float STATUS_POLL_SECONDS = 5;
 
-    // The privacy-policy and terms-of-use pages; set at start (local pages of the content
-    // folder unless the launch says otherwise).
-    static inline std::string POLICY_URL;
-    static inline std::string TERMS_URL;
+    // The privacy-policy and terms-of-use pages shipped with the game, as file paths; set at
+    // start.
+    static inline std::string POLICY_PAGE;
+    static inline std::string TERMS_PAGE;
 
     static inline PrivacyOptOut optOut;
     // Opens the game's own page about the records kept on this device, when the service's

@@ -147,7 +147,7 @@ std::string LocalPage(const char* relativePath) {
     const std::string file = ContentManifest::Root() + "/" + relativePath;
     std::error_code ec;
     std::filesystem::path path = std::filesystem::absolute(file, ec);
-    return "file://" + (ec ? file : path.lexically_normal().string());
+    return ec ? file : path.lexically_normal().string();
 }
 
 engine::SceneObject* MakeDataPage(engine::SceneObject* parent) {
@@ -161,8 +161,8 @@ engine::SceneObject* MakeDataPage(engine::SceneObject* parent) {
 }  // namespace
 
 void AddPrivacy(GameFlowManager& flow, engine::SceneObject& ui) {
-    Privacy::POLICY_URL = LocalPage(ContentManifest::PRIVACY_POLICY_PAGE);
-    Privacy::TERMS_URL = LocalPage(ContentManifest::TERMS_OF_USE_PAGE);
+    Privacy::POLICY_PAGE = LocalPage(ContentManifest::PRIVACY_POLICY_PAGE);
+    Privacy::TERMS_PAGE = LocalPage(ContentManifest::TERMS_OF_USE_PAGE);
     engine::SceneObject* parent = &ui;
     GameFlowManager::hooks.createPrivacyDialog = [parent](GameFlowManager& f) -> engine::SceneObject* {
         if (auto* page = Menu::MakeInstance<PrivacyOptionsMenu>(PageTemplate, parent)) f.privacyOptionsCanvas = page->Owner();

@@ -132,11 +132,11 @@ TEST_F(PrivacyFixture, AnAnswerFromBeforeAResetChangesNothing) {
 }
 
 TEST_F(PrivacyFixture, PolicyAndTermsOpenTheirPages) {
-    Privacy::POLICY_URL = "file:///p.html";
-    Privacy::TERMS_URL = "file:///t.html";
+    Privacy::POLICY_PAGE = "/p.html";
+    Privacy::TERMS_PAGE = "/t.html";
     Privacy::OpenPolicy();
     Privacy::OpenTermsOfUse();
-    EXPECT_EQ(services.browser.opened, (std::vector<std::string>{"file:///p.html", "file:///t.html"}));
+    EXPECT_EQ(services.browser.opened, (std::vector<std::string>{"/p.html", "/t.html"}));
 }
 
 }  // namespace

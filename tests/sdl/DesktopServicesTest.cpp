@@ -178,6 +178,19 @@ TEST(DesktopBrowser, OnlyWebAddressesAreOpened) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Refused to open"));
 }
 
+// The game's own pages go by path: one that is no file is refused before anything is started,
+// and the address handed on escapes whatever a path may hold.
+TEST(DesktopBrowser, ALocalPageMustBeAFileAndItsAddressIsEscaped) {
+    LogCapture log;
+    sdl::SdlBrowser browser;
+    EXPECT_FALSE(browser.OpenLocalPage("/no/such/page.html"));
+    EXPECT_FALSE(browser.OpenLocalPage(fs::temp_directory_path().string()));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "there is no such file"));
+    EXPECT_EQ(Browser::FileUrl("/a b/p%1 \"x\"&\n.html"), "file:///a%20b/p%251%20%22x%22%26%0A.html");
+    EXPECT_EQ(Browser::FileUrl("/opt/wenlo/content/privacy/policy.html"),
+              "file:///opt/wenlo/content/privacy/policy.html");
+}
+
 TEST(DesktopReachability, OnlyAnUpDefaultRouteCountsAsOnline) {
     const std::string header = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\n";
     using R = NetworkReachability;

@@ -63,6 +63,10 @@ public:
         opened.push_back(url);
         return true;
     }
+    bool OpenLocalPage(const std::string& path) override {
+        opened.push_back(path);
+        return true;
+    }
     std::vector<std::string> opened;
 };
 

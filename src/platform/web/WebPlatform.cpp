@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/Log.h"
 
 namespace wenlo::engine::web {
@@ -32,6 +35,23 @@ bool WebBrowser::OpenURL(const std::string& url) {
         return false;
     }
     LogInfo("Opened " + url + " in a new tab");
+    return true;
+}
+
+bool WebBrowser::OpenLocalPage(const std::string& path) {
+    std::error_code ec;
+    if (path.rfind("/content/", 0) != 0 || path.find("..") != std::string::npos ||
+        !std::filesystem::is_regular_file(path, ec)) {
+        LogWarning("Could not open the page \"" + path.substr(0, 200) + "\": it is not one of the game's pages");
+        return false;
+    }
+    // "file:///content/..." less its scheme and first slash: an address relative to the page.
+    const std::string address = FileUrl(path).substr(8);
+    if (!wenlo_open_url(address.c_str())) {
+        LogWarning("The browser did not open " + address);
+        return false;
+    }
+    LogInfo("Opened " + address + " in a new tab");
     return true;
 }
 

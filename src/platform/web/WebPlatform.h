@@ -13,6 +13,9 @@ namespace wenlo::engine::web {
 class WebBrowser final : public Browser {
 public:
     bool OpenURL(const std::string& url) override;
+    // The game's pages under /content are copied beside the page, so they open by the same
+    // path relative to it.
+    bool OpenLocalPage(const std::string& path) override;
 };
 
 // A page cannot close itself; quitting only stops the frames. Screen sleep is the browser's.
