@@ -40,20 +40,9 @@ AltarKeyboard* AltarKeyboard::AddTo(AltarGame& game, engine::SceneObject& panel,
 void AltarKeyboard::OnEnable() {
     phase_ = Phase::Choosing;
     chosen_ = nullptr;
-    if (engine::Scene* scene = Owner()->GetScene())
-        inputHook_ = scene->onInputFrame.Subscribe([this] { TakeBackKey(); });
-}
-
-void AltarKeyboard::TakeBackKey() {
-    engine::Scene* scene = Owner()->GetScene();
-    if (!scene || phase_ == Phase::Choosing || !pointer || !pointer->Engaged()) return;
-    if (!scene->Input().BackKeyPressed()) return;
-    scene->Input().ConsumeKeyDown(engine::Key::Escape);
-    backPressed_ = true;
 }
 
 void AltarKeyboard::OnDisable() {
-    inputHook_.Cancel();
     chosen_ = nullptr;
     phase_ = Phase::Choosing;
 }
@@ -152,16 +141,17 @@ void AltarKeyboard::Update(float dt) {
     pointer->acceptsKeys = game->state == AltarGame::State::Active && !game->Paused() && !game->spawnedThings.empty();
     if (game->thingsParent)
         pointer->hintPosition = game->thingsParent->Transform().WorldCenter() + engine::Vec2{0, hintAbove};
-    const bool back = backPressed_;
-    backPressed_ = false;
+    const bool back = pointer->PressedBack();
     if (!pointer->Engaged()) {
         // The keyboard let go (Tab, a touch, a page over the shelf): a finger down went with it.
         phase_ = Phase::Choosing;
+        pointer->takesBackKey = false;
         return;
     }
     if (!IsOnShelf(chosen_)) {
         if (phase_ != Phase::Choosing) pointer->CancelPress();
         phase_ = Phase::Choosing;
+        pointer->takesBackKey = false;
         ChooseFirst();
         if (!chosen_) return;
     }
@@ -195,6 +185,8 @@ void AltarKeyboard::Update(float dt) {
             }
             break;
     }
+    // While a thing is held the back key puts it back instead of closing the shelf.
+    pointer->takesBackKey = phase_ != Phase::Choosing;
     pointer->SetCursor(PictureBounds(*chosen_));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Event.h"
 #include "platform/Math.h"
 
 namespace wenlo {
@@ -47,9 +46,6 @@ protected:
     void Update(float dt) override;
 
 private:
-    // While a thing is carried the back key is ours: taken before the game flow would open the
-    // menu with it (the keyboard's focus has had its look already).
-    void TakeBackKey();
     bool IsOnShelf(const AltarThingController* thing) const;
     void ChooseFirst();
     void ChooseToward(engine::Vec2 direction);
@@ -68,8 +64,6 @@ private:
     AltarThingController* chosen_ = nullptr;
     Phase phase_ = Phase::Choosing;
     engine::Vec2 takenFrom_;
-    bool backPressed_ = false;
-    engine::Subscription inputHook_;
 };
 
 }  // namespace wenlo

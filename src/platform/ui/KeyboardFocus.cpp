@@ -247,8 +247,11 @@ bool KeyboardFocus::PlayThroughPointer(Input& input, SceneObject& root, bool typ
     }
     pointer_->ReadKeys(input);
     next = previous = activate = false;
-    if (input.BackKeyPressed()) {
-        if (Cancel(UIDrawList::Graphics(root))) input.ConsumeKeyDown(Key::Escape);
+    if (pointer_->PressedBack()) {
+        // The game puts back what it holds; the page stays and the menu does not open.
+        input.ConsumeKeyDown(Key::Escape);
+    } else if (input.BackKeyPressed() && Cancel(UIDrawList::Graphics(root))) {
+        input.ConsumeKeyDown(Key::Escape);
     }
     // Where the game put its cursor last frame.
     PlaceRing(pointer_->Cursor(), pointer_->IsDown());

@@ -136,12 +136,13 @@ void KeyboardPointer::Disengage() {
     engaged_ = false;
     gliding_ = false;
     step_ = held_ = {};
-    select_ = holdsSelect_ = selectWaits_ = false;
+    select_ = holdsSelect_ = selectWaits_ = back_ = false;
     ShowHint(false);
 }
 
 void KeyboardPointer::ReadKeys(const Input& input) {
     ReadArrows(input);
+    back_ = takesBackKey && input.BackKeyPressed();
     // Return or Space right after an arrow comes after the arrow's step, as it was pressed.
     if (selectWaits_ && pendingFrames_ < 0 && step_ == Vec2{}) {
         select_ = true;

@@ -35,6 +35,9 @@ public:
     std::string hint;
     // The middle of the hint's lower edge, canvas units.
     Vec2 hintPosition{375, 8};
+    // Set by the game every frame: the back key is its own now (it holds something it can put
+    // back), so the keyboard presses no close button with it and the game flow never sees it.
+    bool takesBackKey = false;
 
     // The keyboard plays through this pointer now.
     bool Engaged() const { return engaged_; }
@@ -50,6 +53,8 @@ public:
     bool PressedSelect() const { return select_; }
     // Return or Space is held.
     bool HoldsSelect() const { return holdsSelect_; }
+    // The back key went down in this frame while the game took it (`takesBackKey`).
+    bool PressedBack() const { return back_; }
 
     // The finger, canvas units.
     Vec2 Position() const { return position_; }
@@ -105,7 +110,7 @@ private:
     Vec2 step_, held_, pendingStep_, pendingPressed_;
     int pendingFrames_ = -1;
     bool stepRepeats_ = false, pendingRepeats_ = false;
-    bool select_ = false, holdsSelect_ = false, selectWaits_ = false;
+    bool select_ = false, holdsSelect_ = false, selectWaits_ = false, back_ = false;
     SceneObject* hintObject_ = nullptr;
     Text* hintText_ = nullptr;
     Image* hintPlate_ = nullptr;

@@ -174,6 +174,33 @@ TEST(KeyboardPointer, ArrowsStepOnceAndTwoTogetherMakeADiagonal) {
     EXPECT_EQ(order, (Lines{"step", "select"}));
 }
 
+TEST(KeyboardPointer, TheBackKeyClosesThePageUnlessTheGameHoldsSomethingAndTakesIt) {
+    PointerScene ui;
+    auto* close = ui.scene.FindObject("Close", false)->GetComponent<Button>();
+    close->isCancel = true;
+    ui.pointer->acceptsKeys = true;
+    ui.Press(Key::Space);
+    ASSERT_TRUE(ui.Engaged());
+
+    struct Case {
+        bool takes;
+        bool pressedBack;
+        Lines log;
+    } cases[] = {{true, true, {}}, {false, false, {"Close"}}};
+    for (const Case& c : cases) {
+        ui.log.clear();
+        ui.pointer->takesBackKey = c.takes;
+        ui.scene.Input().QueueKeyDown(Key::Escape);
+        ui.Frame();
+        EXPECT_EQ(ui.pointer->PressedBack(), c.pressedBack) << c.takes;
+        EXPECT_FALSE(ui.scene.Input().BackKeyPressed()) << "used either way, so the game flow never sees it";
+        EXPECT_EQ(ui.log, c.log) << c.takes;
+        ui.scene.Input().QueueKeyUp(Key::Escape);
+        ui.Frame();
+        EXPECT_FALSE(ui.pointer->PressedBack()) << "one frame only";
+    }
+}
+
 TEST(KeyboardPointer, TheArrowLeadsToTheNearestPointAheadAndLittleSideways) {
     // A grid of 116 with the start in its middle.
     const std::vector<Vec2> grid = {{0, 0}, {116, 0}, {232, 0}, {0, 116}, {116, 116}, {232, 116}};
