@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "altar/AltarGame.h"
+#include "altar/AltarThingDetailView.h"
 #include "altar/AltarThingController.h"
 #include "platform/Input.h"
 #include "platform/RectTransform.h"
@@ -23,6 +24,8 @@ namespace {
 
 // Room above the highest board for a carried thing, local units.
 constexpr float ABOVE_TOP_BOARD = 160;
+// A second for the detail view to open after a tap.
+constexpr int DETAIL_FOCUS_FRAMES = 60;
 
 }  // namespace
 
@@ -127,6 +130,19 @@ void AltarKeyboard::Tap() {
     pointer->JumpTo(FingerPoint());
     pointer->Press();
     pointer->Lift();
+    detailFocusFrames_ = DETAIL_FOCUS_FRAMES;
+}
+
+void AltarKeyboard::FocusDetailView() {
+    if (detailFocusFrames_ <= 0) return;
+    --detailFocusFrames_;
+    engine::EventSystem* events = engine::EventSystem::Current();
+    engine::Scene* scene = Owner()->GetScene();
+    if (!events || !scene || !game->detailView) {
+        detailFocusFrames_ = 0;
+        return;
+    }
+    if (events->Keyboard().FocusFirstWithin(scene->Root(), *game->detailView->Owner())) detailFocusFrames_ = 0;
 }
 
 void AltarKeyboard::Carry(engine::Vec2 held, float dt) {
@@ -141,6 +157,7 @@ void AltarKeyboard::Update(float dt) {
     pointer->acceptsKeys = game->state == AltarGame::State::Active && !game->Paused() && !game->spawnedThings.empty();
     if (game->thingsParent)
         pointer->hintPosition = game->thingsParent->Transform().WorldCenter() + engine::Vec2{0, hintAbove};
+    FocusDetailView();
     const bool back = pointer->PressedBack();
     if (!pointer->Engaged()) {
         // The keyboard let go (Tab, a touch, a page over the shelf): a finger down went with it.

@@ -55,6 +55,8 @@ private:
     engine::Vec2 FingerPoint();
     void Lift();
     void Tap();
+    // The detail view opened by a key starts on its first button, as a page opened by Tab would.
+    void FocusDetailView();
     void Carry(engine::Vec2 held, float dt);
     // The things' space the finger may carry a thing within, in canvas units.
     engine::Rect CarryArea() const;
@@ -64,6 +66,8 @@ private:
     AltarThingController* chosen_ = nullptr;
     Phase phase_ = Phase::Choosing;
     engine::Vec2 takenFrom_;
+    // Frames left for the detail view a key opened to show itself and take the focus.
+    int detailFocusFrames_ = 0;
 };
 
 }  // namespace wenlo

@@ -98,3 +98,24 @@ TEST(AltarKeyboardRunner, ThingsAreChosenLiftedCarriedPutDownAndPutBackWithKeysA
     for (const auto& e : d[9]["analytics"]) moved += e["name"] == "AltarThingMoved";
     EXPECT_EQ(moved, 1) << "moving things by keys is reported once a visit, as by a finger";
 }
+
+TEST(AltarKeyboardRunner, TheDetailViewOpenedBySpaceStartsOnItsFirstButtonAndClosingItReturnsToTheThingShown) {
+    GameRun run;
+    SaveThreeThings(run);
+    const std::string play = OPEN_BY_KEYS +
+                             // The shell opened with Space, closed with Return on the focus it opened with.
+                             "key right\nwait 0.2\nkey right\nwait 0.2\nkey space\nwait 1.5\ndump focus\n"
+                             "key return\nwait 1.5\ndump focus\n"
+                             // The keys play on with the shell: lifted, carried up and left, put down.
+                             "key return\nwait 0.3\nkey hold up+left\nwait 0.6\nkey release up+left\n"
+                             "key return\nwait 1.5\ndump state\n";
+    for (const char* pointer : {"\ntap ", "\ntouch ", "\ndrag ", "\npinch ", "\nwheel ", "\ndebug "})
+        ASSERT_EQ(play.find(pointer), std::string::npos) << "not a key: " << pointer;
+    auto d = run.Run(play);
+    ASSERT_EQ(d.size(), 4u) << run.output.substr(0, 3000);
+    EXPECT_EQ(d[1]["focused"], "AltarDetailCloseButton") << "no Tab needed first";
+    EXPECT_EQ(d[2]["focused"], "");
+    ASSERT_TRUE(d[2]["pointer"].is_object()) << "closed, the keys play the shelf again";
+    EXPECT_NEAR((*Record(d[3], "Altar_Shell"))["y"].get<float>(), 480, 0.2f) << "the shell shown was the one carried";
+    EXPECT_NEAR((*Record(d[3], "Altar_Acorn"))["y"].get<float>(), 270, 0.2f);
+}

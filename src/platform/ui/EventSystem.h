@@ -49,6 +49,7 @@ public:
     // A press and release at a canvas point, as a finger's tap would give, for the keyboard.
     void KeyboardTap(Vec2 canvasPoint);
     const KeyboardFocus& Keyboard() const { return keyboard_; }
+    KeyboardFocus& Keyboard() { return keyboard_; }
 
 protected:
     void OnEnable() override;

@@ -273,6 +273,22 @@ void KeyboardFocus::ReleasePointer() {
     if (!focused_) ShowRing(false);
 }
 
+bool KeyboardFocus::FocusFirstWithin(SceneObject& root, const SceneObject& page) {
+    if (!keyboardLast_ || (focused_ && IsWithin(focused_, &page))) return true;
+    if (!page.ActiveInHierarchy()) return false;
+    for (const Target& t : CollectTargets(UIDrawList::Graphics(root), available_ ? available_->playArea : nullptr)) {
+        if (!IsWithin(t.object, &page)) continue;
+        ReleasePointer();
+        focused_ = t.object;
+        focusedShape_ = t.shape;
+        framesSinceCheck_ = 0;
+        ShowRing(true);
+        PlaceRing(t.bounds);
+        return true;
+    }
+    return false;
+}
+
 void KeyboardFocus::Move(const std::vector<Target>& targets, int step) {
     if (targets.empty()) {
         focused_ = nullptr;

@@ -31,6 +31,10 @@ public:
     SceneObject* Focused() const { return focused_; }
     // The game's pointer the keyboard plays through now, or null.
     KeyboardPointer* EngagedPointer() const { return pointer_; }
+    // A page opened by a key starts at its first stop, as Tab would reach it: the focus goes
+    // there when a key came after the last touch. False while the page has no stop yet (it is
+    // still opening), true once the focus is within it or a touch was last.
+    bool FocusFirstWithin(SceneObject& root, const SceneObject& page);
     // Drops whatever died since the last look.
     void Forget(const std::unordered_set<const SceneObject*>& live);
 

@@ -171,3 +171,30 @@ TEST(KeyboardFocus, ATargetBeyondTheScreenInAScrollViewIsScrolledIntoSight) {
     ui.Frame();
     EXPECT_EQ(ui.events->Keyboard().Targets(ui.scene.Root()).size(), 1u);
 }
+
+TEST(KeyboardFocus, APageOpenedByAKeyStartsAtItsFirstStopAndOneOpenedByATouchDoesNot) {
+    KeyScene ui;
+    ui.Add("InTheRoom", {100, 100, 100, 50});
+    SceneObject* page = ui.Container("Page");
+    page->AddComponent<Canvas>()->sortingOrder = 5;
+    page->GetComponent<Canvas>()->overrideSorting = true;
+    ui.Add("Cover", {0, 0, 750, 1334}, page)->navigable = false;
+    ui.Add("Second", {300, 600, 100, 50}, page);
+    ui.Add("First", {300, 900, 100, 50}, page);
+    page->SetActive(false);
+    KeyboardFocus& keys = ui.events->Keyboard();
+
+    ui.Key(Key::Tab);
+    ASSERT_EQ(ui.Focused(), "InTheRoom");
+    EXPECT_FALSE(keys.FocusFirstWithin(ui.scene.Root(), *page)) << "not open yet";
+    page->SetActive(true);
+    EXPECT_TRUE(keys.FocusFirstWithin(ui.scene.Root(), *page));
+    EXPECT_EQ(ui.Focused(), "First");
+    ui.Frame();
+    ui.Key(Key::Return);
+    EXPECT_EQ(ui.log, Lines{"First"});
+
+    ui.Tap({10, 10});
+    EXPECT_TRUE(keys.FocusFirstWithin(ui.scene.Root(), *page)) << "after a touch there is nothing to wait for";
+    EXPECT_EQ(ui.Focused(), "");
+}
