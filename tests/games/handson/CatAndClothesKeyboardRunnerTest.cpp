@@ -112,3 +112,21 @@ TEST_F(CatAndClothesKeyboardRunner, OneLineTracedWithTheArrowsFoldsTheWholeBoard
     EXPECT_EQ(dumps[4]["state"]["clothesTraced"], true);
     EXPECT_EQ(Object(dumps[4], "clothes")["totalUses"], 1);
 }
+
+TEST_F(CatAndClothesKeyboardRunner, APieceFoldedAloneLeavesAHoleTheRingAndTheArrowsPassOver) {
+    const std::string open = Open("Clothes Button");
+    const std::string pause = "frames " + std::to_string(wenlo::engine::KeyboardPointer::CHORD_FRAMES + 2) + "\n";
+    // The top left piece pressed and let go where it lies folds it alone; nothing falls into
+    // the top row's hole.
+    const std::string script = open + "key space\n" + pause + "dump focus\nkey space\nwait 1.5\ndump focus\n" +
+                               "key right\n" + pause + "dump focus\nkey space\n" + pause + "dump focus\n";
+    ExpectKeysOnly(script);
+    auto dumps = Run(script);
+    ASSERT_EQ(dumps.size(), 4u) << output.substr(0, 3000);
+    auto x = [&](size_t i) { return dumps[i]["pointer"]["x"].get<float>(); };
+    ASSERT_EQ(dumps[0]["pointer"]["down"], true);
+    const float pieceWidth = 116;
+    EXPECT_FLOAT_EQ(x(1) - x(0), pieceWidth) << "the ring went from the hole to the piece beside it";
+    EXPECT_FLOAT_EQ(x(2) - x(1), pieceWidth);
+    EXPECT_EQ(dumps[3]["pointer"]["down"], true) << "Space there starts a line";
+}

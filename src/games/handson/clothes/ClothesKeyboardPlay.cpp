@@ -36,6 +36,10 @@ void ClothesKeyboardPlay::Update(float) {
     }
     // A new board starts the ring on its top left piece.
     if (std::find(tiles.begin(), tiles.end(), cursor_) == tiles.end()) cursor_ = tiles.front();
+    // A piece folded away leaves a hole once the pile has settled: the ring goes to the nearest piece left.
+    if (cursor_->state == ClothesTileState::Collected && game->activeState == ClothesGame::ActiveState::Idle &&
+        !pointer->IsDown())
+        MoveToNearestPiece();
 
     // Pressed arrows wait their turn; a held one steps only as fast as the finger goes.
     const bool room =
@@ -66,12 +70,34 @@ void ClothesKeyboardPlay::Update(float) {
     pointer->SetCursor(HomeBounds(*cursor_));
 }
 
-void ClothesKeyboardPlay::TakeStep(Vec2 direction) {
+void ClothesKeyboardPlay::CollectPieces() {
     homes_.clear();
-    for (const ClothesTileController* tile : game->clothesTiles) homes_.push_back(Home(*tile));
+    pieces_.clear();
+    for (ClothesTileController* tile : game->clothesTiles) {
+        if (tile->state == ClothesTileState::Collected) continue;
+        pieces_.push_back(tile);
+        homes_.push_back(Home(*tile));
+    }
+}
+
+void ClothesKeyboardPlay::MoveToNearestPiece() {
+    CollectPieces();
+    if (pieces_.empty()) return;
+    const Vec2 from = Home(*cursor_);
+    auto distance = [&](size_t i) { return (homes_[i] - from).Length(); };
+    size_t best = 0;
+    for (size_t i = 1; i < pieces_.size(); ++i)
+        if (distance(i) < distance(best)) best = i;
+    cursor_ = pieces_[best];
+    pointer->JumpTo(homes_[best]);
+}
+
+void ClothesKeyboardPlay::TakeStep(Vec2 direction) {
+    // Holes left by folded pieces are passed over.
+    CollectPieces();
     const int next = engine::KeyboardPointer::Nearest(Home(*cursor_), direction, homes_);
     if (next < 0) return;
-    cursor_ = game->clothesTiles[static_cast<size_t>(next)];
+    cursor_ = pieces_[static_cast<size_t>(next)];
     if (pointer->IsDown())
         pointer->GlideTo(Home(*cursor_), GLIDE_SPEED);
     else

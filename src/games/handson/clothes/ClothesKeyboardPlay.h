@@ -38,12 +38,16 @@ private:
     static engine::Vec2 Home(const ClothesTileController& tile);
     static engine::Rect HomeBounds(const ClothesTileController& tile);
     void TakeStep(engine::Vec2 direction);
+    // The pieces still on the board (not folded away) and where they rest.
+    void CollectPieces();
+    void MoveToNearestPiece();
 
     ClothesTileController* cursor_ = nullptr;
     std::deque<engine::Vec2> steps_;
     bool liftWhenThere_ = false;
     bool pressWhenSettled_ = false;
     std::vector<engine::Vec2> homes_;
+    std::vector<ClothesTileController*> pieces_;
 };
 
 }  // namespace wenlo
