@@ -193,8 +193,14 @@ void KeyboardFocus::Process(Input& input, SceneObject& root) {
     bool previous = input.GetKeyDown(Key::Up) || (!slider && input.GetKeyDown(Key::Left));
     bool activate = input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space);
     const bool back = input.BackKeyPressed();
-    // A field being typed into keeps its keys.
-    const bool typing = TypingInto(events_);
+    // A field being typed into keeps its keys, all but Tab, which ends the edit and moves on.
+    bool typing = TypingInto(events_);
+    if (typing && input.GetKeyDown(Key::Tab)) {
+        // The stop after the field, even when a tap began the edit.
+        focused_ = focusedShape_ = events_.CurrentSelected();
+        events_.SetSelected(nullptr);
+        typing = false;
+    }
     if (next || previous || activate || back) keyboardLast_ = true;
     if (!PlayThroughPointer(input, root, typing, next, previous, activate)) return;
 

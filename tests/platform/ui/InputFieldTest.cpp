@@ -88,6 +88,22 @@ TEST(InputField, ReturnOrATapElsewhereEndsTheEdit) {
     EXPECT_EQ(f.field->GetText(), "stars");
 }
 
+TEST(InputField, TabEndsTheEditOfAMultiLineFieldAndTheKeyboardsFocusMovesOn) {
+    FieldFixture f;
+    f.field->lineType = InputField::LineType::MultiLineNewline;
+    f.Box("Next", {100, 300, 100, 80})->AddComponent<Button>();
+    f.Tap({300, 640});
+    f.Type("a note");
+    f.Key(Key::Return);
+    ASSERT_TRUE(f.field->IsFocused()) << "Return starts a new line";
+    f.Key(Key::Tab);
+    EXPECT_FALSE(f.field->IsFocused());
+    EXPECT_EQ(f.ended, (Lines{"a note\n"}));
+    EXPECT_EQ(f.keyboard.calls, (Lines{"start multi", "stop"}));
+    SceneObject* focused = f.events->Keyboard().Focused();
+    EXPECT_EQ(focused ? focused->Name() : "", "Next") << "the stop after the field, though a tap began the edit";
+}
+
 TEST(InputField, TheLimitCountsCharactersNotBytes) {
     FieldFixture f;
     f.field->characterLimit = 3;
