@@ -130,3 +130,32 @@ TEST_F(CatAndClothesKeyboardRunner, APieceFoldedAloneLeavesAHoleTheRingAndTheArr
     EXPECT_FLOAT_EQ(x(2) - x(1), pieceWidth);
     EXPECT_EQ(dumps[3]["pointer"]["down"], true) << "Space there starts a line";
 }
+
+// At the largest text size with higher contrast the hints are at their widest: each stays on
+// the screen and clear of the mood bar in the top left corner (80 by 320, its middle at 62, 1120).
+TEST_F(CatAndClothesKeyboardRunner, TheHintsKeepClearOfTheMoodBarAtTheLargestTextSize) {
+    Save(40, {{"accessibilityOptions", {{"highContrast", true}, {"textSize", 2}}},
+              {"progressionState",
+               {{"ver", 1},
+                {"calendarState",
+                 {{"ID", "Calendar"},
+                  {"day1", true},
+                  {"wenloObjects", wenlo::test::GameRun::Shown({"Cat Button", "Clothes Button"})}}}}}});
+    const wenlo::engine::Rect bar{62 - 40, 1120 - 160, 80, 320};
+    for (const char* button : {"Cat Button", "Clothes Button"}) {
+        auto dumps = Run(Open(button) + "wait 1\ndump texts\n");
+        ASSERT_EQ(dumps.size(), 1u) << button << output.substr(0, 2000);
+        const nlohmann::json* hint = nullptr;
+        for (const auto& t : dumps[0])
+            if (t["name"] == "KeyboardHintText") hint = &t;
+        ASSERT_NE(hint, nullptr) << button;
+        const auto& b = (*hint)["bounds"];
+        // The plate reaches 22 past the text at the sides and 10 above and below it.
+        const wenlo::engine::Rect r{b[0].get<float>() - 22, b[1].get<float>() - 10, b[2].get<float>() + 44,
+                                    b[3].get<float>() + 20};
+        EXPECT_GE(r.x, 0) << button;
+        EXPECT_LE(r.x + r.width, 750) << button;
+        const bool clear = r.x >= bar.x + bar.width || r.y + r.height <= bar.y || r.y >= bar.y + bar.height;
+        EXPECT_TRUE(clear) << button << " hint at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+    }
+}

@@ -367,8 +367,8 @@ std::unique_ptr<engine::SceneObject> BuildCatGame() {
     keys->game = game;
     keys->pointer = frame.interaction->AddComponent<engine::KeyboardPointer>();
     keys->pointer->hint = CatKeyboardPlay::HINT;
-    // Over the cat's head, clear of its paws.
-    keys->pointer->hintPosition = {375, 1000};
+    // Over the cat's head, clear of its paws, and under the mood bar's foot at the largest text.
+    keys->pointer->hintPosition = {375, 845};
     keys->reach = game->catCollider ? game->catCollider->Owner() : nullptr;
     CatLooks::AddToCatalogue();
     frame.interaction->SetActive(false);
