@@ -33,6 +33,7 @@ void BooksKeyboardPlay::Update(float) {
     if (!pointer->Engaged()) {
         step_ = Step::Choose;
         letter_ = nullptr;
+        pointer->takesBackKey = false;
         return;
     }
     switch (step_) {
@@ -41,6 +42,8 @@ void BooksKeyboardPlay::Update(float) {
         case Step::Place: Place(); break;
         case Step::PutDown: PutDown(); break;
     }
+    // A lifted letter is put back with the back key, instead of the game pausing.
+    pointer->takesBackKey = step_ != Step::Choose;
 }
 
 void BooksKeyboardPlay::FindLooseLetters() {
@@ -135,6 +138,12 @@ void BooksKeyboardPlay::Place() {
     stopBounds_ = BoundsOf(letter_);
     for (size_t i = 0; i < stops.size(); ++i)
         if (Vec2::Distance(stops[i], stop_) < 1) stopBounds_ = bounds[i];
+    if (pointer->PressedBack()) {
+        stop_ = liftedFrom_;
+        stopBounds_ = BoundsOf(letter_);
+        pointer->GlideTo(stop_, GLIDE_SPEED);
+        step_ = Step::PutDown;
+    }
     pointer->SetCursor(stopBounds_);
     if (pointer->PressedSelect()) step_ = Step::PutDown;
 }

@@ -15,7 +15,8 @@ class LetterController;
 class LetterSlotController;
 
 // The books with keys: the arrows choose a loose letter, Return or Space lifts it, the arrows
-// choose a gap (or the place it came from) and Return or Space puts it down. The keyboard's
+// choose a gap (or the place it came from) and Return or Space puts it down; the back key puts
+// it back where it came from. The keyboard's
 // finger does what a finger would: it goes down on the letter, glides to the gap and lifts, so
 // the drop follows the game's own rules.
 class BooksKeyboardPlay : public engine::Component {

@@ -112,3 +112,28 @@ TEST_F(BooksKeyboardRunner, TheArrowsAndReturnPutEveryLetterInItsGapAndFinishThe
                 1e-4f);
     EXPECT_EQ(LogLines("Books: the page reads").size(), 1u);
 }
+
+TEST_F(BooksKeyboardRunner, TheBackKeyPutsALiftedLetterBackInsteadOfPausing) {
+    Save(40);
+    auto room = Run(std::string(GREET) + "dump focus\n");
+    ASSERT_EQ(room.size(), 1u);
+    const std::string open = GREET + test::OpenWithKeys(room[0]["targets"], "Books Button");
+    const std::string pause = "frames " + std::to_string(engine::KeyboardPointer::CHORD_FRAMES + 2) + "\n";
+    const std::string script = open + "dump scene\nkey return\nframes 20\nkey down\n" + pause +
+                               "dump focus\nkey escape\nwait 1.5\ndump focus\ndump flow\ndump scene\n";
+    auto dumps = Run(script);
+    ASSERT_EQ(dumps.size(), 5u) << output.substr(0, 3000);
+    EXPECT_EQ(dumps[1]["pointer"]["down"], true) << "the letter is held";
+    EXPECT_EQ(dumps[2]["pointer"]["down"], false);
+    EXPECT_EQ(dumps[3]["interactionState"], "Base") << "the back key opened no pause menu";
+    int loose = 0;
+    for (const Gap& g : Gaps(dumps[4])) {
+        loose += g.loose ? 1 : 0;
+        for (const Gap& before : Gaps(dumps[0]))
+            if (before.name == g.name && before.loose) {
+                EXPECT_TRUE(g.loose) << g.name;
+                EXPECT_LT(Vec2::Distance(g.letter, before.letter), 0.5f) << g.name << " lies where it lay";
+            }
+    }
+    EXPECT_EQ(loose, 2);
+}
