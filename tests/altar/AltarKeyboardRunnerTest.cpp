@@ -36,6 +36,11 @@ void SaveThreeThings(GameRun& run) {
                 {"altarState", {{"ID", "AltarProgression"}, {"wenloObjects", GameRun::Shown({"Altar Button"})}}}}}});
 }
 
+void ExpectKeysOnly(const std::string& script) {
+    for (const char* pointer : {"\ntap ", "\ntouch ", "\ndrag ", "\npinch ", "\nwheel ", "\ndebug "})
+        EXPECT_EQ(script.find(pointer), std::string::npos) << "not a key: " << pointer;
+}
+
 const std::string OPEN_BY_KEYS = "wait 3\nkey return\nwait 1\nkey tab\nkey tab\ndump focus\nkey return\nwait 2\n";
 
 }  // namespace
@@ -63,8 +68,7 @@ TEST(AltarKeyboardRunner, ThingsAreChosenLiftedCarriedPutDownAndPutBackWithKeysA
         // Not carrying, the back key opens the menu as ever; its fifth stop closes the shelf.
         "key escape\nwait 0.8\nkey tab\nkey tab\nkey tab\nkey tab\nkey tab\ndump focus\nkey return\nwait 1.5\n"
         "dump flow\ndump state\ndump platform\n";
-    for (const char* pointer : {"\ntap ", "\ntouch ", "\ndrag ", "\npinch ", "\nwheel ", "\ndebug "})
-        ASSERT_EQ(play.find(pointer), std::string::npos) << "not a key: " << pointer;
+    ExpectKeysOnly(play);
     auto d = run.Run(play);
     ASSERT_EQ(d.size(), 10u) << run.output.substr(0, 3000);
     EXPECT_EQ(d[0]["focused"], "Altar Button");
@@ -109,8 +113,7 @@ TEST(AltarKeyboardRunner, TheDetailViewOpenedBySpaceStartsOnItsFirstButtonAndClo
                              // The keys play on with the shell: lifted, carried up and left, put down.
                              "key return\nwait 0.3\nkey hold up+left\nwait 0.6\nkey release up+left\n"
                              "key return\nwait 1.5\ndump state\n";
-    for (const char* pointer : {"\ntap ", "\ntouch ", "\ndrag ", "\npinch ", "\nwheel ", "\ndebug "})
-        ASSERT_EQ(play.find(pointer), std::string::npos) << "not a key: " << pointer;
+    ExpectKeysOnly(play);
     auto d = run.Run(play);
     ASSERT_EQ(d.size(), 4u) << run.output.substr(0, 3000);
     EXPECT_EQ(d[1]["focused"], "AltarDetailCloseButton") << "no Tab needed first";
