@@ -94,8 +94,9 @@ int RunHeadless(const LaunchOptions& options) {
     else if (std::string installed = InstalledContentFolder(); !installed.empty()) ContentManifest::SetRoot(installed);
 
     int exitCode = 0;
+    auto ownedScene = std::make_unique<engine::Scene>();
     {
-        engine::Scene scene;
+        engine::Scene& scene = *ownedScene;
         BuildStartScene(scene, {.debugOverlay = WantsDebugOverlay(options.debug), .debugStartMenu = options.debug});
         engine::FrameDriver driver(scene, &clock);
         driver.presenterFactory = [] { return engine::CreateOffscreenPresenter(750, 1334, AssetFolder()); };
@@ -113,8 +114,9 @@ int RunHeadless(const LaunchOptions& options) {
                 exitCode = 1;
             }
         }
-        // Tearing the scene down closes the game as quitting the application would.
     }
+    // Closing the scene closes the game as quitting the application would: it saves.
+    engine::CloseSceneAtExit(std::move(ownedScene));
     engine::Services::Install({});
     return exitCode;
 }

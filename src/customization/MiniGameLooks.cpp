@@ -11,12 +11,27 @@ namespace wenlo {
 
 namespace {
 
+WenloObjectController* FindController(const engine::SceneObject& o, const std::string& definitionID) {
+    WenloObjectController* found = nullptr;
+    o.ForEachComponent<WenloObjectController>([&](WenloObjectController& c) {
+        if (!found && c.definitionID == definitionID) found = &c;
+    });
+    for (size_t i = 0; !found && i < o.ChildCount(); ++i) found = FindController(*o.Child(i), definitionID);
+    return found;
+}
+
 engine::SceneObject* FindCareObject(const std::string& definitionID) {
     engine::Scene* scene = engine::Scene::Current();
     if (!scene) return nullptr;
-    for (WenloObjectController* c : scene->Root().GetComponentsInChildren<WenloObjectController>(true))
-        if (c->definitionID == definitionID) return c->Owner();
-    return nullptr;
+    // A game adds several lists of looks one after the other, each for the same care object:
+    // the last one found stands until something in the scene is destroyed.
+    static WenloObjectController* last = nullptr;
+    static uint64_t generation = 0;
+    if (!last || generation != scene->Generation() || last->definitionID != definitionID) {
+        last = FindController(scene->Root(), definitionID);
+        generation = scene->Generation();
+    }
+    return last ? last->Owner() : nullptr;
 }
 
 }  // namespace

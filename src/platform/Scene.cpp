@@ -22,15 +22,32 @@ Scene::Scene() : root_(std::make_unique<SceneObject>("Root")), generation_(++g_g
 }
 
 Scene::~Scene() {
-    // Components see OnDisable and OnDestroy, as when an application closes.
-    root_->DestroyNow();
-    sequences_.StopAll(nullptr);
+    Close();
     root_.reset();
     g_generation++;
     if (g_current == this) g_current = previous_;
 }
 
 Scene* Scene::Current() { return g_current; }
+
+void Scene::Close() {
+    if (closed_) return;
+    closed_ = true;
+    // Components see OnDisable and OnDestroy, as when an application closes.
+    root_->DestroyNow();
+    sequences_.StopAll(nullptr);
+}
+
+void CloseSceneAtExit(std::unique_ptr<Scene> scene) {
+    if (!scene) return;
+    scene->Close();
+#if defined(WENLO_CHECK_LEAKS) || defined(__SANITIZE_ADDRESS__)
+    scene.reset();
+#else
+    // The scene stays current, closed, for anything that still asks before the process ends.
+    (void)scene.release();
+#endif
+}
 
 // Drawn from the shared counter, so no two scenes ever pass through the same generation and a
 // cache of an old scene's component cannot look valid in a new one.

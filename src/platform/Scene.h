@@ -27,6 +27,11 @@ public:
 
     static Scene* Current();
 
+    // Closes the scene as quitting the application does: every component is disabled and
+    // destroyed (the game saves there) and every sequence stopped. The tree itself stays until
+    // the scene is deleted. Closing again does nothing.
+    void Close();
+
     // The root spans the reference canvas; its lower-left corner is the canvas origin.
     SceneObject& Root() { return *root_; }
     // Attaches a built tree (under the root by default) and brings it to life.
@@ -45,6 +50,9 @@ public:
     // Changes whenever a component or an object is destroyed or the scene is torn down, so
     // caches of found components or objects know to look again.
     uint64_t Generation() const { return generation_; }
+    // Changes whenever a component or an object joins the tree, so a cache that found nothing
+    // knows to look again.
+    uint64_t Additions() const { return additions_; }
 
     template <class T>
     T* FindComponent(bool includeInactive = false) {
@@ -66,6 +74,7 @@ public:
 private:
     friend class SceneObject;
     void QueueDestroy(SceneObject* o) { destroyQueue_.push_back(o); }
+    void Joined() { ++additions_; }
     void ComponentDestroyed();
     // Calls fn for each component live when the walk began and still live when its turn comes.
     template <class Fn>
@@ -83,21 +92,31 @@ private:
     std::vector<std::vector<Component*>> liveLists_;
     size_t liveDepth_ = 0;
     uint64_t generation_;
+    uint64_t additions_ = 0;
+    bool closed_ = false;
     bool paused_ = false;
     Scene* previous_ = nullptr;
 };
 
+// Closes a scene at the end of the process. Its tree's memory is left to the process's exit,
+// which frees it all at once (freeing thousands of objects one by one was a fifth of a short
+// run), except in builds that check for leaks, where it is deleted as usual.
+void CloseSceneAtExit(std::unique_ptr<Scene> scene);
+
 // Finds a component of this type in the current scene on first use and remembers it until the
-// scene changes. Used by the game's `X::Instance()` functions.
+// scene changes. Used by the game's `X::Instance()` functions. Finding none is remembered too,
+// until something joins the tree: the log asks for a console that a headless run never has.
 template <class T>
 T* FindSceneInstance() {
     static T* cached = nullptr;
     static uint64_t generation = 0;
+    static uint64_t additions = 0;
     Scene* s = Scene::Current();
     if (!s) return nullptr;
-    if (!cached || generation != s->Generation()) {
+    if (generation != s->Generation() || (!cached && additions != s->Additions())) {
         cached = s->FindComponent<T>(true);
         generation = s->Generation();
+        additions = s->Additions();
     }
     return cached;
 }

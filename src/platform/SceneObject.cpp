@@ -33,6 +33,7 @@ SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     raw->parent_ = this;
     children_.push_back(std::move(child));
     if (scene_) {
+        scene_->Joined();
         raw->SetSceneRecursive(scene_);
         raw->RefreshLife();
     }
@@ -63,6 +64,7 @@ void SceneObject::SetParent(SceneObject* newParent, int siblingIndex) {
     int index = siblingIndex < 0 || siblingIndex > n ? n : siblingIndex;
     to.insert(to.begin() + index, std::move(self));
     if (newParent->scene_ != scene_) SetSceneRecursive(newParent->scene_);
+    if (scene_) scene_->Joined();
     RefreshLife();
 }
 
@@ -120,7 +122,9 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
-    if (scene_) RefreshComponent(raw, ActiveInHierarchy());
+    if (!scene_) return;
+    scene_->Joined();
+    RefreshComponent(raw, ActiveInHierarchy());
 }
 
 void SceneObject::SetSceneRecursive(Scene* scene) {

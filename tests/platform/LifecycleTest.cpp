@@ -150,4 +150,20 @@ TEST(SceneTree, FindSceneInstanceForgetsADestroyedComponent) {
     EXPECT_EQ(FindSceneInstance<Probe>(), nullptr);
 }
 
+TEST(SceneTree, FindSceneInstanceFindsWhatJoinsAfterAMiss) {
+    Scene scene;
+    SceneObject* a = scene.Add(std::make_unique<SceneObject>("A"));
+    EXPECT_EQ(FindSceneInstance<Probe>(), nullptr);
+    Probe* attached = a->AddComponent<Probe>("attached");
+    EXPECT_EQ(FindSceneInstance<Probe>(), attached) << "a component attached in the scene";
+    attached->Owner()->Destroy();
+    scene.Step(0.1f);
+    EXPECT_EQ(FindSceneInstance<Probe>(), nullptr);
+    auto built = std::make_unique<SceneObject>("Built");
+    Probe* added = built->AddComponent<Probe>("added");
+    EXPECT_EQ(FindSceneInstance<Probe>(), nullptr) << "still detached";
+    scene.Add(std::move(built));
+    EXPECT_EQ(FindSceneInstance<Probe>(), added) << "a built tree added to the scene";
+}
+
 }  // namespace
