@@ -57,9 +57,33 @@ void TarotGameDefinition::AddCardToEveryDeck(const std::string& cardDefinitionID
 
 bool TarotGameDefinition::Initialize() {
     bool ok = true;
-    for (CustomizationDefinition& deck : customization)
-        for (TarotCardDefinition& card : deck.cardDefinitions) ok = ParseConfig(card) && ok;
+    for (size_t d = 0; d < customization.size(); ++d) {
+        std::vector<TarotCardDefinition>& cards = customization[d].cardDefinitions;
+        for (size_t i = 0; i < cards.size(); ++i) {
+            // Every deck holds the same cards with the same texts: a card read for an earlier
+            // deck is copied rather than parsed again.
+            const TarotCardDefinition* read = nullptr;
+            for (size_t e = 0; e < d && !read; ++e) {
+                const std::vector<TarotCardDefinition>& earlier = customization[e].cardDefinitions;
+                if (i < earlier.size() && SameText(earlier[i], cards[i])) read = &earlier[i];
+            }
+            if (read) CopyTexts(*read, cards[i]);
+            else ok = ParseConfig(cards[i]) && ok;
+        }
+    }
     return ok;
+}
+
+bool TarotGameDefinition::SameText(const TarotCardDefinition& a, const TarotCardDefinition& b) {
+    if (a.cardDefinitionID != b.cardDefinitionID || a.config.has_value() != b.config.has_value()) return false;
+    return !a.config || a.config->text == b.config->text;
+}
+
+void TarotGameDefinition::CopyTexts(const TarotCardDefinition& from, TarotCardDefinition& to) {
+    to.themes = from.themes;
+    to.themesReversed = from.themesReversed;
+    to.cardMoodText = from.cardMoodText;
+    to.cardMoodTextReversed = from.cardMoodTextReversed;
 }
 
 bool TarotGameDefinition::ParseConfig(TarotCardDefinition& cardDef) {
@@ -68,11 +92,11 @@ bool TarotGameDefinition::ParseConfig(TarotCardDefinition& cardDef) {
     // Mood lines wait for the first direction.
     MoodText* target = nullptr;
     for (const ConfigLine& line : SplitConfigLines(cardDef.config->text)) {
-        const std::string value(line.value);
+        std::string value(line.value);
         if (line.key == "Themes") {
-            cardDef.themes.push_back(value);
+            cardDef.themes.push_back(std::move(value));
         } else if (line.key == "ThemesReversed") {
-            cardDef.themesReversed.push_back(value);
+            cardDef.themesReversed.push_back(std::move(value));
         } else if (line.key == "CardDirection") {
             int32_t direction = 0;
             if (!ParseConfigInt(line.value, direction)) {
@@ -82,7 +106,7 @@ bool TarotGameDefinition::ParseConfig(TarotCardDefinition& cardDef) {
             target = direction < 0 ? &cardDef.cardMoodTextReversed : &cardDef.cardMoodText;
         } else if (MoodText scratch; MoodList(scratch, line.key)) {
             // A mood line before any direction has nowhere to go.
-            if (target) MoodList(*target, line.key)->push_back(value);
+            if (target) MoodList(*target, line.key)->push_back(std::move(value));
         } else {
             reader.Unknown(line);
         }

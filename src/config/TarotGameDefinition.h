@@ -34,6 +34,10 @@ struct TarotGameDefinition {
     // Nothing is read without a text. False when a "CardDirection" value is not a whole number:
     // that line is logged and skipped, and the mood lines after it keep the earlier target.
     static bool ParseConfig(TarotCardDefinition& cardDef);
+    // Whether two decks' cards are the same card read from the same text.
+    static bool SameText(const TarotCardDefinition& a, const TarotCardDefinition& b);
+    // The parsed texts of one card given to another.
+    static void CopyTexts(const TarotCardDefinition& from, TarotCardDefinition& to);
 };
 
 }  // namespace wenlo

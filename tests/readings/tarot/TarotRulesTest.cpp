@@ -104,6 +104,27 @@ TEST(TarotCardConfig, OneFaultyCardDoesNotKeepTheOthersFromBeingRead) {
     for (const auto& deck : definition.customization) EXPECT_EQ(deck.cardDefinitions[1].themes.size(), 1u);
 }
 
+TEST(TarotCardConfig, EveryDeckGetsItsCardsLinesAndADeckWithItsOwnTextReadsThatText) {
+    TarotGameDefinition definition;
+    definition.customization = TarotGameDefinition::ShippedDecks();
+    ASSERT_GE(definition.customization.size(), 2u);
+    definition.AddCardToEveryDeck("Tarot_Sun", "Sun", ConfigText{"sun.txt", "Themes=warm\nCardDirection=-1\nBadMoodText=low\n"});
+    definition.AddCardToEveryDeck("Tarot_Moon", "Moon", ConfigText{"moon.txt", "Themes=pale\nCardDirection=1\nGoodMoodText=calm\n"});
+    definition.customization[1].cardDefinitions[0].config = ConfigText{"sun2.txt", "Themes=bright\n"};
+    EXPECT_TRUE(definition.Initialize());
+    const TarotCardDefinition& first = definition.customization[0].cardDefinitions[0];
+    EXPECT_EQ(first.themes, (std::vector<std::string>{"warm"}));
+    EXPECT_EQ(first.cardMoodTextReversed.badMoodText, (std::vector<std::string>{"low"}));
+    EXPECT_EQ(definition.customization[1].cardDefinitions[0].themes, (std::vector<std::string>{"bright"}));
+    for (size_t d = 2; d < definition.customization.size(); ++d)
+        EXPECT_EQ(definition.customization[d].cardDefinitions[0].themes, first.themes);
+    for (const auto& deck : definition.customization) {
+        const TarotCardDefinition& moon = deck.cardDefinitions[1];
+        EXPECT_EQ(moon.themes, (std::vector<std::string>{"pale"})) << deck.customizationID;
+        EXPECT_EQ(moon.cardMoodText.goodMoodText, (std::vector<std::string>{"calm"})) << deck.customizationID;
+    }
+}
+
 TEST(TarotLookups, CardsAreFoundByDeckNumberOrDeckIdAndHashedCardId) {
     TarotGameDefinition definition;
     definition.customization = TarotGameDefinition::ShippedDecks();
