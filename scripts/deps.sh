@@ -2,7 +2,7 @@
 # Installs the Debian packages the game needs to build, test and run. Sourced by the other scripts.
 WENLO_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev
   nlohmann-json3-dev libcli11-dev libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
   librsvg2-bin fonts-dejavu-core fonts-quicksand python3

@@ -1,7 +1,7 @@
 #include "platform/sdl/EarlyPictures.h"
+#include "platform/sdl/PngFile.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -39,11 +39,7 @@ State& TheState() {
 }  // namespace
 
 SDL_Surface* EarlyPictures::Decode(const std::string& path) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s || s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    return converted;
+    return PngFile::Load(path);
 }
 
 SDL_Surface* EarlyPictures::Halve(SDL_Surface* s, float& density, float wanted) {
@@ -71,7 +67,6 @@ void EarlyPictures::Start(const std::string& assetFolder, const std::vector<std:
         std::lock_guard<std::mutex> lock(state.mutex);
         for (const std::string& name : names) state.pictures.push_back({name});
     }
-    IMG_Init(IMG_INIT_PNG);
     for (size_t i = 0; i < names.size(); ++i)
         state.workers.emplace_back([&state, i, path = assetFolder + "/" + names[i] + ".png",
                                     rendered = densities.Of(names[i])] {

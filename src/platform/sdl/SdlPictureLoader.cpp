@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlPictureLoader.h"
+#include "platform/sdl/PngFile.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <thread>
@@ -55,11 +55,7 @@ std::vector<std::unique_ptr<Texture2D>> SdlPictureLoader::LoadAll(const std::vec
 
 SdlPictureLoader::Decoded SdlPictureLoader::Decode(const std::string& name, int pixelsPerUnit) const {
     Decoded out;
-    SDL_Surface* loaded = IMG_Load((assetFolder_ + "/" + name + ".png").c_str());
-    SDL_Surface* s = loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32
-                         ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)
-                         : loaded;
-    if (loaded && s != loaded) SDL_FreeSurface(loaded);
+    SDL_Surface* s = PngFile::Load(assetFolder_ + "/" + name + ".png");
     if (!s) return out;
     // Whole art pixels per asked-for pixel: 2 for one pixel a unit, 1 for two.
     const int step = std::max(1, static_cast<int>(SdlTextureCache::ASSET_DENSITY) / std::max(1, pixelsPerUnit));

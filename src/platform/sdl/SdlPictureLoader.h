@@ -6,7 +6,7 @@
 
 namespace wenlo::engine::sdl {
 
-// Pictures from the rendered art folder, read with SDL_image.
+// Pictures from the rendered art folder, read with libpng.
 class SdlPictureLoader : public PictureLoader {
 public:
     explicit SdlPictureLoader(std::string assetFolder) : assetFolder_(std::move(assetFolder)) {}

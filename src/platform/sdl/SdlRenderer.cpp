@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/PngFile.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -469,7 +469,7 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     if (frame_ && window_) SDL_SetRenderTarget(renderer_, frame_);
     int read = SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
     if (frame_ && window_) SDL_SetRenderTarget(renderer_, nullptr);
-    bool ok = read == 0 && IMG_SavePNG(shot, path.c_str()) == 0;
+    bool ok = read == 0 && PngFile::Save(shot, path);
     if (!ok) LogError("Could not save the screenshot " + path + ": " + SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlTextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
@@ -172,7 +171,6 @@ void SdlTextureCache::Preload(const std::vector<std::string>& names) {
     }
     // Decoding is most of a first frame: the pictures are decoded side by side, and each is
     // uploaded here, on the thread that draws, as soon as it is ready.
-    IMG_Init(IMG_INIT_PNG);
     size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
     std::vector<size_t> ready;
     std::mutex mutex;
