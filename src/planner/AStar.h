@@ -16,10 +16,9 @@ class AStar {
 public:
     using Node = IAStarNode<T>;
 
-    explicit AStar(int32_t maxNodesToExpand)
-        : frontier(maxNodesToExpand),
-          stateToNode(static_cast<size_t>(maxNodesToExpand > 0 ? maxNodesToExpand : 0)),
-          explored(static_cast<size_t>(maxNodesToExpand > 0 ? maxNodesToExpand : 0)) {
+    // The maps start small and grow with the searches: sized for the largest search they held
+    // 1.5 MB from the start, touched page by page at every start of the game, which never plans.
+    explicit AStar(int32_t maxNodesToExpand) : frontier(maxNodesToExpand) {
         createdNodes.reserve(static_cast<size_t>(maxNodesToExpand > 0 ? maxNodesToExpand : 0));
     }
 
