@@ -1,11 +1,13 @@
 #include "config/ContentManifest.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "config/DefinitionManager.h"
 #include "platform/Log.h"
@@ -170,34 +172,29 @@ bool ContentManifest::RootExists() {
 
 OptionalConfigText ContentManifest::Load(const std::string& relativePath) {
     const std::string path = Root() + "/" + relativePath;
-    // Read with plain stdio: some 270 texts are read at every start, and a stream's set-up
-    // (its locale and buffers) cost more than reading them.
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(path, ec))
+    // Read with one open, stat and read each: some 270 texts are read at every start, and a
+    // stream's set-up (its locale and buffers) cost more than reading them.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        const bool folder = fd >= 0 && S_ISDIR(info.st_mode);
+        if (fd >= 0) ::close(fd);
+        if (folder)
             engine::LogError("Content file " + relativePath + " under " + Root() + " is a folder, not a file");
         else
             engine::LogError("Missing content file " + relativePath + " under " + Root());
         return std::nullopt;
     }
-    std::string text;
-    char buffer[16384];
-    bool folder = false;
-    while (true) {
-        size_t n = std::fread(buffer, 1, sizeof buffer, file);
-        text.append(buffer, n);
-        if (n < sizeof buffer) {
-            // A folder opens for reading on Linux and fails at the first read.
-            folder = std::ferror(file) && errno == EISDIR;
-            break;
-        }
+    std::string text(static_cast<size_t>(info.st_size), '\0');
+    size_t filled = 0;
+    // The size it had when opened: shipped texts do not change while the game starts.
+    while (filled < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + filled, text.size() - filled);
+        if (n <= 0) break;
+        filled += static_cast<size_t>(n);
     }
-    std::fclose(file);
-    if (folder) {
-        engine::LogError("Content file " + relativePath + " under " + Root() + " is a folder, not a file");
-        return std::nullopt;
-    }
+    ::close(fd);
+    text.resize(filled);
     // Loaded, so the game still runs, but nothing in it will be found.
     if (text.find_first_not_of(" \t\r\n") == std::string::npos)
         engine::LogWarning("Content file " + relativePath + " under " + Root() + " is empty");
