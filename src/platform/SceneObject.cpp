@@ -150,16 +150,37 @@ void SceneObject::RefreshComponent(Component* c, bool objectActive) {
     if (!objectActive) scene_->Sequences().StopAll(c);
 }
 
+namespace {
+
+// The pointers of a list as they were when the walk began: a callback may add components or
+// children while we walk. Most objects hold a few, which stay on the stack.
+template <class T>
+class Snapshot {
+public:
+    template <class List>
+    explicit Snapshot(const List& list) : size_(list.size()) {
+        if (size_ > INLINE) heap_.resize(size_);
+        T** out = data();
+        for (size_t i = 0; i < size_; ++i) out[i] = list[i].get();
+    }
+    T** begin() { return data(); }
+    T** end() { return data() + size_; }
+
+private:
+    static constexpr size_t INLINE = 8;
+    T** data() { return size_ > INLINE ? heap_.data() : inline_; }
+    size_t size_;
+    T* inline_[INLINE];
+    std::vector<T*> heap_;
+};
+
+}  // namespace
+
 void SceneObject::RefreshLife() {
     if (!scene_) return;
     bool active = ActiveInHierarchy();
-    // Snapshots: a callback may add components or children while we walk.
-    std::vector<Component*> comps;
-    for (auto& c : components_) comps.push_back(c.get());
-    for (Component* c : comps) RefreshComponent(c, active && ActiveInHierarchy());
-    std::vector<SceneObject*> kids;
-    for (auto& ch : children_) kids.push_back(ch.get());
-    for (SceneObject* k : kids)
+    for (Component* c : Snapshot<Component>(components_)) RefreshComponent(c, active && ActiveInHierarchy());
+    for (SceneObject* k : Snapshot<SceneObject>(children_))
         if (k->parent_ == this) k->RefreshLife();
 }
 
