@@ -49,6 +49,19 @@ TEST_F(Lifecycle, AttachingATreeAwakesAndEnablesInTreeOrderThenStartsBeforeTheFi
     EXPECT_EQ(Take(), (Calls{"a.Update", "b.Update"}));
 }
 
+TEST_F(Lifecycle, ClosingASceneDisablesAndDestroysEveryComponentOnceAndItsDeletionAddsNothing) {
+    auto closed = std::make_unique<Scene>();
+    SceneObject* a = closed->Add(std::make_unique<SceneObject>("A"));
+    a->AddComponent<Probe>("a");
+    a->CreateChild("B")->AddComponent<Probe>("b");
+    Take();
+    closed->Close();
+    EXPECT_EQ(Take(), (Calls{"b.OnDisable", "b.OnDestroy", "a.OnDisable", "a.OnDestroy"}));
+    closed->Close();
+    closed.reset();
+    EXPECT_TRUE(Take().empty()) << "closing again or deleting the closed scene calls nothing more";
+}
+
 TEST_F(Lifecycle, SwitchingOffAParentDisablesTheComponentsBelowIt) {
     SceneObject* a = scene.Add(std::make_unique<SceneObject>("A"));
     SceneObject* b = a->CreateChild("B");
