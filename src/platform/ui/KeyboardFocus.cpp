@@ -109,6 +109,17 @@ bool ViewInSightToward(const std::vector<UIGraphicEntry>& graphics, const Scroll
     return false;
 }
 
+// `r` pulled in to lie `inset` inside the screen wherever it reaches past it, while the two
+// still overlap; a rectangle wholly off the screen stays where it is.
+Rect KeptOnScreen(Rect r, float inset) {
+    const float left = inset, bottom = inset;
+    const float right = Scene::CANVAS_WIDTH - inset, top = Scene::CANVAS_HEIGHT - inset;
+    if (r.x >= right || r.y >= top || r.x + r.width <= left || r.y + r.height <= bottom) return r;
+    const float x0 = std::max(r.x, left), y0 = std::max(r.y, bottom);
+    const float x1 = std::min(r.x + r.width, right), y1 = std::min(r.y + r.height, top);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 bool IsRealTouch(const Touch& t) { return t.fingerId != KeyboardPointer::FINGER; }
 
 bool TypingInto(const EventSystem& events) {
@@ -388,8 +399,11 @@ void KeyboardFocus::ShowRing(bool show) {
 void KeyboardFocus::PlaceRing(Rect b, bool pressed) {
     if (!ring_ || ringParts_.size() != 8) return;
     const Vec2 origin = ring_->Transform().WorldBounds().Min();
-    auto frame = [&](size_t first, float inset, float width) {
-        const Rect r{b.x - inset, b.y - inset, b.width + 2 * inset, b.height + 2 * inset};
+    // A target at an edge that no view scrolls past keeps its whole ring: the ring comes in to
+    // the screen there, over the target's rim, rather than being cut.
+    auto frame = [&](size_t first, float inset, float width, float screenInset) {
+        Rect r{b.x - inset, b.y - inset, b.width + 2 * inset, b.height + 2 * inset};
+        r = KeptOnScreen(r, screenInset);
         const Rect sides[4] = {{r.x, r.y, r.width, width},
                                {r.x, r.y + r.height - width, r.width, width},
                                {r.x, r.y, width, r.height},
@@ -402,8 +416,8 @@ void KeyboardFocus::PlaceRing(Rect b, bool pressed) {
     };
     // A pointer's finger down: the ring closes in on what it holds.
     const float gap = pressed ? 0.0f : RING_GAP;
-    frame(0, gap + RING_OUTER, RING_OUTER);
-    frame(4, gap, RING_INNER);
+    frame(0, gap + RING_OUTER, RING_OUTER, 0);
+    frame(4, gap, RING_INNER, RING_OUTER);
 }
 
 }  // namespace wenlo::engine

@@ -198,3 +198,35 @@ TEST(KeyboardFocus, APageOpenedByAKeyStartsAtItsFirstStopAndOneOpenedByATouchDoe
     EXPECT_TRUE(keys.FocusFirstWithin(ui.scene.Root(), *page)) << "after a touch there is nothing to wait for";
     EXPECT_EQ(ui.Focused(), "");
 }
+
+// The room's far end cannot scroll past the screen's edge: a target there keeps its whole ring,
+// drawn in at the edge, while its other sides and a target in the open keep their gap.
+TEST(KeyboardFocus, TheRingOfATargetAtTheScreensEdgeStaysWhollyOnTheScreen) {
+    struct Case {
+        const char* name;
+        Rect target;
+        // Where the ring's outer edge should lie.
+        Rect ring;
+    };
+    const Case cases[] = {{"RightEdge", {690, 600, 60, 100}, {680, 590, 70, 120}},
+                          {"TopLeftCorner", {0, 1274, 80, 60}, {0, 1264, 90, 70}},
+                          {"InTheOpen", {300, 600, 100, 100}, {290, 590, 120, 120}}};
+    for (const Case& c : cases) {
+        KeyScene ui;
+        ui.Add(c.name, c.target);
+        ui.Key(Key::Tab);
+        ASSERT_EQ(ui.Focused(), c.name);
+        SceneObject* ring = ui.scene.FindObject("KeyboardFocusRing", false);
+        ASSERT_NE(ring, nullptr);
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (Image* part : ring->GetComponentsInChildren<Image>()) {
+            const Rect r = part->Transform().WorldBounds();
+            x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+            x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
+        }
+        EXPECT_FLOAT_EQ(x0, c.ring.x) << c.name;
+        EXPECT_FLOAT_EQ(y0, c.ring.y) << c.name;
+        EXPECT_FLOAT_EQ(x1, c.ring.x + c.ring.width) << c.name;
+        EXPECT_FLOAT_EQ(y1, c.ring.y + c.ring.height) << c.name;
+    }
+}
