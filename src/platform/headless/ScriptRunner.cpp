@@ -12,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/fakes/FakeClock.h"
 #include "platform/headless/FrameDriver.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace wenlo::engine {
 
@@ -180,7 +181,8 @@ void ScriptRunner::RegisterBuiltins() {
         Vec2 centre = o->Transform().WorldCenter();
         nlohmann::ordered_json out = {{"path", o->Path()},
                                       {"activeInHierarchy", o->ActiveInHierarchy()},
-                                      {"center", {centre.x, centre.y}}};
+                                      {"center", {centre.x, centre.y}},
+                                      {"alpha", CanvasGroup::EffectiveAlpha(o)}};
         r.Out() << out.dump() << std::endl;
         return {};
     });
