@@ -8,8 +8,8 @@
 
 namespace wenlo {
 
-void AddMiniGameVignette(engine::SceneObject& backdrop) {
-    engine::SceneObject* vignette = backdrop.CreateChild("Vignette");
+void AddMiniGameVignette(engine::SceneObject& parent) {
+    engine::SceneObject* vignette = parent.CreateChild("Vignette");
     vignette->Transform().SetSize({750, 1334});
     auto* edges = vignette->AddComponent<engine::Image>();
     edges->sprite = engine::Sprite::Named("overlay/vignette");
@@ -21,8 +21,12 @@ MiniGameFrame BuildMiniGameFrame(engine::SceneObject& root, const std::string& n
     MiniGameFrame frame;
     frame.background = root.CreateChild(name + "Background");
     engine::CanvasGroup* backgroundCanvas = AddMiniGameLayer(*frame.background, MINI_GAME_BACKGROUND_SORTING_ORDER);
+    // The backdrop lies outside the panel: it fades with its layer on open and close but stays through a
+    // restart, so only the round's own content goes dark between rounds.
+    frame.backdrop = frame.background->CreateChild(name + "Backdrop");
+    frame.backdrop->Transform().Stretch();
     engine::CanvasGroup* backgroundPanel = AddMiniGamePanel(*frame.background, (name + "BackgroundPanel").c_str());
-    frame.backdrop = backgroundPanel->Owner();
+    frame.backgroundPanel = backgroundPanel->Owner();
     if (backdrop.drawn) {
         auto* picture = frame.backdrop->AddComponent<engine::Image>();
         if (!backdrop.sprite.empty()) picture->sprite = engine::Sprite::Named(backdrop.sprite);

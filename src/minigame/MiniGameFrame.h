@@ -31,15 +31,17 @@ struct MiniGameFrame {
     // Set when the frame was built on a root of its own.
     std::unique_ptr<engine::SceneObject> root;
     engine::SceneObject* background = nullptr;
-    // The background's panel, holding the backdrop; a game may add more of its backdrop here.
+    // What stays on screen through a restart: the backdrop picture; a game may add more of it here.
     engine::SceneObject* backdrop = nullptr;
+    // The background's panel, over the backdrop, for what a game shows behind its interaction per round.
+    engine::SceneObject* backgroundPanel = nullptr;
     engine::SceneObject* interaction = nullptr;
     // The interaction's panel, holding the game.
     engine::SceneObject* panel = nullptr;
     WenloMiniGame* host = nullptr;
 };
 
-// Objects are named `name` + "Background", + "BackgroundPanel", + "Interaction" and + "Panel".
+// Objects are named `name` + "Background", + "Backdrop", + "BackgroundPanel", + "Interaction" and + "Panel".
 MiniGameFrame BuildMiniGameFrame(engine::SceneObject& root, const std::string& name, WenloMiniGameId gameId,
                                  const MiniGameBackdrop& backdrop);
 // The same on a new root called `rootName`, which the frame holds.
@@ -47,7 +49,8 @@ MiniGameFrame BuildMiniGameFrame(const std::string& rootName, const std::string&
                                  const MiniGameBackdrop& backdrop);
 
 // The room's vignette over the backdrop. The frame adds it with `vignette`; a game that draws more
-// of its backdrop first adds it itself afterwards, so the edges darken that too.
-void AddMiniGameVignette(engine::SceneObject& backdrop);
+// of its backdrop first adds it itself afterwards, so the edges darken that too: on the background
+// layer when that is in the background panel, so it lies over the panel and stays through a restart.
+void AddMiniGameVignette(engine::SceneObject& parent);
 
 }  // namespace wenlo

@@ -111,8 +111,10 @@ std::unique_ptr<engine::SceneObject> BuildCrystalsGame() {
     auto* game = frame.interaction->AddComponent<CrystalGame>();
     game->host = frame.host;
 
-    // The glow behind everything, white at rest and coloured while a crystal sings.
-    engine::SceneObject* glowLayer = frame.backdrop->CreateChild("CrystalsBackgroundGlow");
+    // The glow behind everything, white at rest and coloured while a crystal sings. It and the round's
+    // feedback fade on a restart; the night behind them and the vignette over them stay.
+    engine::SceneObject& glows = *frame.backgroundPanel;
+    engine::SceneObject* glowLayer = glows.CreateChild("CrystalsBackgroundGlow");
     glowLayer->Transform().Stretch();
     glowLayer->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     auto* glow = glowLayer->AddComponent<CrystalBackgroundController>();
@@ -121,12 +123,12 @@ std::unique_ptr<engine::SceneObject> BuildCrystalsGame() {
     glow->glowImages.push_back(
         flowscene::MakeSprite(*glowLayer, "CrystalsGlowNear", "fx/bloom", {0, -200}, {800, 800}));
     game->background = glow;
-    AddSparkles(*frame.backdrop, game);
+    AddSparkles(glows, game);
     game->moodFeedback =
-        AddMoodGlow(*frame.backdrop, "CrystalsMoodFeedback", "fx/glow", {700, 520}, engine::Color::Hex(0xFDE4C6));
-    game->boostMoodFeedback = AddMoodGlow(*frame.backdrop, "CrystalsBoostFeedback", "fx/bloom", {560, 420},
-                                          engine::Color::Hex(0xF8DC97));
-    AddMiniGameVignette(*frame.backdrop);
+        AddMoodGlow(glows, "CrystalsMoodFeedback", "fx/glow", {700, 520}, engine::Color::Hex(0xFDE4C6));
+    game->boostMoodFeedback =
+        AddMoodGlow(glows, "CrystalsBoostFeedback", "fx/bloom", {560, 420}, engine::Color::Hex(0xF8DC97));
+    AddMiniGameVignette(*frame.background);
 
     engine::SceneObject& panel = *frame.panel;
     flowscene::MakeSprite(panel, "CrystalsStand", "crystals/stand", {0, -330}, {720, 220});

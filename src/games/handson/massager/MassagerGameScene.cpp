@@ -119,9 +119,9 @@ std::unique_ptr<engine::SceneObject> BuildMassagerGame() {
     for (const std::string& problem : definition.Problems()) engine::LogError("MassagerGame: " + problem);
 
     MiniGameFrame frame = BuildMiniGameFrame("MassagerGame", "Massager", WenloMiniGameId::Massager, {.drawn = false});
-    engine::SceneObject* backgroundPanelObject = frame.backdrop;
-    AddPicture(*backgroundPanelObject, "MassagerBase", "", {0, 0}, {750, 1334},
-                           engine::Color::Hex(0x3A2D52));
+    // The base stays through a restart; the round's glows fade with it.
+    AddPicture(*frame.backdrop, "MassagerBase", "", {0, 0}, {750, 1334}, engine::Color::Hex(0x3A2D52));
+    engine::SceneObject* backgroundPanelObject = frame.backgroundPanel;
     engine::Image* moodFeedback =
         AddPicture(*backgroundPanelObject, "MassagerMoodFeedback", "", {0, 0}, {750, 1334});
     moodFeedback->color.a = 0;

@@ -81,16 +81,15 @@ const PaintingGameDefinition& PaintingDefinition() {
 std::unique_ptr<engine::SceneObject> BuildPaintingGame() {
     MiniGameFrame frame = BuildMiniGameFrame("PaintingGame", "Painting", WenloMiniGameId::Painting, {.drawn = false});
 
-    engine::SceneObject* backgroundPanelObject = frame.backdrop;
-    engine::Image* wall =
-        AddPicture(*backgroundPanelObject, "PaintingWall", "room/wall", {0, 0}, {1572, 1334});
+    // The wall and the vignette stay through a restart; the round's glows fade with it.
+    engine::Image* wall = AddPicture(*frame.backdrop, "PaintingWall", "room/wall", {0, 0}, {1572, 1334});
+    engine::SceneObject* backgroundPanelObject = frame.backgroundPanel;
     engine::Image* moodFeedback =
         AddPicture(*backgroundPanelObject, "PaintingMoodFeedback", "fx/glow", PUZZLE_CENTRE, {1000, 1000});
     moodFeedback->color.a = 0;
     engine::Image* boost = AddPicture(*backgroundPanelObject, "PaintingBoostMoodFeedback", "fx/glow",
                                                   PUZZLE_CENTRE, {760, 760}, engine::Color::Hex(0xFFF1CF, 0));
-    AddPicture(*backgroundPanelObject, "PaintingVignette", "overlay/vignette", {0, 0}, {750, 1334},
-                           {1, 1, 1, 0.6f});
+    AddPicture(*frame.background, "PaintingVignette", "overlay/vignette", {0, 0}, {750, 1334}, {1, 1, 1, 0.6f});
 
     engine::SceneObject* interaction = frame.interaction;
     engine::SceneObject* panelObject = frame.panel;
