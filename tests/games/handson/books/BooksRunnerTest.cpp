@@ -43,12 +43,16 @@ TEST_F(BooksRunner, DraggingEveryLetterHomeFinishesThePageTheCompanionAnswersAnd
     EXPECT_EQ(scattered, 2) << "a first use scatters two letters\n" << drags;
 
     auto dumps = Run(OpenBooks() + "dump state\n" + drags + "wait 3\ndump flow\ndump state\n" +
+                     "dump object Desk\ndump object Spread\n" +
                      "tap VoiceBubble\nwait 1\ntap VoiceBubble\nwait 2\ndump flow\n");
-    ASSERT_EQ(dumps.size(), 4u);
+    ASSERT_EQ(dumps.size(), 6u);
+    // While the companion answers, the desk stays and only the page is faded out.
+    EXPECT_EQ(dumps[3]["alpha"], 1.0f) << dumps[3].dump();
+    EXPECT_LT(float(dumps[4]["alpha"]), 0.05f) << dumps[4].dump();
     const nlohmann::json& before = dumps[0];
     const nlohmann::json& spoken = dumps[1];
     const nlohmann::json& after = dumps[2];
-    const nlohmann::json& again = dumps[3];
+    const nlohmann::json& again = dumps[5];
 
     EXPECT_EQ(spoken["interactionState"], "Voice") << spoken.dump();
     EXPECT_NE(spoken["voiceText"], "");
