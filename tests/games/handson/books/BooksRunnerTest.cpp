@@ -42,9 +42,9 @@ TEST_F(BooksRunner, DraggingEveryLetterHomeFinishesThePageTheCompanionAnswersAnd
     for (size_t at = drags.find("drag"); at != std::string::npos; at = drags.find("drag", at + 1)) ++scattered;
     EXPECT_EQ(scattered, 2) << "a first use scatters two letters\n" << drags;
 
-    auto dumps = Run(OpenBooks() + "dump state\n" + drags + "wait 3\ndump flow\ndump state\n" +
-                     "dump object Desk\ndump object Spread\n" +
-                     "tap VoiceBubble\nwait 1\ntap VoiceBubble\nwait 2\ndump flow\n");
+    auto dumps =
+        Run(OpenBooks() + "dump state\n" + drags + "wait 3\ndump flow\ndump state\n" +
+            "dump object Desk\ndump object Spread\n" + "tap VoiceBubble\nwait 1\ntap VoiceBubble\nwait 2\ndump flow\n");
     ASSERT_EQ(dumps.size(), 6u);
     // While the companion answers, the desk stays and only the page is faded out.
     EXPECT_EQ(dumps[3]["alpha"], 1.0f) << dumps[3].dump();

@@ -95,8 +95,9 @@ TEST_F(PaintingRunner, APlayerSolvesTheFirstTwoByTwoPaintingAndTheCompanionFeels
 TEST_F(PaintingRunner, TheWallStaysOnScreenWhileTheCompanionSpeaksBetweenRounds) {
     std::string play = SolveFirstPainting();
     ASSERT_FALSE(play.empty());
-    play += "wait 2.6\ndump flow\ndump object PaintingWall\ndump object PaintingVignette\ndump object PaintingFrame\n"
-            "dump object PaintingMoodFeedback\n";
+    play +=
+        "wait 2.6\ndump flow\ndump object PaintingWall\ndump object PaintingVignette\ndump object PaintingFrame\n"
+        "dump object PaintingMoodFeedback\n";
     auto dumps = Run(play);
     ASSERT_EQ(dumps.size(), 6u);
     ASSERT_EQ(dumps[1]["interactionState"], "Voice") << dumps[1].dump();
