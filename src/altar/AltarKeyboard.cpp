@@ -146,10 +146,8 @@ void AltarKeyboard::FocusDetailView() {
 }
 
 void AltarKeyboard::Carry(engine::Vec2 held, float dt) {
-    // A diagonal goes no faster than one arrow; the thing stays over the shelf.
-    const engine::Vec2 p = pointer->Position() + held.Normalized() * (CARRY_SPEED * std::max(dt, 0.0f));
-    const engine::Rect area = CarryArea();
-    pointer->JumpTo({std::clamp(p.x, area.x, area.x + area.width), std::clamp(p.y, area.y, area.y + area.height)});
+    // The thing stays over the shelf.
+    pointer->JumpTo(engine::KeyboardPointer::Steer(pointer->Position(), held, CARRY_SPEED, dt, CarryArea()));
 }
 
 void AltarKeyboard::Update(float dt) {

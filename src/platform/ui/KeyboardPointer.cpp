@@ -122,6 +122,11 @@ int KeyboardPointer::Nearest(Vec2 from, Vec2 direction, const std::vector<Vec2>&
     return best >= 0 ? best : bestAhead;
 }
 
+Vec2 KeyboardPointer::Steer(Vec2 from, Vec2 held, float speed, float dt, Rect area) {
+    const Vec2 p = from + held.Normalized() * (speed * std::max(dt, 0.0f));
+    return {std::clamp(p.x, area.x, area.x + area.width), std::clamp(p.y, area.y, area.y + area.height)};
+}
+
 void KeyboardPointer::Engage() {
     engaged_ = true;
     pendingFrames_ = -1;

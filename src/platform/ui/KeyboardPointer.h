@@ -77,6 +77,9 @@ public:
     // The index of the point the arrow leads to from `from` (nearest ahead, little sideways),
     // or -1 when none lies ahead.
     static int Nearest(Vec2 from, Vec2 direction, const std::vector<Vec2>& points);
+    // Where the arrows `held` (each axis -1, 0 or 1) take a point from `from` in `dt` at `speed`
+    // canvas units per second, a diagonal no faster than one arrow, kept within `area`.
+    static Vec2 Steer(Vec2 from, Vec2 held, float speed, float dt, Rect area);
     // The enabled pointer of the scene that takes keys now (the last enabled wins), or null.
     static KeyboardPointer* Available(const Scene& scene);
     // Enabled, so still safe to call.

@@ -1,7 +1,6 @@
 #include "games/handson/massager/MassagerKeyboard.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "games/handson/massager/MassagerGame.h"
 #include "minigame/WenloMiniGame.h"
@@ -12,11 +11,7 @@
 namespace wenlo {
 
 engine::Vec2 MassagerKeyboard::NextPosition(engine::Vec2 from, engine::Vec2 held, float dt, engine::Rect area) {
-    engine::Vec2 p = from;
-    const float length = held.Length();
-    // Diagonals go no faster than a single arrow.
-    if (length > 0 && dt > 0) p = p + held * (BRUSH_SPEED * dt / length);
-    return {std::clamp(p.x, area.x, area.x + area.width), std::clamp(p.y, area.y, area.y + area.height)};
+    return engine::KeyboardPointer::Steer(from, held, BRUSH_SPEED, dt, area);
 }
 
 engine::Vec2 MassagerKeyboard::BrushSize() const {
