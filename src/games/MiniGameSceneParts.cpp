@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "audio/AudioManager.h"
 #include "flow/FlowSceneParts.h"
+#include "flow/GameFlowManager.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -26,6 +28,23 @@ void AddCloseButton(engine::SceneObject& panel, const std::string& name, std::fu
     auto* button = close->AddComponent<engine::Button>();
     button->targetGraphic = image;
     button->onClick.Subscribe(std::move(onClose)).Detach();
+}
+
+engine::Button* AddLeaveButton(engine::SceneObject& panel, const std::string& name) {
+    engine::Image* image = flowscene::MakeSprite(panel, name, "ui/button_close", {0, 0}, {80, 80});
+    engine::RectTransform& t = image->Owner()->Transform();
+    t.anchorMin = t.anchorMax = {1, 0};
+    t.anchoredPosition = {-70, 70};
+    image->raycastTarget = true;
+    auto* button = image->Owner()->AddComponent<engine::Button>();
+    button->targetGraphic = image;
+    button->onClick
+        .Subscribe([] {
+            if (auto* audio = AudioManager::Instance()) audio->PlayMenuClick();
+            if (auto* flow = GameFlowManager::Instance()) flow->CloseCurrentInteraction();
+        })
+        .Detach();
+    return button;
 }
 
 }  // namespace wenlo

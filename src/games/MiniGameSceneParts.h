@@ -8,6 +8,7 @@
 namespace wenlo {
 
 namespace engine {
+class Button;
 class Image;
 class SceneObject;
 }  // namespace engine
@@ -18,5 +19,8 @@ engine::Image* AddPicture(engine::SceneObject& parent, const std::string& name, 
 
 // The round close button in the top right corner, below the menu button.
 void AddCloseButton(engine::SceneObject& panel, const std::string& name, std::function<void()> onClose);
+
+// The round close button in the bottom right corner that clicks and leaves the interaction.
+engine::Button* AddLeaveButton(engine::SceneObject& panel, const std::string& name);
 
 }  // namespace wenlo

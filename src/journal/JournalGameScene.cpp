@@ -3,9 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "audio/AudioManager.h"
 #include "flow/FlowSceneParts.h"
-#include "flow/GameFlowManager.h"
+#include "games/MiniGameSceneParts.h"
 #include "journal/JournalCover.h"
 #include "journal/JournalGame.h"
 #include "journal/JournalStickerController.h"
@@ -192,13 +191,7 @@ std::unique_ptr<engine::SceneObject> BuildJournalGame() {
         AddButton(*open, "JournalNextButton", "journal/button_next", {200, -520}, {90, 90}, [game] { game->GoToNextPage(); });
     BuildConfirmation(*open, *game);
 
-    engine::Button* close = AddButton(*panel, "JournalCloseButton", "ui/button_close", {0, 0}, {80, 80}, [] {
-        if (auto* audio = AudioManager::Instance()) audio->PlayMenuClick();
-        if (auto* flow = GameFlowManager::Instance()) flow->CloseCurrentInteraction();
-    });
-    engine::RectTransform& t = close->Owner()->Transform();
-    t.anchorMin = t.anchorMax = {1, 0};
-    t.anchoredPosition = {-70, 70};
+    AddLeaveButton(*panel, "JournalCloseButton");
 
     game->successClip = engine::SynthLibrary::Get("chime");
     game->openJournalClip = engine::SynthLibrary::Get("whoosh");

@@ -4,11 +4,10 @@
 #include <cmath>
 #include <iterator>
 
-#include "audio/AudioManager.h"
 #include "config/TarotGameDefinition.h"
 #include "customization/MiniGameLooks.h"
 #include "flow/FlowSceneParts.h"
-#include "flow/GameFlowManager.h"
+#include "games/MiniGameSceneParts.h"
 #include "minigame/MiniGameFrame.h"
 #include "platform/SceneObject.h"
 #include "platform/audio/AudioClip.h"
@@ -45,22 +44,6 @@ std::shared_ptr<const engine::AudioClip> MakeSwish(const char* name, float secon
         samples[static_cast<size_t>(i)] = low * envelope * 0.5f;
     }
     return engine::AudioClip::Create(name, std::move(samples));
-}
-
-void AddCloseButton(engine::SceneObject& parent) {
-    engine::Image* image = flowscene::MakeSprite(parent, "TarotCloseButton", "ui/button_close", {0, 0}, {80, 80});
-    engine::RectTransform& t = image->Owner()->Transform();
-    t.anchorMin = t.anchorMax = {1, 0};
-    t.anchoredPosition = {-70, 70};
-    image->raycastTarget = true;
-    auto* button = image->Owner()->AddComponent<engine::Button>();
-    button->targetGraphic = image;
-    button->onClick
-        .Subscribe([] {
-            if (auto* audio = AudioManager::Instance()) audio->PlayMenuClick();
-            if (auto* flow = GameFlowManager::Instance()) flow->CloseCurrentInteraction();
-        })
-        .Detach();
 }
 
 }  // namespace
@@ -126,13 +109,13 @@ std::unique_ptr<engine::SceneObject> BuildTarotGame() {
     // Low enough that a reading bubble leaves most of the drawn card in view.
     table->Transform().anchoredPosition = {0, -200};
     table->Transform().SetSize({750, 1000});
-    AddCloseButton(*panel);
+    engine::Button* closeButton = AddLeaveButton(*panel, "TarotCloseButton");
 
     auto* game = interaction->AddComponent<TarotGame>();
     game->host = frame.host;
     game->cardTemplate = [] { return BuildTarotCard(); };
     game->table = table;
-    game->closeButton = panel->Find("TarotCloseButton")->GetComponent<engine::Button>();
+    game->closeButton = closeButton;
     game->darkBackground = darkImage;
     game->pickUpSound = MakeSwish("TarotPickUp", 0.18f, 0.35f);
     game->flipSound = MakeSwish("TarotFlip", 0.45f, 0.2f);
