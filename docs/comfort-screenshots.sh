@@ -6,18 +6,10 @@
 #   docs/comfort-screenshots.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-build}
-game="$build/wenlo"
-[ -x "$game" ] || { echo "no game at $game; build it first" >&2; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$here/picture-script-start.sh"
 
-# Half size keeps the pictures small.
-shrink() {
-    echo "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='750' height='1334'><image width='750' height='1334' xlink:href='data:image/png;base64,$(base64 -w0 "$1")'/></svg>" > "$work/shot.svg"
-    rsvg-convert --zoom=0.5 "$work/shot.svg" -o "$2"
-    echo "$2"
-}
+# Each picture named as it is kept.
+keep() { shrink "$1" "$2"; echo "$2"; }
 
 {
     # The welcome's eight texts, the menu, "Sound and music".
@@ -32,8 +24,8 @@ shrink() {
 } > "$work/settings.script"
 "$game" --headless --data-dir "$work/data" --now 2026-03-01T21:00:00Z --seed 1 --script "$work/settings.script" \
     > /dev/null 2>&1
-shrink "$work/larger.png" "$here/menus/comfort_larger_text.png"
-shrink "$work/contrast.png" "$here/menus/comfort_higher_contrast.png"
+keep "$work/larger.png" "$here/menus/comfort_larger_text.png"
+keep "$work/contrast.png" "$here/menus/comfort_higher_contrast.png"
 
 # An hour later on the same folder: the greeting, then the candle (beyond the screen: Tab scrolls
 # the room to it) and its first hint.
@@ -44,5 +36,5 @@ shrink "$work/contrast.png" "$here/menus/comfort_higher_contrast.png"
 } > "$work/again.script"
 "$game" --headless --data-dir "$work/data" --now 2026-03-01T22:00:00Z --seed 1 --script "$work/again.script" \
     > /dev/null 2>&1
-shrink "$work/greeting.png" "$here/overlays/comfort_greeting.png"
-shrink "$work/candle.png" "$here/games/comfort_candle.png"
+keep "$work/greeting.png" "$here/overlays/comfort_greeting.png"
+keep "$work/candle.png" "$here/games/comfort_candle.png"

@@ -8,12 +8,8 @@
 #   docs/first-five-minutes.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/picture-script-start.sh"
 out="$here/first-five-minutes"
-build=${1:-build}
-game="$build/wenlo"
-[ -x "$game" ] || { echo "no game at $game; build it first" >&2; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 rm -f "$out"/*.png
 
@@ -121,9 +117,5 @@ shot() {
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --headless --privacy-dialog --data-dir "$work/data" \
     --now 2026-03-01T10:00:00Z --seed 1 --script "$work/first.script" > /dev/null
 
-# Half size keeps the pictures small.
-for png in "$work"/*.png; do
-    echo "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='750' height='1334'><image width='750' height='1334' xlink:href='data:image/png;base64,$(base64 -w0 "$png")'/></svg>" > "$work/shot.svg"
-    rsvg-convert --zoom=0.5 "$work/shot.svg" -o "$out/$(basename "$png")"
-done
+for png in "$work"/*.png; do shrink "$png" "$out/$(basename "$png")"; done
 echo "pictures in $out"

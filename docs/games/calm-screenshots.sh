@@ -6,12 +6,8 @@
 #   docs/games/calm-screenshots.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-build}
-game="$build/wenlo"
-[ -x "$game" ] || { echo "no game at $game; build it first" >&2; exit 1; }
+source "$here/../picture-script-start.sh"
 now=2026-03-01T20:00:00Z
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # A returning player at this mood, every tutorial seen, the crystals already in the room.
 write_save() {

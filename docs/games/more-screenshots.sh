@@ -6,13 +6,9 @@
 #   docs/games/more-screenshots.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../picture-script-start.sh"
 overlays="$here/../overlays"
-build=${1:-build}
-game="$build/wenlo"
-[ -x "$game" ] || { echo "no game at $game; build it first" >&2; exit 1; }
 now=2026-03-02T20:00:00Z
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # Every care object in the room, the tutorials seen, the mess out at a low mood.
 write_save() { python3 "$here/../full-room-save.py" "$1" "$now" "$2"; }

@@ -6,11 +6,7 @@
 #   docs/games/readings-screenshots.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-build}
-game="$build/wenlo"
-[ -x "$game" ] || { echo "no game at $game; build it first" >&2; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$here/../picture-script-start.sh"
 now=2026-03-01T22:00:00Z
 
 # A returning player who has seen every tutorial, with the sky and the plant in the room.

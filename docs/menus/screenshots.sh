@@ -5,11 +5,7 @@
 #   docs/menus/screenshots.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-build}
-game="$build/wenlo"
-[ -x "$game" ] || { echo "no game at $game; build it first" >&2; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$here/../picture-script-start.sh"
 
 # A first start: the privacy dialog over the room, the status line settled.
 "$game" --headless --privacy-dialog --data-dir "$work/first" --now 2026-03-01T21:00:00Z --seed 1 --frames 90 \
