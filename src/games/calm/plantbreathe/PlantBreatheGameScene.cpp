@@ -5,8 +5,8 @@
 #include "config/ContentManifest.h"
 #include "customization/MiniGameLooks.h"
 #include "flow/FlowSceneParts.h"
-#include "games/calm/CalmSceneParts.h"
 #include "games/calm/plantbreathe/PlantBreatheGame.h"
+#include "minigame/MiniGameFrame.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -67,8 +67,8 @@ std::unique_ptr<engine::SceneObject> BuildPlantBreatheGame() {
 
     const auto& d = game->definition;
     auto word = [&](const char* name, const std::string& text) {
-        engine::Text* label = AddCalmText(panel, name, text, {0, 330}, {600, 90}, 54, CREAM);
-        label->color.a = 0;
+        engine::Text* label = flowscene::MakeText(panel, name, text, {0, 330}, {600, 90}, 54);
+        label->color = CREAM.WithAlpha(0);
         return label;
     };
     game->breatheInText = word("PlantBreatheInWord", d.breatheInWord);
