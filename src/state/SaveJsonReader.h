@@ -66,6 +66,15 @@ private:
     };
 
     void Warn(std::string message) { warnings.push_back(std::move(message)); }
+    // One field of a record from its member's value; a JSON null counts as absent.
+    template <class F>
+    [[gnu::always_inline]] void ReadField(const char* key, Value json, F& field) {
+        if (Failed()) return;
+        JsonKind kind = A::Kind(json);
+        if (kind == JsonKind::Null) return;
+        SavePath::Step step(path, key);
+        ReadValue(json, kind, field);
+    }
     bool WrongType(JsonKind kind, const char* expected);
     // A whole number in range is settled inline, anything else by the call.
     [[gnu::always_inline]] bool ReadInteger(Value json, JsonKind kind, int64_t min, int64_t max, int64_t& out) {
@@ -184,12 +193,7 @@ public:
     void operator()(const char* key, F& field) {
         typename A::Value value = A::MemberValue(member_);
         ++member_;
-        if (reader_.Failed()) return;
-        // A JSON null counts as absent.
-        JsonKind kind = A::Kind(value);
-        if (kind == JsonKind::Null) return;
-        SavePath::Step step(reader_.path, key);
-        reader_.ReadValue(value, kind, field);
+        reader_.ReadField(key, value, field);
     }
 
 private:
@@ -207,13 +211,7 @@ public:
     void operator()(const char* key, F& field) {
         // Copied out: reading a nested record grows the slots.
         auto slot = reader_.slots_[base_ + index_++];
-        if (reader_.Failed()) return;
-        // A JSON null counts as absent.
-        if (!slot.present) return;
-        JsonKind kind = A::Kind(slot.value);
-        if (kind == JsonKind::Null) return;
-        SavePath::Step step(reader_.path, key);
-        reader_.ReadValue(slot.value, kind, field);
+        if (slot.present) reader_.ReadField(key, slot.value, field);
     }
 
 private:
