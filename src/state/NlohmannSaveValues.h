@@ -41,16 +41,12 @@ struct NlohmannSaveValues {
     }
     static std::string_view String(Value v) { return v->get_ref<const std::string&>(); }
 
-    using Array = Value;
-    static Array AsArray(Value v) { return v; }
     static size_t Size(Value array) { return array->size(); }
     static ArrayIterator Begin(Value array) { return array->cbegin(); }
     static ArrayIterator End(Value array) { return array->cend(); }
     static Value At(ArrayIterator it) { return &*it; }
 
     using MemberIterator = Json::const_iterator;
-    using Object = Value;
-    static Object AsObject(Value v) { return v; }
     static size_t MemberCount(Value object) { return object->size(); }
     static MemberIterator MembersBegin(Value object) { return object->cbegin(); }
     static MemberIterator MembersEnd(Value object) { return object->cend(); }

@@ -66,6 +66,15 @@ private:
     };
 
     void Warn(std::string message) { warnings.push_back(std::move(message)); }
+    // One field of a record from its member's value; a JSON null counts as absent.
+    template <class F>
+    [[gnu::always_inline]] void ReadField(const char* key, Value json, F& field) {
+        if (Failed()) return;
+        JsonKind kind = A::Kind(json);
+        if (kind == JsonKind::Null) return;
+        SavePath::Step step(path, key);
+        ReadValue(json, kind, field);
+    }
     bool WrongType(JsonKind kind, const char* expected);
     // A whole number in range is settled inline, anything else by the call.
     [[gnu::always_inline]] bool ReadInteger(Value json, JsonKind kind, int64_t min, int64_t max, int64_t& out) {
@@ -91,8 +100,7 @@ private:
     bool ReadOtherFloat(Value json, JsonKind kind, float& out);
     template <class Fn>
     static void ForEachMember(Value object, Fn&& fn) {
-        auto members = A::AsObject(object);
-        for (auto it = A::MembersBegin(members), end = A::MembersEnd(members); it != end; ++it)
+        for (auto it = A::MembersBegin(object), end = A::MembersEnd(object); it != end; ++it)
             fn(A::Key(it), A::MemberValue(it));
     }
     // The last member named `key`, as a parser keeping one value per key would.
@@ -167,10 +175,9 @@ bool JsonReader<A>::FindMember(Value object, std::string_view key, Value& out) {
 
 template <class A>
 bool JsonReader<A>::InFieldOrder(Value object, const RecordKeys& keys) {
-    auto members = A::AsObject(object);
-    if (A::MemberCount(members) != keys.names.size()) return false;
+    if (A::MemberCount(object) != keys.names.size()) return false;
     size_t i = 0;
-    for (auto it = A::MembersBegin(members), end = A::MembersEnd(members); it != end; ++it, ++i)
+    for (auto it = A::MembersBegin(object), end = A::MembersEnd(object); it != end; ++it, ++i)
         if (!SameKey(A::Key(it), keys.names[i])) return false;
     return true;
 }
@@ -186,12 +193,7 @@ public:
     void operator()(const char* key, F& field) {
         typename A::Value value = A::MemberValue(member_);
         ++member_;
-        if (reader_.Failed()) return;
-        // A JSON null counts as absent.
-        JsonKind kind = A::Kind(value);
-        if (kind == JsonKind::Null) return;
-        SavePath::Step step(reader_.path, key);
-        reader_.ReadValue(value, kind, field);
+        reader_.ReadField(key, value, field);
     }
 
 private:
@@ -209,13 +211,7 @@ public:
     void operator()(const char* key, F& field) {
         // Copied out: reading a nested record grows the slots.
         auto slot = reader_.slots_[base_ + index_++];
-        if (reader_.Failed()) return;
-        // A JSON null counts as absent.
-        if (!slot.present) return;
-        JsonKind kind = A::Kind(slot.value);
-        if (kind == JsonKind::Null) return;
-        SavePath::Step step(reader_.path, key);
-        reader_.ReadValue(slot.value, kind, field);
+        if (slot.present) reader_.ReadField(key, slot.value, field);
     }
 
 private:
@@ -230,7 +226,7 @@ bool JsonReader<A>::ReadRecord(Value json, T& record) {
     if (JsonKind kind = A::Kind(json); kind != JsonKind::Object) return WrongType(kind, "an object");
     const RecordKeys& keys = KeysOf(record);
     if (InFieldOrder(json, keys)) {
-        SequentialFieldReader<A> fields(*this, A::MembersBegin(A::AsObject(json)));
+        SequentialFieldReader<A> fields(*this, A::MembersBegin(json));
         record.Fields(fields);
         return true;
     }
@@ -242,8 +238,7 @@ bool JsonReader<A>::ReadRecord(Value json, T& record) {
     for (size_t i = base; i < slotsInUse_; ++i) slots_[i].present = false;
     size_t hint = 0;
     // One pass over the members; a repeated key keeps its last value.
-    auto members = A::AsObject(json);
-    for (auto it = A::MembersBegin(members), end = A::MembersEnd(members); it != end; ++it) {
+    for (auto it = A::MembersBegin(json), end = A::MembersEnd(json); it != end; ++it) {
         int index = keys.Find(A::Key(it), hint);
         if (index < 0) continue;
         slots_[base + static_cast<size_t>(index)] = {A::MemberValue(it), true};
@@ -281,9 +276,8 @@ bool JsonReader<A>::ReadValue(Value json, JsonKind kind, F& value) {
         constexpr size_t count = std::is_same_v<F, engine::Quaternion> ? 4 : 3;
         // As written: x, y, z (and w) in order, each once.
         size_t next = 0;
-        auto members = A::AsObject(json);
-        if (A::MemberCount(members) == count) {
-            for (auto it = A::MembersBegin(members), end = A::MembersEnd(members); it != end; ++it, ++next) {
+        if (A::MemberCount(json) == count) {
+            for (auto it = A::MembersBegin(json), end = A::MembersEnd(json); it != end; ++it, ++next) {
                 std::string_view key = A::Key(it);
                 if (key.size() != 1 || key[0] != "xyzw"[next]) break;
                 found[next] = A::MemberValue(it);
@@ -338,10 +332,9 @@ template <class F>
 bool JsonReader<A>::ReadList(Value json, F& value) {
     using E = typename F::value_type;
     F result;
-    auto elements = A::AsArray(json);
-    if constexpr (Reservable<F>) result.reserve(A::Size(elements));
+    if constexpr (Reservable<F>) result.reserve(A::Size(json));
     size_t i = 0;
-    for (auto it = A::Begin(elements), end = A::End(elements); it != end; ++it) {
+    for (auto it = A::Begin(json), end = A::End(json); it != end; ++it) {
         if (Failed()) return false;
         Value element = A::At(it);
         JsonKind kind = A::Kind(element);
@@ -370,13 +363,12 @@ bool JsonReader<A>::ReadDictionary(Value json, F& value) {
     bool hasKeys = FindMember(json, "keys", keysJson);
     bool hasValues = FindMember(json, "values", valuesJson);
     if (hasKeys && hasValues && A::Kind(keysJson) == JsonKind::Array && A::Kind(valuesJson) == JsonKind::Array &&
-        A::Size(A::AsArray(keysJson)) == A::Size(A::AsArray(valuesJson))) {
+        A::Size(keysJson) == A::Size(valuesJson)) {
         // Pair by pair: one wrongly typed entry drops its own pair, not the whole save.
         F result;
         size_t i = 0;
-        auto keyElements = A::AsArray(keysJson), valueElements = A::AsArray(valuesJson);
-        auto valueIt = A::Begin(valueElements);
-        for (auto keyIt = A::Begin(keyElements), end = A::End(keyElements); keyIt != end; ++keyIt, ++valueIt) {
+        auto valueIt = A::Begin(valuesJson);
+        for (auto keyIt = A::Begin(keysJson), end = A::End(keysJson); keyIt != end; ++keyIt, ++valueIt) {
             K key{};
             V entry{};
             Value keyJson = A::At(keyIt), entryJson = A::At(valueIt);

@@ -80,15 +80,11 @@ struct SimdjsonSaveValues {
     };
     using ArrayIterator = Iterator;
 
-    using Array = Value;
-    static Array AsArray(Value v) { return v; }
     static size_t Size(Value array);
     static ArrayIterator Begin(Value array) { return {array.word + 1, array.tape}; }
     static ArrayIterator End(Value array) { return {Closing(array), array.tape}; }
     static Value At(ArrayIterator it) { return {it.word, it.tape}; }
 
-    using Object = Value;
-    static Object AsObject(Value v) { return v; }
     // Saturates at 0xFFFFFF, far above any record's field count.
     static size_t MemberCount(Value object) { return static_cast<size_t>((*object.word >> 32) & 0xFFFFFF); }
     static MemberIterator MembersBegin(Value object) { return {object.word + 1, object.tape}; }
